@@ -1,0 +1,100 @@
+#pragma once
+// The layout of the notebook window as one declarative table: every fixed
+// control with its kind, parent, place, looks, hint, pointer and initial
+// state. The Qt window builds its widgets from it in one loop, the fake
+// display of the tests starts from the same states, and one test checks it.
+//
+// The rows are in stacking order: a later row lies above the earlier rows of
+// the same parent.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "Controls.h"
+
+namespace kalvo {
+
+enum class Kind {
+  Picture,       // a picture; see PictureLook
+  FlatButton,    // flat picture button: glyph and/or caption, hover frame
+  DisplayField,  // borderless read-only one-line text field on lime
+  EditField,     // editable one-line text field
+  Label,         // static text
+  Panel,         // raised outer and lowered inner bevel; hides its children
+  UpDown,        // up-down arrows bound to a text field
+  Timer,         // no visible part
+};
+
+enum class PictureLook { None, Transparent, StretchedTransparent, Centred };
+
+enum class Pointer {
+  Inherit,  // the pointer of the parent: the game's own arrow on the window
+  Game,     // the game's own arrow, set on the control itself
+  Hand,
+  HelpPointer,
+  Cross,
+  Text,     // the toolkit's text pointer
+};
+
+enum class Face { Default, Impact, MsSansSerif, TimesNewRoman };
+
+struct FontLook {
+  Face face = Face::Default;
+  int pixelSize = 11;
+  bool bold = false;
+  bool italic = false;
+  bool fixedPitch = false;
+  std::uint32_t color = 0x000000;  // RGB
+};
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+enum class TextAlign { Left, Centre };
+
+struct ControlDesc {
+  Ctl id;
+  Kind kind;
+  Ctl parent;                  // Ctl::None: the window
+  Rect place;                  // in the parent's client area
+  bool shown = true;
+  bool enabled = true;
+  std::string_view text = {};  // caption or initial text (UTF-8)
+  std::string_view hint = {};
+  std::string_view glyph = {};  // game file name of the key's glyph
+  std::string_view accessible = {};  // name for screen readers when no hint or text says it
+  FontLook font = {};
+  Pointer pointer = Pointer::Inherit;
+  PictureLook picture = PictureLook::None;
+  bool capitals = false;       // text is shown and read back in capital letters
+  int maxLength = 0;           // 0: unlimited
+  bool grouped = false;        // one of the firm buttons: at most one down
+  int bevelWidth = 0;          // panels
+  std::uint32_t background = 0xC0C0C0;  // panels: silver unless told
+  TextAlign align = TextAlign::Left;
+  bool fixedHeight = true;     // false: the height follows the font
+  int interval = 0;            // timers: milliseconds
+};
+
+// Every fixed control, in stacking order.
+std::span<const ControlDesc> controlTable();
+
+// The row of a fixed control; every member of Ctl but the run-time kinds and
+// None has one.
+const ControlDesc& describe(Ctl id);
+
+// The accessible name of a control: its own, else its hint, else its text.
+std::string_view accessibleName(const ControlDesc& d);
+
+// The window's client size, filled by the notebook picture.
+inline constexpr int WindowWidth = 1024;
+inline constexpr int WindowHeight = 768;
+
+// The controls that show a bitmap glyph, in the order the start-up loads them.
+std::span<const Ctl> consoleGlyphKeys();     // K0..K9, Onn ... Exitt
+std::span<const Ctl> calculatorGlyphKeys();  // C0..C9, Cc ... Cr
+
+}  // namespace kalvo

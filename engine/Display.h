@@ -1,0 +1,88 @@
+#pragma once
+// What the game may do to its window. The Qt notebook window implements it
+// for the player, the fake display of the tests with a virtual clock.
+//
+// Texts are UTF-8. Game file names are written as the game writes them, with
+// a backslash between folder and file ("Graph\Tablo.bmp").
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ControlTable.h"
+#include "Controls.h"
+
+namespace kalvo {
+
+enum class BoxKind {
+  Warning,       // warning sign, caption "Warning", Yes and No
+  Confirmation,  // question mark, caption "Confirm", Yes and No
+  Plain,         // no symbol, caption "Kalvo 2", OK
+};
+
+enum class Answer { Yes, No, Ok };
+
+// Any of the four may be set alone.
+struct Placement {
+  std::optional<int> left, top, width, height;
+};
+
+// A control created while the game runs.
+struct NewControl {
+  Control id;                      // run-time kind and index
+  Ctl parent = Ctl::None;          // the panel it lies on, or the window
+  Rect place;
+  std::string text;                // caption of a radio group, text of an edit
+  std::vector<std::string> items;  // items of a radio group, in two columns
+  bool readOnly = false;           // text fields
+  bool shown = true;
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+
+  virtual void setText(Control c, const std::string& text) = 0;
+  // The text as shown: capitals fields return it in capitals.
+  virtual std::string text(Control c) const = 0;
+
+  virtual void setShown(Control c, bool shown) = 0;
+  virtual bool isShown(Control c) const = 0;
+  virtual void setEnabled(Control c, bool enabled) = 0;
+  virtual bool isEnabled(Control c) const = 0;
+  // Lowering a grouped button raises the others of its group.
+  virtual void setDown(Control c, bool down) = 0;
+  virtual bool isDown(Control c) const = 0;
+  // The item chosen in a radio group, 0-based; -1 when none is.
+  virtual int chosenItem(Control c) const = 0;
+
+  // Reads a picture file and shows it; the kind follows the extension.
+  // Throws PictureError when the file is missing or broken.
+  virtual void loadPicture(Control c, const std::string& gameFile) = 0;
+  virtual void loadGlyph(Control c, const std::string& gameFile) = 0;
+  virtual void place(Control c, const Placement& p) = 0;
+
+  virtual void create(const NewControl& spec) = 0;
+  // Removes the control and everything on it (a panel's children too).
+  virtual void destroy(Control c) = 0;
+
+  virtual void setTimerRunning(Ctl timer, bool running) = 0;
+  // Setting the interval restarts the timer's count.
+  virtual void setTimerInterval(Ctl timer, int milliseconds) = 0;
+  virtual int timerInterval(Ctl timer) const = 0;
+
+  // Modal; the window takes no clicks, the timers keep ticking.
+  virtual Answer messageBox(const std::string& text, BoxKind kind) = 0;
+  // The error box, with the text of the layer that failed.
+  virtual void errorMessage(const std::string& text) = 0;
+  void plainMessage(const std::string& text) { messageBox(text, BoxKind::Plain); }
+
+  // Waits for at least one window event, then handles every pending one
+  // (timer ticks, clicks, repaints) and returns.
+  virtual void processPendingEvents() = 0;
+  virtual int screenWidth() const = 0;
+  // Hides the window and ends the program once the handler returns.
+  virtual void closeWindow() = 0;
+};
+
+}  // namespace kalvo

@@ -1,0 +1,145 @@
+#pragma once
+// All data of a game: one instance lives for the whole run inside TMain.
+// Names, types, capacities and start values are the game's own.
+
+#include <cstdint>
+#include <string_view>
+
+#include "Table.h"
+#include "Text.h"
+
+namespace kalvo {
+
+using Int = std::int32_t;   // money, share counts, rates
+using Byte = std::uint8_t;  // small counters and flags
+
+inline constexpr int MaxPlayers = 8;
+inline constexpr int FirmCount = 6;
+inline constexpr int CatalogSize = 26;
+inline constexpr int JokeCount = 210;
+
+inline constexpr Int StartRate = 110;
+inline constexpr Int StartAiBuyRate = 100;
+inline constexpr Int StartShares = 5;
+inline constexpr Int StartRubles = 5000;
+inline constexpr Int DefaultMovesPerPlayer = 35;
+inline constexpr Int DefaultSpeed = 10;
+inline constexpr Int LowestRate = 10;
+inline constexpr Int HighestRate = 310;
+inline constexpr Int RublesPerCurrency = 100;
+inline constexpr Int MostMoney = 99999999;
+inline constexpr Int MostShares = 900000;
+inline constexpr Int FirstYear = 2002;
+inline constexpr int ConsoleWidth = 30;  // characters of the console line
+
+// The name that hands a seat to the computer.
+inline constexpr std::string_view ComputerName = "Компьютер";
+
+using PlayerName = FixedText<12>;
+using FirmName = FixedText<18>;
+using JokeText = FixedText<100>;
+using ModeText = FixedText<8>;
+
+struct TPlayer {
+  PlayerName Name;
+  Table<Int, FirmCount> Shares;
+  Int Rubles = 0;
+  Int Currency = 0;
+  Byte IsComputer = 0;
+};
+
+struct TFirmRate {
+  Int Rate = 0;
+  Int ShownRate = 0;  // where the board marker was last drawn
+};
+
+// The steps at which the dialogue waits. A handler compares the whole text,
+// case included: "inproces" and "Inproces" are different modes.
+namespace mode {
+inline constexpr std::string_view Begin = "begin";
+inline constexpr std::string_view MainMenu = "mainmenu";
+inline constexpr std::string_view HowPlayers = "Howpl";
+inline constexpr std::string_view EnterPlayers = "EntPl";
+inline constexpr std::string_view Move1 = "move.1";
+inline constexpr std::string_view Move2 = "move.2";
+inline constexpr std::string_view StartingMove = "Inproces";  // a move starts, or the turn passes
+inline constexpr std::string_view Guess1 = "guess1";
+inline constexpr std::string_view WhichSell = "Whichsll";
+inline constexpr std::string_view HowSell = "Howsll";
+inline constexpr std::string_view AlsoSell = "alsosll";
+inline constexpr std::string_view Guess2 = "guess2";
+inline constexpr std::string_view WhichBuy = "Whichbuy";
+inline constexpr std::string_view HowBuy = "Howbuy";
+inline constexpr std::string_view AlsoBuy = "alsobuy";
+inline constexpr std::string_view InEvent = "inproces";  // the market event is announced
+inline constexpr std::string_view SelectX = "selectX";
+inline constexpr std::string_view SelectY = "selectY";
+inline constexpr std::string_view SelectZ = "selectZ";
+inline constexpr std::string_view SelectX1 = "selectX1";
+inline constexpr std::string_view SelectY1 = "selectY1";
+inline constexpr std::string_view SelectX2 = "selectX2";
+inline constexpr std::string_view SelectY2 = "selectY2";
+inline constexpr std::string_view SellBuy1 = "sellbuy1";
+inline constexpr std::string_view SellBuy2 = "sellbuy2";
+inline constexpr std::string_view Ending = "ending";
+inline constexpr std::string_view Load = "load";
+inline constexpr std::string_view Save = "save";
+}  // namespace mode
+
+struct GameState {
+  // Records and tables.
+  Table<TPlayer, MaxPlayers> Players;
+  Table<TFirmRate, FirmCount> Rates;
+  Table<FirmName, FirmCount> FirmNames;
+  Table<FirmName, CatalogSize> FirmCatalog;
+  Table<JokeText, JokeCount> Jokes;
+  Table<Table<Int, FirmCount>, MaxPlayers> AiBuyRate;  // [player][firm]
+
+  // The dialogue.
+  ModeText Mode;
+  ModeText SavedMode;
+  FixedText<ConsoleWidth> ConsoleLine;
+  Int TypePos = 0;
+  Int Typing = 0;
+
+  // Players and moves.
+  Byte PlayerCount = 0;
+  Byte CurPlayer = 0;
+  Int MoveNo = 0;
+  Int TotalMoves = 0;
+  Int MovesPerPlayer = 0;
+  Byte MovePhase = 0;
+
+  // Firm choices and the market event.
+  Byte PressedFirm = 0;
+  Byte SelFirm = 0;
+  Byte EventKind = 0;
+  Byte EventFirm = 0;
+  Byte EventSub = 0;
+  Byte EventAmount1 = 0;
+  Byte EventAmount2 = 0;
+  Byte FirmX = 0;
+  Byte FirmY = 0;
+  Byte AiFirmX = 0, AiFirmY = 0, AiFirmZ = 0;
+  Int AiWork = 0;
+
+  // The calendar.
+  Int Year = 0;
+  Int Month = 0;
+  Int Day = 0;
+  Int CalendarTicks = 0;
+  Byte CalendarStarted = 0;
+
+  // Music and calculator.
+  Byte TrackNo = 1;
+  Byte MusicMuted = 0;
+  double CalcAcc = 0;
+  double CalcResult = 0;
+  Byte CalcOp = 4;
+
+  // The current player's record; valid only while a game runs.
+  TPlayer& current() { return Players[CurPlayer]; }
+  const TPlayer& current() const { return Players[CurPlayer]; }
+};
+
+}  // namespace kalvo

@@ -1,0 +1,28 @@
+#pragma once
+// Numbers as the console shows and reads them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kalvo {
+
+// The calculator's decimal separator, as in Russian settings; the console
+// shares it so that a transferred value reads back as a number.
+inline constexpr char DecimalSeparator = ',';
+
+// A whole number as the player types it: optional leading blanks, an optional
+// "+" or "-", one or more decimal digits and nothing after them, within the
+// signed 32-bit range. Anything else, the empty text included, is not one.
+std::optional<std::int32_t> readWholeNumber(std::string_view text);
+
+// Whether a text is a decimal number as the calculator reads one: blanks
+// around it, an optional sign, digits with an optional separator and fraction,
+// and an optional exponent (E, optional sign, digits).
+bool isDecimalNumber(std::string_view text);
+
+// Plain decimal: no grouping, no leading zeros, a minus sign when negative.
+inline std::string decimal(std::int64_t n) { return std::to_string(n); }
+
+}  // namespace kalvo

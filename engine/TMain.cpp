@@ -1,0 +1,91 @@
+#include "TMain.h"
+
+#include "Errors.h"
+
+namespace kalvo {
+
+TMain::TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random)
+    : display_(display), audio_(audio), help_(help), random_(random) {}
+
+void TMain::FormCreate() {
+  for (auto& player : game_.AiBuyRate)
+    for (Int& rate : player) rate = StartAiBuyRate;
+  game_.Mode = mode::Begin;
+  game_.TrackNo = 1;
+  game_.MusicMuted = 0;
+  game_.CalcAcc = 0;
+  game_.CalcResult = 0;
+  game_.CalcOp = 4;
+
+  // The game's pointer is set by the window as it builds its controls.
+  loadWindowPictures();
+  for (Ctl key : consoleGlyphKeys()) display_.loadGlyph(key, std::string(describe(key).glyph));
+  for (Ctl key : calculatorGlyphKeys()) display_.loadGlyph(key, std::string(describe(key).glyph));
+
+  game_.CalendarStarted = 0;
+  for (TFirmRate& rate : game_.Rates) rate = {StartRate, StartRate};
+  createRateMarkers();
+}
+
+void TMain::loadWindowPictures() {
+  display_.loadPicture(Ctl::Mimage, "Graph\\Notebook.jpg");
+  display_.loadPicture(Ctl::Console, "Graph\\Console.jpg");
+  display_.loadPicture(Ctl::Anons, "Graph\\Bloknote.jpg");
+  display_.loadPicture(Ctl::Cal, "Graph\\Calc.jpg");
+}
+
+// The markers belong to the board but lie on the window itself, so that
+// their places are window coordinates; the board shows them at the first move.
+void TMain::createRateMarkers() {
+  for (int firm = 1; firm <= FirmCount; ++firm) {
+    NewControl marker;
+    marker.id = {Ctl::RateMarker, firm};
+    marker.parent = Ctl::None;
+    marker.place = {0, 0, 10, 23};
+    marker.shown = false;
+    display_.create(marker);
+  }
+}
+
+template <typename Handler>
+void TMain::guarded(Handler&& handler) {
+  try {
+    handler();
+  } catch (const GameError& e) {
+    display_.errorMessage(e.what());
+  }
+}
+
+void TMain::Click(Control c) {
+  guarded([&] { routeClick(c); });
+}
+
+void TMain::routeClick(Control c) {
+  if (c.ctl >= Ctl::K0 && c.ctl <= Ctl::K9) {
+    DigitClick(static_cast<int>(c.ctl) - static_cast<int>(Ctl::K0));
+    return;
+  }
+  switch (c.ctl) {
+    case Ctl::Rst:
+      RstClick();
+      break;
+    default:
+      break;  // keys whose handlers the game does not have yet do nothing
+  }
+}
+
+void TMain::MouseDown(Control c) {
+  if (c.ctl == Ctl::Pontomon) guarded([&] { PontomonMouseDown(); });
+}
+
+void TMain::MouseUp(Control c) {
+  if (c.ctl == Ctl::Pontomon) guarded([&] { PontomonMouseUp(); });
+}
+
+void TMain::Tick(Ctl timer) {
+  guarded([&] {
+    if (timer == Ctl::Timer2) Timer2Timer();
+  });
+}
+
+}  // namespace kalvo

@@ -1,0 +1,77 @@
+#pragma once
+// TMain: the game. It owns the game state and answers every event of the
+// window: clicks on keys and firm buttons, presses on the currency switch and
+// the ticks of the four timers (Timer1 music, Quarz moves, Timer2
+// typewriter, Clndr calendar). It reaches the outside only through the
+// Display, AudioPlayer, HelpViewer and Random it is given.
+//
+// One move of a human, in order of events: the move timer finds "move.1",
+// names the player and asks "Продаёшь акции ?"; Yes, No, the firm buttons and
+// the keypad run the selling and buying questions; No to the last buying
+// question brings the market event, whose notepad and news the console types
+// letter by letter while the player waits; the player names the firms whose
+// rates change, the mode becomes "move.2", the move timer opens the second
+// half, and No to its last buying question passes the turn.
+//
+// Handlers that wait (the typewriter, a message box) let other handlers run
+// in between; the busy modes keep those from touching the game.
+//
+// The handlers are defined by subject: TMain.cpp (start-up and routing),
+// Console.cpp (console line and keypad).
+
+#include "AudioPlayer.h"
+#include "Display.h"
+#include "EventSink.h"
+#include "GameState.h"
+#include "HelpViewer.h"
+#include "Random.h"
+
+namespace kalvo {
+
+class TMain : public EventSink {
+ public:
+  TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random);
+
+  // The window's start-up. Throws PictureError when a picture or glyph of
+  // the window cannot be read: the game cannot be shown without it.
+  void FormCreate();
+
+  // Events from the window. Each handler runs guarded: an error of a file,
+  // a picture or the audio player is shown in the error box, the handler
+  // stops there and the game goes on.
+  void Click(Control c) override;
+  void MouseDown(Control c) override;
+  void MouseUp(Control c) override;
+  void Tick(Ctl timer) override;
+
+  GameState& game() { return game_; }
+  const GameState& game() const { return game_; }
+
+  // The console.
+  void Pager();
+  void Timer2Timer();
+  void WaitForTyping();
+  void Reseton();
+  void DigitClick(int d);
+  void RstClick();
+  void PontomonMouseDown();
+  void PontomonMouseUp();
+
+ private:
+  template <typename Handler>
+  void guarded(Handler&& handler);
+
+  void routeClick(Control c);
+  void loadWindowPictures();
+  void createRateMarkers();
+  bool moneyCanBeShown() const;
+  void showMoney(const char* switchText, Int amount);
+
+  GameState game_;
+  Display& display_;
+  AudioPlayer& audio_;
+  HelpViewer& help_;
+  Random& random_;
+};
+
+}  // namespace kalvo

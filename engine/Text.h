@@ -1,0 +1,45 @@
+#pragma once
+// Texts of the game: UTF-8 inside the program, cut by characters. Files hold
+// them in code page 1251 and are converted where they are read and written.
+
+#include <string>
+#include <string_view>
+
+namespace kalvo {
+
+// Number of characters (code points) of a UTF-8 text.
+int charCount(std::string_view utf8);
+
+// The first n characters of a UTF-8 text.
+std::string firstChars(std::string_view utf8, int n);
+
+// Capital letters for the letters of code page 1251 (Latin and Cyrillic);
+// other characters stay as they are.
+std::string toCapitals(std::string_view utf8);
+
+// A text of capacity N: assigning a longer text keeps its first N characters.
+template <int N>
+class FixedText {
+ public:
+  static constexpr int capacity = N;
+
+  FixedText() = default;
+  FixedText(std::string_view s) : text_(firstChars(s, N)) {}  // NOLINT: texts assign freely
+  FixedText& operator=(std::string_view s) {
+    text_ = firstChars(s, N);
+    return *this;
+  }
+
+  const std::string& str() const { return text_; }
+  operator std::string_view() const { return text_; }  // NOLINT
+  bool empty() const { return text_.empty(); }
+  int length() const { return charCount(text_); }
+
+  friend bool operator==(const FixedText& a, std::string_view b) { return a.text_ == b; }
+  friend bool operator==(const FixedText& a, const FixedText& b) { return a.text_ == b.text_; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace kalvo
