@@ -24,11 +24,10 @@ class FixedText {
   static constexpr int capacity = N;
 
   FixedText() = default;
-  FixedText(std::string_view s) : text_(firstChars(s, N)) {}  // NOLINT: texts assign freely
-  FixedText& operator=(std::string_view s) {
-    text_ = firstChars(s, N);
-    return *this;
-  }
+  // Texts assign freely, as the game's texts do, and are cut on the way in.
+  FixedText(std::string_view s) : text_(firstChars(s, N)) {}   // NOLINT
+  FixedText(const char* s) : FixedText(std::string_view(s)) {}  // NOLINT
+  FixedText(const std::string& s) : FixedText(std::string_view(s)) {}  // NOLINT
 
   const std::string& str() const { return text_; }
   operator std::string_view() const { return text_; }  // NOLINT
@@ -36,7 +35,6 @@ class FixedText {
   int length() const { return charCount(text_); }
 
   friend bool operator==(const FixedText& a, std::string_view b) { return a.text_ == b; }
-  friend bool operator==(const FixedText& a, const FixedText& b) { return a.text_ == b.text_; }
 
  private:
   std::string text_;

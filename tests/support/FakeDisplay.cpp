@@ -1,0 +1,233 @@
+#include "FakeDisplay.h"
+
+#include <stdexcept>
+
+#include "Errors.h"
+#include "Text.h"
+
+namespace kalvo::test {
+
+FakeDisplay::FakeDisplay() {
+  for (const ControlDesc& d : controlTable()) {
+    if (d.kind == Kind::Timer) {
+      timers_[d.id] = Timer{d.interval, d.enabled, d.interval};
+      continue;
+    }
+    ControlState s;
+    s.text = std::string(d.text);
+    s.shown = d.shown;
+    s.enabled = d.enabled;
+    s.place = d.place;
+    s.parent = d.parent;
+    s.capitals = d.capitals;
+    s.grouped = d.grouped;
+    s.readOnly = d.kind != Kind::EditField;
+    controls_[d.id] = s;
+  }
+}
+
+FakeDisplay::ControlState& FakeDisplay::at(Control c) {
+  auto it = controls_.find(c);
+  // The real window would touch a destroyed widget here.
+  if (it == controls_.end()) throw std::logic_error("no control " + controlName(c));
+  return it->second;
+}
+
+const FakeDisplay::ControlState& FakeDisplay::state(Control c) const {
+  auto it = controls_.find(c);
+  if (it == controls_.end()) throw std::logic_error("no control " + controlName(c));
+  return it->second;
+}
+
+void FakeDisplay::setText(Control c, const std::string& text) {
+  ControlState& s = at(c);
+  s.text = s.capitals ? toCapitals(text) : text;
+}
+
+std::string FakeDisplay::text(Control c) const { return state(c).text; }
+
+void FakeDisplay::setShown(Control c, bool shown) { at(c).shown = shown; }
+bool FakeDisplay::isShown(Control c) const { return state(c).shown; }
+void FakeDisplay::setEnabled(Control c, bool enabled) { at(c).enabled = enabled; }
+bool FakeDisplay::isEnabled(Control c) const { return state(c).enabled; }
+
+// Buttons of one group: the firm buttons, or the slot buttons of the save panel.
+int FakeDisplay::groupOf(Control c) const {
+  if (c.ctl == Ctl::SlotButton) return 2;
+  return state(c).grouped ? 1 : 0;
+}
+
+void FakeDisplay::setDown(Control c, bool down) {
+  const int group = groupOf(c);
+  if (down && group != 0)
+    for (auto& [other, os] : controls_)
+      if (groupOf(other) == group) os.down = false;
+  at(c).down = down;
+}
+
+bool FakeDisplay::isDown(Control c) const { return state(c).down; }
+int FakeDisplay::chosenItem(Control c) const { return state(c).chosenItem; }
+
+void FakeDisplay::loadPicture(Control c, const std::string& gameFile) {
+  ControlState& s = at(c);
+  loads_.push_back(gameFile);
+  if (brokenFiles_.count(gameFile)) throw PictureError("Не удаётся открыть файл " + gameFile);
+  s.picture = gameFile;
+}
+
+void FakeDisplay::loadGlyph(Control c, const std::string& gameFile) {
+  ControlState& s = at(c);
+  loads_.push_back(gameFile);
+  if (brokenFiles_.count(gameFile)) throw PictureError("Не удаётся открыть файл " + gameFile);
+  s.glyph = gameFile;
+}
+
+void FakeDisplay::place(Control c, const Placement& p) {
+  Rect& r = at(c).place;
+  if (p.left) r.x = *p.left;
+  if (p.top) r.y = *p.top;
+  if (p.width) r.w = *p.width;
+  if (p.height) r.h = *p.height;
+}
+
+void FakeDisplay::create(const NewControl& spec) {
+  if (controls_.count(spec.id)) throw std::logic_error("created twice: " + controlName(spec.id));
+  ControlState s;
+  s.text = spec.text;
+  s.shown = spec.shown;
+  s.place = spec.place;
+  s.parent = spec.parent;
+  s.readOnly = spec.readOnly;
+  controls_[spec.id] = s;
+}
+
+void FakeDisplay::destroy(Control c) {
+  at(c);
+  // A panel takes everything on it along.
+  for (auto it = controls_.begin(); it != controls_.end();) {
+    const bool onIt = c.index == 0 && it->second.parent == c.ctl;
+    it = onIt ? controls_.erase(it) : std::next(it);
+  }
+  controls_.erase(c);
+}
+
+void FakeDisplay::setTimerRunning(Ctl timer, bool running) {
+  Timer& t = timers_.at(timer);
+  if (running && !t.running) t.due = now_ + t.interval;
+  t.running = running;
+}
+
+void FakeDisplay::setTimerInterval(Ctl timer, int milliseconds) {
+  Timer& t = timers_.at(timer);
+  t.interval = milliseconds;
+  t.due = now_ + milliseconds;
+}
+
+int FakeDisplay::timerInterval(Ctl timer) const { return timers_.at(timer).interval; }
+bool FakeDisplay::timerRunning(Ctl timer) const { return timers_.at(timer).running; }
+
+Answer FakeDisplay::messageBox(const std::string& text, BoxKind kind) {
+  Answer answer = kind == BoxKind::Plain ? Answer::Ok : Answer::No;
+  if (!answers_.empty()) {
+    auto inside = std::move(answers_.front());
+    answers_.pop_front();
+    answer = inside();
+  }
+  boxes_.push_back({text, kind, answer});
+  return answer;
+}
+
+void FakeDisplay::errorMessage(const std::string& text) { errors_.push_back(text); }
+
+void FakeDisplay::answerNext(Answer a) {
+  answers_.push_back([a] { return a; });
+}
+
+void FakeDisplay::answerNext(std::function<Answer()> inside) {
+  answers_.push_back(std::move(inside));
+}
+
+Ctl FakeDisplay::nextDueTimer() const {
+  Ctl next = Ctl::None;
+  long long due = 0;
+  for (const auto& [id, t] : timers_)
+    if (t.running && (next == Ctl::None || t.due < due)) {
+      next = id;
+      due = t.due;
+    }
+  return next;
+}
+
+void FakeDisplay::at(long long moment, std::function<void()> action) {
+  actions_.emplace(moment, std::move(action));
+}
+
+void FakeDisplay::runActionsUntil(long long moment) {
+  while (!actions_.empty() && actions_.begin()->first <= moment) {
+    auto action = std::move(actions_.begin()->second);
+    now_ = std::max(now_, actions_.begin()->first);
+    actions_.erase(actions_.begin());
+    action();
+  }
+}
+
+void FakeDisplay::fire(Ctl timer) {
+  runActionsUntil(timers_.at(timer).due);
+  Timer& t = timers_.at(timer);
+  now_ = std::max(now_, t.due);
+  t.due += t.interval;
+  if (sink_) sink_->Tick(timer);
+}
+
+// Waiting for events costs no real time: the clock jumps to the next tick.
+void FakeDisplay::processPendingEvents() {
+  const Ctl timer = nextDueTimer();
+  if (timer == Ctl::None) throw std::logic_error("waiting for events while no timer runs");
+  fire(timer);
+}
+
+void FakeDisplay::advance(int milliseconds) {
+  const long long until = now_ + milliseconds;
+  for (;;) {
+    const Ctl timer = nextDueTimer();
+    if (timer == Ctl::None || timers_.at(timer).due > until) break;
+    fire(timer);
+  }
+  runActionsUntil(until);
+  now_ = std::max(now_, until);
+}
+
+bool FakeDisplay::visible(Control c) const {
+  const ControlState& s = state(c);
+  if (!s.shown) return false;
+  return s.parent == Ctl::None || visible(s.parent);
+}
+
+bool FakeDisplay::click(Control c) {
+  if (!exists(c) || !visible(c) || !state(c).enabled) return false;
+  ControlState& s = at(c);
+  if (s.grouped && s.down)
+    s.down = false;  // a lowered firm button rises again; a slot button stays down
+  else if (groupOf(c) != 0)
+    setDown(c, true);
+  if (sink_) sink_->Click(c);
+  return true;
+}
+
+void FakeDisplay::press(Control c) {
+  if (exists(c) && visible(c) && sink_) sink_->MouseDown(c);
+}
+
+void FakeDisplay::release(Control c) {
+  if (exists(c) && visible(c) && sink_) sink_->MouseUp(c);
+}
+
+void FakeDisplay::type(Control c, const std::string& text) {
+  ControlState& s = at(c);
+  if (s.readOnly) throw std::logic_error("cannot type into " + controlName(c));
+  s.text = text;
+}
+
+void FakeDisplay::choose(Control c, int item) { at(c).chosenItem = item; }
+
+}  // namespace kalvo::test

@@ -1,0 +1,136 @@
+#pragma once
+// A display without a window: it keeps what the game sets on every control
+// and runs the four timers on a virtual clock. Tests click, let time pass and
+// answer message boxes from a script, then look at the controls.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Display.h"
+#include "EventSink.h"
+
+namespace kalvo::test {
+
+class FakeDisplay : public Display {
+ public:
+  struct ControlState {
+    std::string text;
+    bool shown = true;
+    bool enabled = true;
+    bool down = false;
+    int chosenItem = -1;
+    Rect place;
+    Ctl parent = Ctl::None;
+    std::string picture;  // game file name last loaded
+    std::string glyph;
+    bool capitals = false;
+    bool grouped = false;  // firm buttons: a second click raises
+    bool readOnly = true;
+  };
+
+  struct Box {
+    std::string text;
+    BoxKind kind;
+    Answer answer;
+  };
+
+  FakeDisplay();
+
+  void setSink(EventSink* sink) { sink_ = sink; }
+
+  // --- Display ---
+  void setText(Control c, const std::string& text) override;
+  std::string text(Control c) const override;
+  void setShown(Control c, bool shown) override;
+  bool isShown(Control c) const override;
+  void setEnabled(Control c, bool enabled) override;
+  bool isEnabled(Control c) const override;
+  void setDown(Control c, bool down) override;
+  bool isDown(Control c) const override;
+  int chosenItem(Control c) const override;
+  void loadPicture(Control c, const std::string& gameFile) override;
+  void loadGlyph(Control c, const std::string& gameFile) override;
+  void place(Control c, const Placement& p) override;
+  void create(const NewControl& spec) override;
+  void destroy(Control c) override;
+  void setTimerRunning(Ctl timer, bool running) override;
+  void setTimerInterval(Ctl timer, int milliseconds) override;
+  int timerInterval(Ctl timer) const override;
+  Answer messageBox(const std::string& text, BoxKind kind) override;
+  void errorMessage(const std::string& text) override;
+  void processPendingEvents() override;
+  int screenWidth() const override { return screenWidth_; }
+  void closeWindow() override { closed_ = true; }
+
+  // --- what a player does ---
+  // A click reaches the game only on a control that can be seen and pressed;
+  // returns whether it did.
+  bool click(Control c);
+  void press(Control c);    // mouse button down on a field
+  void release(Control c);  // and up again
+  // The player types into an edit field or chooses a radio item.
+  void type(Control c, const std::string& text);
+  void choose(Control c, int item);
+
+  // --- time ---
+  // Lets the virtual clock run, firing every timer tick that falls due.
+  void advance(int milliseconds);
+  long long now() const { return now_; }
+  // Something the player does at a moment of the virtual clock, for example a
+  // click while the game waits for the typewriter.
+  void at(long long moment, std::function<void()> action);
+  bool timerRunning(Ctl timer) const;
+
+  // --- message boxes ---
+  // Answers for the next boxes, in order. Without one, a plain box gets OK
+  // and a Yes/No box No. A function answer runs inside the box, so a test
+  // can let time pass while the box is open.
+  void answerNext(Answer a);
+  void answerNext(std::function<Answer()> inside);
+  const std::vector<Box>& boxes() const { return boxes_; }
+  const std::vector<std::string>& errors() const { return errors_; }
+
+  // --- looking ---
+  bool exists(Control c) const { return controls_.count(c) != 0; }
+  const ControlState& state(Control c) const;
+  // Whether the control and every panel it lies on are shown.
+  bool visible(Control c) const;
+  bool closed() const { return closed_; }
+  std::vector<std::string> pictureLoads() const { return loads_; }
+
+  // --- the outside world ---
+  void failFile(const std::string& gameFile) { brokenFiles_.insert(gameFile); }
+  void setScreenWidth(int w) { screenWidth_ = w; }
+
+ private:
+  struct Timer {
+    int interval = 0;
+    bool running = false;
+    long long due = 0;
+  };
+
+  ControlState& at(Control c);
+  int groupOf(Control c) const;
+  void fire(Ctl timer);
+  void runActionsUntil(long long moment);
+  Ctl nextDueTimer() const;  // Ctl::None when no timer runs
+
+  EventSink* sink_ = nullptr;
+  std::map<Control, ControlState> controls_;
+  std::map<Ctl, Timer> timers_;
+  long long now_ = 0;
+  std::multimap<long long, std::function<void()>> actions_;
+  std::deque<std::function<Answer()>> answers_;
+  std::vector<Box> boxes_;
+  std::vector<std::string> errors_;
+  std::vector<std::string> loads_;
+  std::set<std::string> brokenFiles_;
+  int screenWidth_ = 800;
+  bool closed_ = false;
+};
+
+}  // namespace kalvo::test
