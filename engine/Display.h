@@ -24,7 +24,7 @@ enum class Answer { Yes, No, Ok };
 
 // Any of the four may be set alone.
 struct Placement {
-  std::optional<int> left, top, width, height;
+  std::optional<int> left = {}, top = {}, width = {}, height = {};
 };
 
 // A control created while the game runs.

@@ -1,6 +1,7 @@
 #include "TMain.h"
 
 #include "Errors.h"
+#include "GameData.h"
 
 namespace kalvo {
 
@@ -20,9 +21,14 @@ void TMain::FormCreate() {
   // The game's pointer is set by the window as it builds its controls.
   loadWindowPictures();
   for (Ctl key : consoleGlyphKeys()) display_.loadGlyph(key, std::string(describe(key).glyph));
+  readJokes(game_);
+  readFirmCatalog(game_);
+  random_.randomize();
+  drawFirms(game_, random_);
   for (Ctl key : calculatorGlyphKeys()) display_.loadGlyph(key, std::string(describe(key).glyph));
 
   game_.CalendarStarted = 0;
+  createSetupRows();
   for (TFirmRate& rate : game_.Rates) rate = {StartRate, StartRate};
   createRateMarkers();
 }
@@ -56,6 +62,12 @@ void TMain::guarded(Handler&& handler) {
   }
 }
 
+// The market event and the end of the game come with their own rules; until
+// then the move ends at the event and the game at its last move.
+void TMain::startMarketEvent() {}
+
+void TMain::EndGame() { game_.Mode = mode::Ending; }
+
 void TMain::Click(Control c) {
   guarded([&] { routeClick(c); });
 }
@@ -65,12 +77,16 @@ void TMain::routeClick(Control c) {
     DigitClick(static_cast<int>(c.ctl) - static_cast<int>(Ctl::K0));
     return;
   }
+  if (c.ctl >= Ctl::Fir1 && c.ctl <= Ctl::Fir6) {
+    game_.PressedFirm = static_cast<Byte>(static_cast<int>(c.ctl) - static_cast<int>(Ctl::Fir1) + 1);
+    return;
+  }
   switch (c.ctl) {
-    case Ctl::Rst:
-      RstClick();
-      break;
-    default:
-      break;  // keys whose handlers the game does not have yet do nothing
+    case Ctl::Rst: RstClick(); break;
+    case Ctl::Onn: OnnClick(); break;
+    case Ctl::Yes: YesClick(); break;
+    case Ctl::No: NoClick(); break;
+    default: break;  // keys whose handlers the game does not have yet do nothing
   }
 }
 
@@ -85,6 +101,7 @@ void TMain::MouseUp(Control c) {
 void TMain::Tick(Ctl timer) {
   guarded([&] {
     if (timer == Ctl::Timer2) Timer2Timer();
+    if (timer == Ctl::Quarz) QuarzTimer();
   });
 }
 

@@ -17,7 +17,9 @@
 // in between; the busy modes keep those from touching the game.
 //
 // The handlers are defined by subject: TMain.cpp (start-up and routing),
-// Console.cpp (console line and keypad).
+// Console.cpp (console line and keypad), Setup.cpp (start key and player
+// setup), Board.cpp (price board), MoveCycle.cpp (move timer and turn pass),
+// Music.cpp (music player), Leaving.cpp (help, jokes, leaving).
 
 #include "AudioPlayer.h"
 #include "Display.h"
@@ -57,6 +59,24 @@ class TMain : public EventSink {
   void PontomonMouseDown();
   void PontomonMouseUp();
 
+  // Game start and player setup.
+  void OnnClick();
+  void YesClick();
+  void NoClick();
+
+  // The price board and the move cycle.
+  void Totablo();
+  void QuarzTimer();
+  void PassTurn();
+  void Computer();
+  void EndGame();
+
+  // Music.
+  void startFirstTrack();
+
+  // Leaving the game: the music stops and the window closes.
+  void leaveGame();
+
  private:
   template <typename Handler>
   void guarded(Handler&& handler);
@@ -66,6 +86,17 @@ class TMain : public EventSink {
   void createRateMarkers();
   bool moneyCanBeShown() const;
   void showMoney(const char* switchText, Int amount);
+  void createSetupRows();
+  void takePlayerCount();
+  void takePlayers();
+  bool takeGameLength();
+  void showMoveCounter();
+  void enableKeys(std::initializer_list<Ctl> keys);
+  void say(std::string_view line);
+  void startMove();
+  void startSecondHalf();
+  void endHalfMove();
+  void startMarketEvent();
 
   GameState game_;
   Display& display_;

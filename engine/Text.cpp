@@ -6,28 +6,32 @@ namespace kalvo {
 
 namespace {
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+char32_t capital(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 0x20;
+  if (c >= U'а' && c <= U'я') return c - 0x20;  // а..я -> А..Я
+  if (c >= U'ѐ' && c <= U'џ') return c - 0x50;  // ё, ђ, ў, ... -> Ё, Ђ, Ў, ...
+  if (c == U'ґ') return U'Ґ';
+  return c;
+}
 
-// Decodes the code point at s[i], advancing i; a broken sequence yields its
-// first byte, so that cutting never splits or loses the rest of the text.
-char32_t decode(std::string_view s, std::size_t& i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-  if (extra > 0 && i + extra >= s.size()) extra = 0;  // cut short at the end
-  char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    const auto next = static_cast<unsigned char>(s[i + k]);
-    if (!isContinuation(next)) {
-      ++i;
-      return c;
-    }
+}  // namespace
+
+char32_t nextCodePoint(std::string_view s, std::size_t& i) {
+  const auto c = static_cast<unsigned char>(s[i++]);
+  if (c < 0x80) return c;
+  const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+  if (extra < 0 || i + static_cast<std::size_t>(extra) > s.size()) return ReplacementChar;
+  char32_t cp = c & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    const auto next = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+    if ((next & 0xC0) != 0x80) return ReplacementChar;
     cp = (cp << 6) | (next & 0x3F);
   }
-  i += 1 + extra;
+  i += static_cast<std::size_t>(extra);
   return cp;
 }
 
-void encode(char32_t cp, std::string& out) {
+void appendUtf8(char32_t cp, std::string& out) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
@@ -45,20 +49,10 @@ void encode(char32_t cp, std::string& out) {
   }
 }
 
-char32_t capital(char32_t c) {
-  if (c >= U'a' && c <= U'z') return c - 0x20;
-  if (c >= U'а' && c <= U'я') return c - 0x20;  // а..я -> А..Я
-  if (c >= U'ѐ' && c <= U'џ') return c - 0x50;  // ё, ђ, ў, ... -> Ё, Ђ, Ў, ...
-  if (c == U'ґ') return U'Ґ';
-  return c;
-}
-
-}  // namespace
-
 int charCount(std::string_view utf8) {
   int n = 0;
   for (std::size_t i = 0; i < utf8.size();) {
-    decode(utf8, i);
+    nextCodePoint(utf8, i);
     ++n;
   }
   return n;
@@ -66,7 +60,7 @@ int charCount(std::string_view utf8) {
 
 std::string firstChars(std::string_view utf8, int n) {
   std::size_t i = 0;
-  for (int k = 0; k < n && i < utf8.size(); ++k) decode(utf8, i);
+  for (int k = 0; k < n && i < utf8.size(); ++k) nextCodePoint(utf8, i);
   return std::string(utf8.substr(0, i));
 }
 
@@ -75,12 +69,12 @@ std::string toCapitals(std::string_view utf8) {
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     const std::size_t start = i;
-    const char32_t c = decode(utf8, i);
+    const char32_t c = nextCodePoint(utf8, i);
     const char32_t upper = capital(c);
     if (upper == c)
       out.append(utf8.substr(start, i - start));  // keeps broken bytes as they were
     else
-      encode(upper, out);
+      appendUtf8(upper, out);
   }
   return out;
 }

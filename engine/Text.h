@@ -7,6 +7,12 @@
 
 namespace kalvo {
 
+// The code point at utf8[i], advancing i past it. A broken or cut-off
+// sequence yields U+FFFD and advances by one byte.
+char32_t nextCodePoint(std::string_view utf8, std::size_t& i);
+void appendUtf8(char32_t codePoint, std::string& out);
+inline constexpr char32_t ReplacementChar = 0xFFFD;
+
 // Number of characters (code points) of a UTF-8 text.
 int charCount(std::string_view utf8);
 

@@ -81,8 +81,10 @@ TEST_F(StartUp, RunsTheTimersOfTheWindow) {
 
 TEST(StartUpFailure, AMissingPictureStopsTheStartNamingTheFile) {
   for (const char* file : {"Graph\\Console.jpg", "Graph\\Cucumber._ld", "Graph\\Cd._ld"}) {
+    GameFolder folder;
     FakeDisplay display;
     FakeRandom random;
+    random.queue({0});
     FakeAudio audio;
     FakeHelp help;
     TMain main{display, audio, help, random};

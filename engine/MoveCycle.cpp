@@ -1,0 +1,69 @@
+// The clock of the game: the move timer opens each half of a move, the turn
+// pass ends it, counts it and hands the next move to the next player.
+
+#include "Numbers.h"
+#include "TMain.h"
+
+namespace kalvo {
+
+namespace {
+constexpr std::string_view FirstQuestion = "Продаёшь акции ?";
+}  // namespace
+
+void TMain::QuarzTimer() {
+  if (game_.Mode == mode::Move1) startMove();
+  // Starting a move never leaves "move.2", so one tick opens one half-move.
+  if (game_.Mode == mode::Move2) startSecondHalf();
+}
+
+void TMain::startMove() {
+  game_.Mode = mode::StartingMove;
+  display_.setText(Ctl::Pontomon, "^ РУБЛИ ^");
+  const TPlayer& player = game_.current();
+  display_.setText(Ctl::Whomove, "Ходит " + player.Name.str());
+  Totablo();
+  game_.MovePhase = 1;
+  // The name decides, not the choice made at setup: a human who calls
+  // himself "Компьютер" is played by the computer.
+  if (player.Name == ComputerName) {
+    Computer();
+    return;
+  }
+  say(FirstQuestion);
+  game_.Mode = mode::Guess1;
+}
+
+void TMain::startSecondHalf() {
+  game_.MovePhase = 2;
+  say(FirstQuestion);
+  game_.Mode = mode::Guess1;
+}
+
+// No to the last buying question of a half-move.
+void TMain::endHalfMove() {
+  game_.Typing = 0;
+  game_.Mode = mode::InEvent;
+  display_.setEnabled(Ctl::Save, false);
+  if (game_.MovePhase == 1)
+    startMarketEvent();
+  else
+    PassTurn();
+}
+
+void TMain::PassTurn() {
+  game_.Mode = mode::StartingMove;
+  for (Ctl label : {Ctl::Firm1, Ctl::Do1, Ctl::Do2, Ctl::Do3, Ctl::Do4})
+    display_.setShown(label, false);
+  say("");
+  display_.plainMessage("Переход хода !");
+  ++game_.MoveNo;
+  showMoveCounter();
+  game_.CurPlayer = static_cast<Byte>(game_.CurPlayer % game_.PlayerCount + 1);
+  display_.setEnabled(Ctl::Save, true);
+  if (game_.MoveNo > game_.TotalMoves)
+    EndGame();
+  else
+    game_.Mode = mode::Move1;
+}
+
+}  // namespace kalvo

@@ -1,0 +1,157 @@
+// From the start key to the first move: the number of players, the setup
+// panel with a row for each seat, the length of the game and the typing speed.
+
+#include <algorithm>
+
+#include "GameData.h"
+#include "Numbers.h"
+#include "TMain.h"
+
+namespace kalvo {
+
+namespace {
+
+constexpr int LowestSpeed = 1;
+constexpr int HighestSpeed = 70;
+constexpr int MillisecondsPerSpeedUnit = 10;
+
+// Seats 1..4 in the left column of the panel, 5..8 in the right one.
+Rect kindGroupPlace(int seat) {
+  const int column = (seat - 1) / 4, row = (seat - 1) % 4;
+  return {24 + 280 * column, 8 + 40 * row, 265, 33};
+}
+
+Rect nameEditPlace(int seat) {
+  const int column = (seat - 1) / 4, row = (seat - 1) % 4;
+  return {176 + 280 * column, 16 + 40 * row, 105, 21};
+}
+
+}  // namespace
+
+void TMain::createSetupRows() {
+  for (int seat = 1; seat <= MaxPlayers; ++seat) {
+    NewControl group;
+    group.id = {Ctl::PlayerKindGroup, seat};
+    group.parent = Ctl::Panel;
+    group.place = kindGroupPlace(seat);
+    group.text = "Игрок " + decimal(seat);
+    group.items = {std::string(ComputerName), " "};
+    group.shown = false;
+    display_.create(group);
+
+    NewControl edit;
+    edit.id = {Ctl::PlayerNameEdit, seat};
+    edit.parent = Ctl::Panel;
+    edit.place = nameEditPlace(seat);
+    edit.text = "Имя игрока " + decimal(seat);
+    edit.shown = false;
+    display_.create(edit);
+  }
+}
+
+void TMain::say(std::string_view line) {
+  game_.ConsoleLine = line;
+  Pager();
+}
+
+void TMain::enableKeys(std::initializer_list<Ctl> keys) {
+  for (Ctl key : keys) display_.setEnabled(key, true);
+}
+
+void TMain::OnnClick() {
+  const int width = display_.screenWidth();
+  if (width < 780 || width > 830) {
+    const Answer answer = display_.messageBox(
+        "Для игры рекомендуется установить\rрежим монитора 800х600 точек\r\r      Выйти из игры ?",
+        BoxKind::Warning);
+    if (answer == Answer::Yes) {
+      leaveGame();
+      return;
+    }
+  }
+  display_.setEnabled(Ctl::Onn, false);
+  game_.Mode = mode::MainMenu;
+  display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
+  startFirstTrack();
+  enableKeys({Ctl::Next, Ctl::Mute, Ctl::Cucumber, Ctl::K2, Ctl::K3, Ctl::K4, Ctl::K5, Ctl::K6,
+              Ctl::K7, Ctl::K8, Ctl::Yes, Ctl::Rst});
+  say("Сколько игроков ? (2-8)");
+  game_.Mode = mode::HowPlayers;
+}
+
+// Yes in "Howpl": the number on the display, if it is one.
+void TMain::takePlayerCount() {
+  const auto n = readWholeNumber(display_.text(Ctl::Constext));
+  if (!n) return;
+  if (*n < 2 || *n > MaxPlayers) {
+    display_.setText(Ctl::Constext, "Введите число от 2 до 8");
+    return;
+  }
+  game_.PlayerCount = static_cast<Byte>(*n);
+  display_.setEnabled(Ctl::Save, false);
+  display_.setShown(Ctl::Panel, true);
+  display_.setShown(Ctl::Mon, true);
+  for (int seat = 1; seat <= game_.PlayerCount; ++seat) {
+    display_.setShown({Ctl::PlayerKindGroup, seat}, true);
+    display_.setShown({Ctl::PlayerNameEdit, seat}, true);
+  }
+  game_.Mode = mode::EnterPlayers;
+  game_.Typing = 0;
+}
+
+// Yes in "EntPl": every seat shown must have its kind chosen. The records of
+// the seats before the first unchosen one are written all the same; the next
+// try writes them again.
+void TMain::takePlayers() {
+  game_.Typing = 0;
+  for (int seat = 1; seat <= game_.PlayerCount; ++seat) {
+    const int kind = display_.chosenItem({Ctl::PlayerKindGroup, seat});
+    if (kind < 0) return;
+    TPlayer& player = game_.Players[seat];
+    player.Name = display_.text({Ctl::PlayerNameEdit, seat});
+    player.IsComputer = kind == 0 ? 1 : 0;
+    if (kind == 0) player.Name = ComputerName;
+    for (Int& shares : player.Shares) shares = StartShares;
+    player.Rubles = StartRubles;
+    player.Currency = 0;
+  }
+  if (!takeGameLength()) return;
+
+  game_.CurPlayer = 1;
+  say("");
+  enableKeys({Ctl::Save, Ctl::K1, Ctl::K9, Ctl::K0, Ctl::No});
+  for (int firm = 1; firm <= FirmCount; ++firm)
+    display_.setText(firmButton(firm), game_.FirmNames[firm].str());
+  game_.Mode = mode::Move1;
+  game_.PressedFirm = 0;
+  game_.MoveNo = 1;
+  display_.destroy(Ctl::Panel);  // the setup cannot be shown again
+  showMoveCounter();
+  display_.setTimerRunning(Ctl::Clndr, true);
+}
+
+// The moves per player and the typing speed from the panel. A number of
+// moves that is not a whole number, or a game too long to count, keeps the
+// panel open and asks again; a speed outside 1..70 is brought into range, and
+// one that is not a number leaves the typing speed as it is.
+bool TMain::takeGameLength() {
+  const auto moves = readWholeNumber(display_.text(Ctl::Ma));
+  const std::int64_t total = std::int64_t{game_.PlayerCount} * moves.value_or(0);
+  if (!moves || total != static_cast<Int>(total)) {
+    say("Сколько ходов ?");
+    return false;
+  }
+  game_.MovesPerPlayer = *moves;
+  game_.TotalMoves = static_cast<Int>(total);
+  if (const auto speed = readWholeNumber(display_.text(Ctl::Speed))) {
+    const int units = std::clamp<Int>(*speed, LowestSpeed, HighestSpeed);
+    display_.setTimerInterval(Ctl::Timer2, MillisecondsPerSpeedUnit * units);
+  }
+  return true;
+}
+
+void TMain::showMoveCounter() {
+  display_.setText(Ctl::Con, "Ход " + decimal(game_.MoveNo) + " из " + decimal(game_.TotalMoves));
+}
+
+}  // namespace kalvo

@@ -1,0 +1,22 @@
+#pragma once
+// The game's words, read once at start-up: the jokes and the firm catalogue,
+// from which the six firms in play are drawn.
+
+#include "GameState.h"
+#include "Random.h"
+
+namespace kalvo {
+
+inline constexpr const char* JokesFile = "Frames.kvf";
+inline constexpr const char* CatalogFile = "Firms.kvf";
+
+// Entry i receives line i; entries the file has no line for stay empty.
+// Throws FileError naming the file when it cannot be read.
+void readJokes(GameState& game);
+void readFirmCatalog(GameState& game);
+
+// Six consecutive catalogue entries from a random first one (1..21), in
+// catalogue order. The caller seeds the generator first.
+void drawFirms(GameState& game, Random& random);
+
+}  // namespace kalvo

@@ -1,0 +1,25 @@
+#pragma once
+// The game's plain text files: code page 1251, one entry a line.
+//
+// CR LF or a CR alone ends a line; a LF alone is an ordinary character. The
+// file ends at its physical end or at the first Ctrl-Z. The last line counts
+// with or without a line end, and a line end at the very end of the file
+// starts no further entry.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalvo {
+
+// The lines of a file's bytes, each cut to its first `keep` characters and
+// converted to UTF-8.
+std::vector<std::string> splitTextLines(std::string_view bytes, int keep);
+
+// Reads a game file (a name relative to the working folder) into at most
+// `entries` lines of at most `keep` characters each; lines beyond the table
+// are not part of the game and are ignored. Throws FileError naming the file
+// when it is missing or cannot be read.
+std::vector<std::string> readTextFile(std::string_view gameFile, int entries, int keep);
+
+}  // namespace kalvo
