@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "FakeAudio.h"
 #include "FakeDisplay.h"
 #include "FakeHelp.h"
@@ -28,6 +31,30 @@ class GameFixture : public ::testing::Test {
 
   // Lets the typewriter finish the line it is typing.
   void typeOut() { main.WaitForTyping(); }
+
+  // Seats for setUpGame: a name for a human, the computer for Computer.
+  static constexpr const char* Computer = nullptr;
+
+  // Presses the start key, enters the number of seats, fills the setup
+  // panel and takes it: the game then waits in "move.1" for its first move.
+  void setUpGame(const std::vector<const char*>& seats, const std::string& moves = "35") {
+    ASSERT_TRUE(display.click(Ctl::Onn));
+    typeOut();
+    ASSERT_TRUE(display.click(digitKey(static_cast<int>(seats.size()))));
+    display.advance(100);
+    ASSERT_TRUE(display.click(Ctl::Yes));
+    for (int seat = 1; seat <= static_cast<int>(seats.size()); ++seat) {
+      const char* name = seats[static_cast<std::size_t>(seat - 1)];
+      display.choose({Ctl::PlayerKindGroup, seat}, name ? 1 : 0);
+      if (name) display.type({Ctl::PlayerNameEdit, seat}, name);
+    }
+    display.type(Ctl::Ma, moves);
+    ASSERT_TRUE(display.click(Ctl::Yes));
+    ASSERT_EQ(game().Mode, "move.1");
+  }
+
+  // Lets the move timer start the next move.
+  void nextTick() { display.advance(2500); }
 
   GameFolder folder;
   FakeDisplay display;

@@ -1,0 +1,123 @@
+// The move timer starts each half-move; the turn pass counts the move and
+// hands the next one to the next player.
+
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+
+namespace kalvo::test {
+namespace {
+
+using MoveCycle = GameFixture;
+
+TEST_F(MoveCycle, TheMoveTimerStartsAHumanMove) {
+  setUpGame({"иван", "Мария"});
+  const long long setUpAt = display.now();
+  while (game().Mode == "move.1") display.advance(10);
+  EXPECT_LE(display.now() - setUpAt, 2500) << "the first move starts within 2.5 s";
+  EXPECT_EQ(game().Mode, "guess1");
+  EXPECT_EQ(game().MovePhase, 1);
+  EXPECT_EQ(display.text(Ctl::Whomove), "ХОДИТ ИВАН");
+  EXPECT_EQ(display.text(Ctl::Pontomon), "^ РУБЛИ ^");
+  EXPECT_EQ(display.text(Ctl::Mon), "5000");
+  EXPECT_EQ(display.text(Ctl::Cur6), "110");
+  EXPECT_EQ(display.text(Ctl::Shar6), "5");
+  typeOut();
+  EXPECT_EQ(console(), "ПРОДАЁШЬ АКЦИИ ?");
+}
+
+TEST_F(MoveCycle, TheSecondHalfAsksAgainWithoutRedrawing) {
+  setUpGame({"Аня", "Борис"});
+  nextTick();
+  game().Mode = mode::Move2;  // as the market event leaves it
+  display.setText(Ctl::Whomove, "kept");
+  nextTick();
+  EXPECT_EQ(game().Mode, "guess1");
+  EXPECT_EQ(game().MovePhase, 2);
+  EXPECT_EQ(display.text(Ctl::Whomove), "KEPT");
+  typeOut();
+  EXPECT_EQ(console(), "ПРОДАЁШЬ АКЦИИ ?");
+}
+
+TEST_F(MoveCycle, TheTimerDoesNothingInOtherModes) {
+  setUpGame({"Аня", "Борис"});
+  for (std::string_view m : {mode::Guess1, mode::StartingMove, mode::InEvent, mode::SelectX,
+                             mode::Ending, mode::Save}) {
+    game().Mode = m;
+    nextTick();
+    EXPECT_EQ(game().Mode, m);
+  }
+}
+
+TEST_F(MoveCycle, NoToTheLastBuyingQuestionOfTheSecondHalfPassesTheTurn) {
+  setUpGame({"Аня", "Борис"});
+  nextTick();
+  game().Mode = mode::Guess2;
+  game().MovePhase = 2;
+  display.click(Ctl::No);
+  ASSERT_EQ(display.boxes().size(), 1u);
+  EXPECT_EQ(display.boxes()[0].text, "Переход хода !");
+  EXPECT_EQ(display.boxes()[0].kind, BoxKind::Plain);
+  EXPECT_EQ(game().CurPlayer, 2);
+  EXPECT_EQ(game().Mode, "move.1");
+  EXPECT_EQ(display.text(Ctl::Con), "Ход 2 из 70");
+}
+
+TEST_F(MoveCycle, TheTurnPassGoesFromTheLastPlayerBackToTheFirst) {
+  setUpGame({"Аня", "Борис"});
+  game().CurPlayer = 2;
+  game().MoveNo = 2;
+  display.setShown(Ctl::Do2, true);
+  display.setEnabled(Ctl::Save, false);
+
+  // While the box is open the move timer finds "Inproces" and does nothing.
+  display.answerNext([&] {
+    EXPECT_EQ(game().Mode, "Inproces");
+    EXPECT_EQ(display.text(Ctl::Con), "Ход 1 из 70") << "the board shows the ended move";
+    display.advance(5000);
+    EXPECT_EQ(game().Mode, "Inproces");
+    return Answer::Ok;
+  });
+  main.PassTurn();
+  EXPECT_EQ(game().CurPlayer, 1);
+  EXPECT_EQ(game().MoveNo, 3);
+  EXPECT_EQ(display.text(Ctl::Con), "Ход 3 из 70");
+  EXPECT_FALSE(display.isShown(Ctl::Do2));
+  EXPECT_TRUE(display.isEnabled(Ctl::Save));
+  EXPECT_EQ(console(), "");
+  EXPECT_EQ(game().Mode, "move.1");
+}
+
+TEST_F(MoveCycle, TheLastMoveEndsTheGame) {
+  setUpGame({"Аня", "Борис"}, "1");
+  game().MoveNo = 2;
+  game().CurPlayer = 2;
+  main.PassTurn();
+  EXPECT_EQ(display.text(Ctl::Con), "Ход 3 из 2");
+  EXPECT_EQ(game().Mode, "ending");
+}
+
+TEST_F(MoveCycle, TheNameDecidesWhoIsTheComputer) {
+  setUpGame({"Компьютер", "компьютер"});
+  EXPECT_EQ(game().Players[1].IsComputer, 0);
+  nextTick();  // "Компьютер" typed by a human: the computer plays it
+  ASSERT_EQ(display.boxes().size(), 1u);
+  EXPECT_EQ(display.boxes()[0].text, "Переход хода !");
+  EXPECT_EQ(game().CurPlayer, 2);
+  nextTick();  // a small first letter is a human
+  EXPECT_EQ(game().Mode, "guess1");
+  EXPECT_EQ(display.boxes().size(), 1u);
+}
+
+TEST_F(MoveCycle, AGameOfComputersStopsAtEveryTurnPass) {
+  setUpGame({Computer, Computer, Computer});
+  for (int move = 1; move <= 4; ++move) {
+    nextTick();
+    EXPECT_EQ(display.boxes().size(), static_cast<std::size_t>(move));
+  }
+  EXPECT_EQ(game().CurPlayer, 2);
+  EXPECT_EQ(display.text(Ctl::Con), "Ход 5 из 105");
+}
+
+}  // namespace
+}  // namespace kalvo::test

@@ -1,0 +1,242 @@
+// From the start key to the first move: the number of players, the setup
+// panel, the length of the game and the typing speed.
+
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+
+namespace kalvo::test {
+namespace {
+
+class Setup : public GameFixture {
+ protected:
+  void start() {
+    ASSERT_TRUE(display.click(Ctl::Onn));
+    typeOut();
+  }
+  // Puts a number on the display as the player would type it.
+  void enter(const std::string& digits) {
+    for (char d : digits) {
+      display.setEnabled(digitKey(d - '0'), true);
+      display.click(digitKey(d - '0'));
+      display.advance(100);
+    }
+    typeOut();
+  }
+  void players(int n) {
+    start();
+    enter(std::to_string(n));
+    display.click(Ctl::Yes);
+    ASSERT_EQ(game().Mode, "EntPl");
+  }
+  void chooseAll(int n) {
+    for (int seat = 1; seat <= n; ++seat) display.choose({Ctl::PlayerKindGroup, seat}, 1);
+  }
+};
+
+TEST_F(Setup, TheStartKeyAsksForThePlayers) {
+  start();
+  EXPECT_EQ(console(), "СКОЛЬКО ИГРОКОВ ? (2-8)");
+  EXPECT_EQ(game().Mode, "Howpl");
+  EXPECT_FALSE(display.isEnabled(Ctl::Onn));
+  EXPECT_EQ(display.state(Ctl::Tablo).picture, "Graph\\Tablo.bmp");
+  EXPECT_EQ(audio.opened(), std::vector<std::string>{"Audio\\1.wav"});
+  for (Ctl key : {Ctl::Next, Ctl::Mute, Ctl::Cucumber, Ctl::K2, Ctl::K5, Ctl::K8, Ctl::Yes,
+                  Ctl::Rst})
+    EXPECT_TRUE(display.isEnabled(key)) << ctlName(key);
+  for (Ctl key : {Ctl::K0, Ctl::K1, Ctl::K9, Ctl::No})
+    EXPECT_FALSE(display.isEnabled(key)) << ctlName(key);
+  EXPECT_TRUE(display.boxes().empty()) << "an 800 pixel screen needs no warning";
+}
+
+TEST_F(Setup, AWideScreenIsWarnedAbout) {
+  display.setScreenWidth(1920);
+  display.answerNext(Answer::No);
+  start();
+  ASSERT_EQ(display.boxes().size(), 1u);
+  EXPECT_EQ(display.boxes()[0].kind, BoxKind::Warning);
+  EXPECT_EQ(display.boxes()[0].text,
+            "Для игры рекомендуется установить\rрежим монитора 800х600 точек\r\r      Выйти из игры ?");
+  EXPECT_EQ(game().Mode, "Howpl") << "No goes on with the game";
+  EXPECT_FALSE(display.closed());
+}
+
+TEST_F(Setup, YesToTheWarningLeavesAtOnce) {
+  display.setScreenWidth(640);
+  display.answerNext(Answer::Yes);
+  display.click(Ctl::Onn);
+  EXPECT_TRUE(display.closed());
+  EXPECT_EQ(game().Mode, "begin");
+  EXPECT_EQ(audio.mode(), PlayerState::NotReady);
+}
+
+TEST_F(Setup, ScreenWidthsBetween780And830NeedNoWarning) {
+  for (int width : {780, 830}) {
+    display.setScreenWidth(width);
+    game().Mode = mode::Begin;
+    display.setEnabled(Ctl::Onn, true);
+    display.click(Ctl::Onn);
+    EXPECT_TRUE(display.boxes().empty()) << width;
+  }
+}
+
+TEST_F(Setup, RefusesAPlayerCountOutside2To8) {
+  start();
+  display.click(Ctl::Yes);  // the question is not a number: nothing happens
+  EXPECT_EQ(game().Mode, "Howpl");
+  EXPECT_EQ(console(), "СКОЛЬКО ИГРОКОВ ? (2-8)");
+
+  for (const char* refused : {"9", "1", "0", "22"}) {
+    enter(refused);
+    display.click(Ctl::Yes);
+    EXPECT_EQ(console(), "ВВЕДИТЕ ЧИСЛО ОТ 2 ДО 8") << refused;
+    EXPECT_EQ(game().Mode, "Howpl") << refused;
+    EXPECT_EQ(game().PlayerCount, 0) << refused;
+  }
+}
+
+TEST_F(Setup, ARefusalWhileTypingIsOverwrittenByTheNextTick) {
+  start();
+  enter("22");
+  display.click(Ctl::K2);  // "222" is typed again from its first digit
+  display.advance(200);
+  ASSERT_EQ(console(), "22");
+  display.click(Ctl::Yes);
+  EXPECT_EQ(console(), "ВВЕДИТЕ ЧИСЛО ОТ 2 ДО 8");
+  display.advance(100);
+  EXPECT_EQ(console(), "222");
+  EXPECT_EQ(game().Mode, "Howpl");
+}
+
+TEST_F(Setup, ThePlayerCountOpensThePanelWithThatManyRows) {
+  players(3);
+  EXPECT_EQ(game().PlayerCount, 3);
+  EXPECT_TRUE(display.isShown(Ctl::Panel));
+  EXPECT_TRUE(display.isShown(Ctl::Mon));
+  EXPECT_FALSE(display.isEnabled(Ctl::Save));
+  EXPECT_EQ(game().Typing, 0);
+  for (int seat = 1; seat <= 8; ++seat) {
+    EXPECT_EQ(display.isShown({Ctl::PlayerKindGroup, seat}), seat <= 3) << seat;
+    EXPECT_EQ(display.isShown({Ctl::PlayerNameEdit, seat}), seat <= 3) << seat;
+  }
+  EXPECT_EQ(display.text({Ctl::PlayerKindGroup, 2}), "Игрок 2");
+  EXPECT_EQ(display.text({Ctl::PlayerNameEdit, 8}), "Имя игрока 8");
+  EXPECT_EQ(display.state({Ctl::PlayerKindGroup, 5}).place, (Rect{304, 8, 265, 33}));
+  EXPECT_EQ(display.state({Ctl::PlayerNameEdit, 4}).place, (Rect{176, 136, 105, 21}));
+}
+
+TEST_F(Setup, AnUnchosenSeatStopsThePlayersStep) {
+  players(3);
+  display.choose({Ctl::PlayerKindGroup, 1}, 1);
+  display.type({Ctl::PlayerNameEdit, 1}, "Анна");
+  display.choose({Ctl::PlayerKindGroup, 3}, 0);
+  display.click(Ctl::Yes);
+  EXPECT_EQ(game().Mode, "EntPl");
+  EXPECT_TRUE(display.isShown(Ctl::Panel));
+  EXPECT_EQ(game().Players[1].Name, "Анна") << "seats before the gap are written";
+  EXPECT_EQ(game().Players[1].Rubles, 5000);
+  EXPECT_EQ(game().Players[3].Name, "") << "seats after it are not";
+  EXPECT_EQ(game().CurPlayer, 0);
+}
+
+TEST_F(Setup, ThePlayersStepStartsTheGame) {
+  players(2);
+  display.choose({Ctl::PlayerKindGroup, 1}, 1);
+  display.type({Ctl::PlayerNameEdit, 1}, "Константин Эдуардович");
+  display.choose({Ctl::PlayerKindGroup, 2}, 0);
+  display.click(Ctl::Yes);
+
+  const TPlayer& human = game().Players[1];
+  EXPECT_EQ(human.Name, "Константин Э") << "a name keeps its first 12 characters";
+  EXPECT_EQ(human.IsComputer, 0);
+  EXPECT_EQ(game().Players[2].Name, "Компьютер");
+  EXPECT_EQ(game().Players[2].IsComputer, 1);
+  for (int p = 1; p <= 2; ++p) {
+    for (int f = 1; f <= FirmCount; ++f) EXPECT_EQ(game().Players[p].Shares[f], 5);
+    EXPECT_EQ(game().Players[p].Rubles, 5000);
+    EXPECT_EQ(game().Players[p].Currency, 0);
+  }
+  EXPECT_EQ(game().Mode, "move.1");
+  EXPECT_EQ(game().CurPlayer, 1);
+  EXPECT_EQ(game().MoveNo, 1);
+  EXPECT_EQ(game().MovesPerPlayer, 35);
+  EXPECT_EQ(game().TotalMoves, 70);
+  EXPECT_EQ(display.text(Ctl::Con), "Ход 1 из 70");
+  EXPECT_EQ(console(), "");
+  EXPECT_FALSE(display.exists(Ctl::Panel));
+  EXPECT_FALSE(display.exists({Ctl::PlayerKindGroup, 1}));
+  EXPECT_FALSE(display.exists(Ctl::Ma));
+  EXPECT_TRUE(display.timerRunning(Ctl::Clndr));
+  EXPECT_EQ(display.timerInterval(Ctl::Timer2), 100) << "speed 10";
+  for (Ctl key : {Ctl::Save, Ctl::K0, Ctl::K1, Ctl::K9, Ctl::No})
+    EXPECT_TRUE(display.isEnabled(key)) << ctlName(key);
+  for (int f = 1; f <= FirmCount; ++f)
+    EXPECT_EQ(display.text(firmButton(f)), "АО \"Фирма " + std::to_string(f) + "\"");
+}
+
+TEST_F(Setup, TheSpeedSetsTheTypewriterWithinRange) {
+  struct Case {
+    const char* speed;
+    int interval;
+  };
+  const Case cases[] = {{"1", 10}, {"70", 700}, {"25", 250}, {"0", 10}, {"-5", 10},
+                        {"71", 700}, {"9999", 700}, {"быстро", 100}, {"", 100}};
+  for (const Case& c : cases) {
+    GameFolder folder;
+    FakeDisplay d;
+    FakeRandom r;
+    r.queue({0});
+    TMain m{d, audio, help, r};
+    d.setSink(&m);
+    m.FormCreate();
+    m.game().Mode = mode::EnterPlayers;
+    m.game().PlayerCount = 2;
+    d.choose({Ctl::PlayerKindGroup, 1}, 1);
+    d.choose({Ctl::PlayerKindGroup, 2}, 1);
+    d.setText(Ctl::Speed, c.speed);
+    m.YesClick();
+    EXPECT_EQ(d.timerInterval(Ctl::Timer2), c.interval) << c.speed;
+    EXPECT_EQ(m.game().TotalMoves, 70) << "the speed never changes the length: " << c.speed;
+  }
+}
+
+TEST_F(Setup, AMoveCountThatIsNoWholeNumberKeepsThePanel) {
+  players(2);
+  chooseAll(2);
+  for (const char* moves : {"", "тридцать", "3,5", "35 "}) {
+    display.type(Ctl::Ma, moves);
+    display.click(Ctl::Yes);
+    EXPECT_EQ(game().Mode, "EntPl") << moves;
+    EXPECT_TRUE(display.exists(Ctl::Panel)) << moves;
+    typeOut();
+    EXPECT_EQ(console(), "СКОЛЬКО ХОДОВ ?") << moves;
+  }
+  display.type(Ctl::Ma, "10");
+  display.click(Ctl::Yes);
+  EXPECT_EQ(game().Mode, "move.1");
+  EXPECT_EQ(game().TotalMoves, 20);
+}
+
+TEST_F(Setup, TooLongAGameIsRefused) {
+  players(8);
+  chooseAll(8);
+  display.type(Ctl::Ma, "268435456");  // 8 x that passes the 32-bit range
+  display.click(Ctl::Yes);
+  EXPECT_EQ(game().Mode, "EntPl");
+  display.type(Ctl::Ma, "268435455");
+  display.click(Ctl::Yes);
+  EXPECT_EQ(game().TotalMoves, 2147483640);
+}
+
+TEST_F(Setup, ZeroMovesEndTheGameAtTheFirstTurnPass) {
+  setUpGame({"Аня", "Борис"}, "0");
+  EXPECT_EQ(display.text(Ctl::Con), "Ход 1 из 0");
+  nextTick();
+  ASSERT_EQ(game().Mode, "guess1");
+  main.PassTurn();
+  EXPECT_EQ(game().Mode, "ending");
+  EXPECT_EQ(display.text(Ctl::Con), "Ход 2 из 0");
+}
+
+}  // namespace
+}  // namespace kalvo::test

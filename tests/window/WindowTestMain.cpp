@@ -1,0 +1,17 @@
+// One QApplication for every window test; the offscreen platform unless the
+// caller chose another (a real display, to watch).
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "Fonts.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Kalvo 2"));
+  kalvo::installFontSubstitutes();
+  return RUN_ALL_TESTS();
+}

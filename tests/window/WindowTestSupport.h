@@ -1,0 +1,94 @@
+#pragma once
+// Helpers of the window tests: a sink that records what the window forwards,
+// a fixture holding a real window, answering modal boxes as soon as they
+// are up, and test pictures written on the spot.
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QMessageBox>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EventSink.h"
+#include "MainWindow.h"
+
+namespace kalvo::test {
+
+// Clicks and presses as "Click K5", "MouseDown Pontomon". Ticks are kept
+// apart: the window's timers tick whenever a test lets events run.
+class RecordingSink : public EventSink {
+ public:
+  void Click(Control c) override { events.push_back("Click " + controlName(c)); }
+  void MouseDown(Control c) override { events.push_back("MouseDown " + controlName(c)); }
+  void MouseUp(Control c) override { events.push_back("MouseUp " + controlName(c)); }
+  void Tick(Ctl timer) override {
+    ticks.push_back(timer);
+    if (onTick) onTick(timer);
+  }
+
+  std::vector<std::string> events;
+  std::vector<Ctl> ticks;
+  std::function<void(Ctl)> onTick;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest() { window.setEventSink(&sink); }
+  ~WindowTest() override { window.setEventSink(nullptr); }
+
+  // The widget of a control as the class it must be; throws (and so fails
+  // the test) when there is none or it is another kind.
+  template <typename W>
+  W& widget(Control c) const {
+    W* w = qobject_cast<W*>(window.widgetOf(c));
+    if (!w) throw std::runtime_error("no widget of the expected kind for " + controlName(c));
+    return *w;
+  }
+
+  MainWindow window;
+  RecordingSink sink;
+};
+
+// Calls `answer` with the next modal message box once it is up, from inside
+// the box's own event loop.
+void whenBoxShows(std::function<void(QMessageBox&)> answer);
+
+// Makes a folder the working folder for one scope.
+class ScopedCurrentDir {
+ public:
+  explicit ScopedCurrentDir(const QString& dir) : previous_(QDir::currentPath()) {
+    if (!QDir::setCurrent(dir)) throw std::runtime_error("cannot enter " + dir.toStdString());
+  }
+  ~ScopedCurrentDir() { QDir::setCurrent(previous_); }
+  ScopedCurrentDir(const ScopedCurrentDir&) = delete;
+  ScopedCurrentDir& operator=(const ScopedCurrentDir&) = delete;
+
+ private:
+  QString previous_;
+};
+
+// How a test JPEG stores its colours.
+enum class JpegColours { Rgb, Grey, AdobeCmyk, PlainCmyk };
+
+// Writes `image` (RGB) as a JPEG through libjpeg itself.
+void writeJpeg(const QString& path, const QImage& image, JpegColours colours);
+void writeBytes(const QString& path, const QByteArray& bytes);
+QByteArray readBytes(const QString& path);
+
+// A picture filled with one colour.
+QImage filled(int width, int height, QColor colour);
+// A picture of busy stripes, so that its JPEG has a long scan to cut short.
+QImage stripes(int width, int height);
+
+// The text of the PictureError that `load` throws, or "" when none is thrown.
+std::string pictureErrorOf(const std::function<void()>& load);
+
+}  // namespace kalvo::test
