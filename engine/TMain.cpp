@@ -62,10 +62,8 @@ void TMain::guarded(Handler&& handler) {
   }
 }
 
-// The market event and the end of the game come with their own rules; until
-// then the move ends at the event and the game at its last move.
-void TMain::startMarketEvent() {}
-
+// The end of the game comes with its own rules; until then the game stops
+// at its last move.
 void TMain::EndGame() { game_.Mode = mode::Ending; }
 
 void TMain::Click(Control c) {

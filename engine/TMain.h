@@ -19,7 +19,13 @@
 // The handlers are defined by subject: TMain.cpp (start-up and routing),
 // Console.cpp (console line and keypad), Setup.cpp (start key and player
 // setup), Board.cpp (price board), MoveCycle.cpp (move timer and turn pass),
-// Music.cpp (music player), Leaving.cpp (help, jokes, leaving).
+// Dialogue.cpp (the Yes and No keys), Trading.cpp (selling and buying),
+// MarketEvent.cpp (the event and the firm choices), Rules.cpp (rate limits
+// and money), Music.cpp (music player), Leaving.cpp (help, jokes, leaving),
+// and computer/ (the computer's move).
+
+#include <optional>
+#include <string_view>
 
 #include "AudioPlayer.h"
 #include "Display.h"
@@ -71,6 +77,10 @@ class TMain : public EventSink {
   void Computer();
   void EndGame();
 
+  // The rate limits after a change of the event firm, or of the firm chosen.
+  void Correct();
+  void Correct2();
+
   // Music.
   void startFirstTrack();
 
@@ -97,6 +107,15 @@ class TMain : public EventSink {
   void startSecondHalf();
   void endHalfMove();
   void startMarketEvent();
+  static bool isFirmChoice(std::string_view m);
+  void chooseEventFirm();
+  void raiseFirmButtons();
+  bool takePressedFirm();
+  void askFirm(std::string_view nextMode);
+  void askCount(std::string_view nextMode);
+  std::optional<Int> countOnDisplay() const;
+  void sellShares();
+  void buyShares();
 
   GameState game_;
   Display& display_;

@@ -1,0 +1,152 @@
+// The market event between the two halves of a human move: a random event
+// moves one firm's rate, the notepad shows it, the console announces it
+// letter by letter, and the player names one or three further firms whose
+// rates then change.
+
+#include "Numbers.h"
+#include "Rules.h"
+#include "TMain.h"
+
+namespace kalvo {
+
+namespace {
+
+constexpr std::string_view PromptX = "укажите фирму \"X\"";
+constexpr std::string_view PromptY = "укажите фирму \"Y\"";
+constexpr std::string_view PromptZ = "укажите фирму \"Z\"";
+
+// What the notepad and the console show for one event.
+struct Announcement {
+  const char* do1;
+  const char* do2;  // nullptr: the label stays hidden
+  const char* do3;
+  const char* do4;
+  std::string change;
+  std::string_view prompt;
+  std::string_view mode;
+};
+
+Int amountDraw(Random& random) { return 10 * (random.draw(6) + 1); }
+
+}  // namespace
+
+bool TMain::isFirmChoice(std::string_view m) {
+  return m == mode::SelectX || m == mode::SelectY || m == mode::SelectZ ||
+         m == mode::SelectX1 || m == mode::SelectY1 || m == mode::SelectX2 ||
+         m == mode::SelectY2;
+}
+
+void TMain::Correct() { applyRateLimits(game_, game_.EventFirm); }
+void TMain::Correct2() { applyRateLimits(game_, game_.SelFirm); }
+
+void TMain::startMarketEvent() {
+  display_.setShown(Ctl::Anons, true);
+  game_.EventKind = static_cast<Byte>(random_.draw(6));
+  game_.EventFirm = static_cast<Byte>(random_.draw(FirmCount) + 1);
+  display_.setText(Ctl::Firm1, game_.FirmNames[game_.EventFirm].str());
+  display_.setShown(Ctl::Firm1, true);
+  if (game_.EventKind >= 1) game_.EventSub = static_cast<Byte>(random_.draw(2));
+  if (game_.EventKind >= 2) {
+    game_.EventAmount1 = static_cast<Byte>(amountDraw(random_));
+    game_.EventAmount2 = static_cast<Byte>(amountDraw(random_));
+  }
+
+  Int& rate = game_.Rates[game_.EventFirm].Rate;
+  const std::string a1 = decimal(game_.EventAmount1), a2 = decimal(game_.EventAmount2);
+  Announcement shown;
+  if (game_.EventKind == 0) {
+    rate += 100;
+    shown = {"+ 100", "X - 30", "Y - 20", "Z - 10", "вырос на 100 ед.    ", PromptX,
+             mode::SelectX};
+  } else if (game_.EventKind == 1 && game_.EventSub == 0) {
+    rate *= 2;
+    shown = {"x 2", "X : 2", nullptr, nullptr, "умножен вдвое       ", PromptX, mode::SelectX1};
+  } else if (game_.EventKind == 1) {
+    rate = halved(rate);
+    shown = {": 2", nullptr, "Y x 2", nullptr, "уменьшен вдвое      ", PromptY, mode::SelectY1};
+  } else if (game_.EventSub == 0) {
+    rate += game_.EventAmount1;
+    shown = {nullptr, nullptr, nullptr, nullptr, "поднялся на " + a1 + " ед. ", PromptX,
+             mode::SelectX2};
+  } else {
+    rate -= game_.EventAmount1;
+    shown = {nullptr, nullptr, nullptr, nullptr, "упал на " + a1 + " ед.    ", PromptY,
+             mode::SelectY2};
+  }
+  Correct();
+  Totablo();
+
+  // The amounts of kinds 2 to 5 are written into their labels here.
+  const std::string plusA1 = "+ " + a1, minusA1 = "- " + a1;
+  const std::string xMinusA2 = "X - " + a2, yPlusA2 = "Y + " + a2;
+  if (game_.EventKind >= 2 && game_.EventSub == 0) {
+    shown.do1 = plusA1.c_str();
+    shown.do4 = xMinusA2.c_str();
+  } else if (game_.EventKind >= 2) {
+    shown.do1 = minusA1.c_str();
+    shown.do2 = yPlusA2.c_str();
+  }
+  const Ctl labels[] = {Ctl::Do1, Ctl::Do2, Ctl::Do3, Ctl::Do4};
+  const char* captions[] = {shown.do1, shown.do2, shown.do3, shown.do4};
+  for (int i = 0; i < 4; ++i) {
+    display_.setShown(labels[i], captions[i] != nullptr);
+    if (captions[i]) display_.setText(labels[i], captions[i]);
+  }
+
+  for (std::string_view line :
+       {std::string_view("Курс фирмы          "), std::string_view(game_.FirmNames[game_.EventFirm]),
+        std::string_view(shown.change)}) {
+    say(line);
+    WaitForTyping();
+  }
+  say(shown.prompt);
+  game_.Mode = shown.mode;
+}
+
+// Yes in a select mode: the firm last pressed, unless it is forbidden here,
+// in which case the player must press another one.
+void TMain::chooseEventFirm() {
+  if (game_.PressedFirm == 0) return;
+  raiseFirmButtons();
+  game_.SelFirm = game_.PressedFirm;
+  game_.PressedFirm = 0;
+
+  const int firm = game_.SelFirm;
+  const std::string_view m = game_.Mode;
+  const bool forbidden = firm == game_.EventFirm ||
+                         ((m == mode::SelectY || m == mode::SelectZ) && firm == game_.FirmX) ||
+                         (m == mode::SelectZ && firm == game_.FirmY);
+  if (forbidden) return;
+
+  Int& rate = game_.Rates[firm].Rate;
+  std::string_view next = mode::Move2;
+  std::string_view prompt;
+  if (m == mode::SelectX) {
+    game_.FirmX = static_cast<Byte>(firm);
+    rate -= 30;
+    next = mode::SelectY;
+    prompt = PromptY;
+  } else if (m == mode::SelectY) {
+    game_.FirmY = static_cast<Byte>(firm);
+    rate -= 20;
+    next = mode::SelectZ;
+    prompt = PromptZ;
+  } else if (m == mode::SelectZ) {
+    rate -= 10;
+  } else if (m == mode::SelectX1) {
+    rate = halved(rate);
+  } else if (m == mode::SelectY1) {
+    rate *= 2;
+  } else if (m == mode::SelectX2) {
+    rate -= game_.EventAmount2;
+  } else {
+    rate += game_.EventAmount2;
+  }
+  Correct2();
+  Totablo();
+  if (m == mode::SelectZ) game_.FirmX = game_.FirmY = 0;
+  if (!prompt.empty()) say(prompt);
+  game_.Mode = next;
+}
+
+}  // namespace kalvo

@@ -1,0 +1,37 @@
+#pragma once
+// The rules of money and rates that need no window: plain functions over the
+// game state, each tested with a table of cases. Sums and products are taken
+// in 64 bits on the way, so no typed count can make them wrap.
+
+#include <cstdint>
+
+#include "GameState.h"
+
+namespace kalvo {
+
+using Wide = std::int64_t;
+
+// Rubles above 99999999 are changed into currency, 30000000 rubles for
+// 300000 units at a time; currency above 99999999 is lost.
+void creditRubles(TPlayer& player, Wide amount);
+
+// Rubles and currency together, one unit of currency at 100 rubles.
+Wide worth(const TPlayer& player);
+
+// Pays `count` shares at `rate` rubles each: the rubles pay for as many
+// whole shares as they cover and keep the rest; each further share is paid
+// in rubles drawn from the currency in blocks of 1000 units whenever the
+// rubles left do not cover it. The worth falls by exactly count x rate.
+void payForShares(TPlayer& player, Int count, Int rate);
+
+// A halved rate: the half rounded to even, then raised by 5 when it does not
+// end in 0, so that a multiple of 10 stays one (110 -> 60, 10 -> 10).
+Int halved(Int rate);
+
+// Brings the rate of `firm` back between 10 and 310. Above 310 every
+// shareholder among the players in the game is paid a dividend of one ruble
+// a share for each 10 units above; below 10 each pays the rate below zero
+// per share, down to no rubles at all.
+void applyRateLimits(GameState& game, int firm);
+
+}  // namespace kalvo
