@@ -42,6 +42,7 @@ const FakeDisplay::ControlState& FakeDisplay::state(Control c) const {
 void FakeDisplay::setText(Control c, const std::string& text) {
   ControlState& s = at(c);
   s.text = s.capitals ? toCapitals(text) : text;
+  if (c == Control(Ctl::Constext)) consoleHistory_.push_back(s.text);
 }
 
 std::string FakeDisplay::text(Control c) const { return state(c).text; }

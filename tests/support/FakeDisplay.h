@@ -100,6 +100,8 @@ class FakeDisplay : public Display {
   // Whether the control and every panel it lies on are shown.
   bool visible(Control c) const;
   bool closed() const { return closed_; }
+  // Every text the console display has shown, in order.
+  const std::vector<std::string>& consoleHistory() const { return consoleHistory_; }
   std::vector<std::string> pictureLoads() const { return loads_; }
 
   // --- the outside world ---
@@ -128,6 +130,7 @@ class FakeDisplay : public Display {
   std::vector<Box> boxes_;
   std::vector<std::string> errors_;
   std::vector<std::string> loads_;
+  std::vector<std::string> consoleHistory_;
   std::set<std::string> brokenFiles_;
   int screenWidth_ = 800;
   bool closed_ = false;

@@ -56,6 +56,18 @@ class GameFixture : public ::testing::Test {
   // Lets the move timer start the next move.
   void nextTick() { display.advance(2500); }
 
+  // A human at the keys: an answer, a firm button, a number on the keypad.
+  void yes() { ASSERT_TRUE(display.click(Ctl::Yes)); }
+  void no() { ASSERT_TRUE(display.click(Ctl::No)); }
+  void firm(int f) { ASSERT_TRUE(display.click(firmButton(f))); }
+  void enter(const std::string& digits) {
+    for (char d : digits) {
+      ASSERT_TRUE(display.click(digitKey(d - '0')));
+      display.advance(display.timerInterval(Ctl::Timer2));
+    }
+    typeOut();
+  }
+
   GameFolder folder;
   FakeDisplay display;
   FakeRandom random;

@@ -1,0 +1,184 @@
+// The flat keys: the firm buttons' group, the see-through glyph colour and
+// the embossed look of a disabled key.
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "FlatButton.h"
+#include "Glyphs.h"
+#include "WindowTestSupport.h"
+
+namespace kalvo::test {
+namespace {
+
+const QColor kKeyColour(0xFF, 0x00, 0xFF);  // the corners around a key cap
+const QColor kFace(0xE0, 0xE0, 0xD8);
+const QColor kSymbol(0x10, 0x10, 0x10);
+
+// A key cap as the glyph files draw one: magenta corners, a light face, and
+// a dark bar as the symbol in rows 10..13, columns 8..20.
+QImage keyCap() {
+  QImage cap = filled(29, 24, kKeyColour);
+  for (int y = 1; y < 23; ++y)
+    for (int x = 1; x < 28; ++x) cap.setPixel(x, y, kFace.rgb());
+  for (int y = 10; y <= 13; ++y)
+    for (int x = 8; x <= 20; ++x) cap.setPixel(x, y, kSymbol.rgb());
+  return cap;
+}
+
+bool inSymbol(int x, int y) { return x >= 8 && x <= 20 && y >= 10 && y <= 13; }
+
+class WindowFlatButton : public WindowTest {
+ protected:
+  std::vector<int> downFirms() const {
+    std::vector<int> down;
+    for (int firm = 1; firm <= 6; ++firm)
+      if (window.isDown(firmButton(firm))) down.push_back(firm);
+    return down;
+  }
+
+  // Loads the key cap as the glyph of `key`, through a glyph file.
+  void loadKeyCap(Ctl key) {
+    const QString file = dir.filePath(QStringLiteral("K._ld"));
+    ASSERT_TRUE(keyCap().save(file, "BMP"));
+    window.loadGlyph(key, file.toStdString());
+  }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(WindowFlatButton, AtMostOneFirmIsDownAndTheDownOneRisesWhenClickedAgain) {
+  window.show();
+  EXPECT_TRUE(downFirms().empty());
+  const struct {
+    int clicked;
+    std::vector<int> down;
+  } steps[] = {{3, {3}}, {5, {5}}, {5, {}}, {1, {1}}, {1, {}}};
+  for (const auto& step : steps) {
+    QTest::mouseClick(window.widgetOf(firmButton(step.clicked)), Qt::LeftButton);
+    EXPECT_EQ(downFirms(), step.down) << "after firm " << step.clicked;
+  }
+  EXPECT_EQ(sink.events, (std::vector<std::string>{"Click Fir3", "Click Fir5", "Click Fir5",
+                                                   "Click Fir1", "Click Fir1"}));
+}
+
+// The game's handler must already see the new state when it hears the click.
+TEST_F(WindowFlatButton, TheDownStateChangesBeforeTheClickIsReported) {
+  window.show();
+  struct Watching : RecordingSink {
+    MainWindow* window = nullptr;
+    bool downWhenClicked = false;
+    void Click(Control c) override { downWhenClicked = window->isDown(c); }
+  } watching;
+  watching.window = &window;
+  window.setEventSink(&watching);
+  QTest::mouseClick(window.widgetOf(Ctl::Fir4), Qt::LeftButton);
+  window.setEventSink(&sink);
+  EXPECT_TRUE(watching.downWhenClicked);
+}
+
+TEST_F(WindowFlatButton, SetDownLowersOneFirmAndRaisesTheOthers) {
+  window.setDown(Ctl::Fir2, true);
+  EXPECT_EQ(downFirms(), std::vector<int>{2});
+  window.setDown(Ctl::Fir6, true);
+  EXPECT_EQ(downFirms(), std::vector<int>{6});
+  window.setDown(Ctl::Fir6, false);
+  EXPECT_TRUE(downFirms().empty());
+  EXPECT_TRUE(sink.events.empty());  // the game's own changes are not clicks
+}
+
+TEST_F(WindowFlatButton, AGlyphLeavesOutTheColourOfItsBottomLeftPixel) {
+  loadKeyCap(Ctl::K7);
+  const QImage& glyph = widget<FlatButton>(Ctl::K7).glyph();
+  ASSERT_EQ(glyph.size(), QSize(29, 24));
+  const struct {
+    int x, y, alpha;
+    QColor colour;
+  } pixels[] = {{0, 23, 0, {}},       {0, 0, 0, {}},           {28, 0, 0, {}},
+                {5, 5, 255, kFace},   {10, 11, 255, kSymbol},  {27, 22, 255, kFace}};
+  for (const auto& p : pixels) {
+    SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+    EXPECT_EQ(qAlpha(glyph.pixel(p.x, p.y)), p.alpha);
+    if (p.alpha) EXPECT_EQ(QColor(glyph.pixel(p.x, p.y)), p.colour);
+  }
+}
+
+// Of a disabled key only the symbol stays: grey, with a white edge one pixel
+// to the lower right; the face and the corners are gone.
+TEST_F(WindowFlatButton, ADisabledGlyphKeepsOnlyTheDarkStrokesEmbossed) {
+  loadKeyCap(Ctl::K7);
+  const QImage& embossed = widget<FlatButton>(Ctl::K7).disabledGlyph();
+  ASSERT_EQ(embossed.size(), QSize(30, 25));
+  for (int y = 0; y < embossed.height(); ++y)
+    for (int x = 0; x < embossed.width(); ++x) {
+      SCOPED_TRACE(testing::Message() << x << "," << y);
+      const QRgb px = embossed.pixel(x, y);
+      if (inSymbol(x, y))
+        EXPECT_EQ(px, qRgb(0x80, 0x80, 0x80));
+      else if (inSymbol(x - 1, y - 1))
+        EXPECT_EQ(px, qRgb(0xFF, 0xFF, 0xFF));
+      else
+        EXPECT_EQ(qAlpha(px), 0);
+    }
+}
+
+TEST_F(WindowFlatButton, DarkStrokesAreVisiblePixelsBelowHalfBrightness) {
+  const struct {
+    QRgb pixel;
+    bool dark;
+  } cases[] = {{qRgb(0, 0, 0), true},          {qRgb(0x70, 0x70, 0x70), true},
+               {qRgb(0x90, 0x90, 0x90), false}, {qRgb(0xFF, 0xFF, 0xFF), false},
+               {qRgb(0xFF, 0x00, 0x00), true},  {qRgba(0, 0, 0, 0), false},
+               {qRgb(0x00, 0xFF, 0x00), false}};
+  for (const auto& c : cases) EXPECT_EQ(isDarkStroke(c.pixel), c.dark) << std::hex << c.pixel;
+}
+
+// What the key draws: the whole cap while enabled, only the embossed symbol
+// while disabled, the picture below showing through everywhere else.
+TEST_F(WindowFlatButton, AKeyDrawsItsCapWhenEnabledAndTheEmbossedSymbolWhenDisabled) {
+  loadKeyCap(Ctl::K7);
+  auto& key = widget<FlatButton>(Ctl::K7);
+  const auto drawn = [&key] {
+    QImage image(key.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    key.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+  };
+  // The cap lies centred in the 31 x 26 key: one pixel in from each side.
+  window.setEnabled(Ctl::K7, true);
+  const QImage enabled = drawn();
+  EXPECT_EQ(QColor(enabled.pixel(1 + 5, 1 + 5)), kFace);
+  EXPECT_EQ(QColor(enabled.pixel(1 + 10, 1 + 11)), kSymbol);
+  EXPECT_EQ(qAlpha(enabled.pixel(1, 1)), 0);  // a magenta corner
+  window.setEnabled(Ctl::K7, false);
+  const QImage disabled = drawn();
+  EXPECT_EQ(qAlpha(disabled.pixel(1 + 5, 1 + 5)), 0);
+  EXPECT_EQ(disabled.pixel(1 + 10, 1 + 11), qRgb(0x80, 0x80, 0x80));
+  EXPECT_EQ(disabled.pixel(1 + 21, 1 + 14), qRgb(0xFF, 0xFF, 0xFF));
+}
+
+TEST_F(WindowFlatButton, ADisabledCaptionIsGreyWithAWhiteEdge) {
+  window.setText(Ctl::Cur1, "888");
+  auto& rate = widget<FlatButton>(Ctl::Cur1);
+  ASSERT_FALSE(rate.isEnabled());
+  QImage image(rate.size(), QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  rate.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  int grey = 0, white = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb px = image.pixel(x, y);
+      if (qAlpha(px) == 0) continue;
+      if (qGray(px) < 0xA0 && qRed(px) == qGreen(px) && qGreen(px) == qBlue(px)) ++grey;
+      if (qGray(px) > 0xE0) ++white;
+    }
+  EXPECT_GT(grey, 10);
+  EXPECT_GT(white, 10);
+  // Nothing of the black an enabled caption would have.
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      EXPECT_FALSE(qAlpha(image.pixel(x, y)) == 255 && qGray(image.pixel(x, y)) < 0x40);
+}
+
+}  // namespace
+}  // namespace kalvo::test

@@ -1,0 +1,122 @@
+// The libjpeg loader on files written by libjpeg here: the colour spaces a
+// picture may come in, and files that are missing, cut short, not JPEG at
+// all or too large to be honest.
+
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+#include "JpegLoader.h"
+#include "WindowTestSupport.h"
+
+namespace kalvo::test {
+namespace {
+
+class WindowJpeg : public ::testing::Test {
+ protected:
+  QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+  // A JPEG of busy stripes, large enough for a long scan.
+  QString writeStripes(const char* name) const {
+    const QString file = path(name);
+    writeJpeg(file, stripes(96, 64), JpegColours::Rgb);
+    return file;
+  }
+
+  QTemporaryDir dir;
+};
+
+bool near(QRgb a, QColor b, int tolerance) {
+  return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
+         std::abs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+TEST_F(WindowJpeg, DecodesEveryColourSpaceIntoRgb) {
+  const struct {
+    const char* name;
+    JpegColours colours;
+    QColor written, expected;
+  } cases[] = {
+      {"rgb.jpg", JpegColours::Rgb, QColor(200, 40, 90), QColor(200, 40, 90)},
+      {"grey.jpg", JpegColours::Grey, QColor(128, 128, 128), QColor(128, 128, 128)},
+      {"adobe.jpg", JpegColours::AdobeCmyk, QColor(30, 160, 220), QColor(30, 160, 220)},
+      {"plain.jpg", JpegColours::PlainCmyk, QColor(250, 200, 10), QColor(250, 200, 10)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeJpeg(path(c.name), filled(37, 21, c.written), c.colours);
+    const QImage image = loadJpeg(path(c.name));
+    ASSERT_EQ(image.size(), QSize(37, 21));
+    for (const QPoint p : {QPoint(0, 0), QPoint(18, 10), QPoint(36, 20)})
+      EXPECT_TRUE(near(image.pixel(p), c.expected, 6))
+          << p.x() << "," << p.y() << " is " << QColor(image.pixel(p)).name().toStdString();
+  }
+}
+
+TEST_F(WindowJpeg, KeepsTheRowsInOrder) {
+  QImage halves = filled(16, 16, Qt::white);
+  for (int y = 8; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) halves.setPixel(x, y, qRgb(0, 0, 0));
+  writeJpeg(path("halves.jpg"), halves, JpegColours::Rgb);
+  const QImage image = loadJpeg(path("halves.jpg"));
+  EXPECT_TRUE(near(image.pixel(8, 2), Qt::white, 8));
+  EXPECT_TRUE(near(image.pixel(8, 13), Qt::black, 8));
+}
+
+TEST_F(WindowJpeg, AMissingFileIsNamed) {
+  const QString file = path("Notebook.jpg");
+  EXPECT_EQ(pictureErrorOf([&] { loadJpeg(file); }),
+            "Не удаётся открыть файл " + file.toStdString() + ": файл не найден");
+}
+
+TEST_F(WindowJpeg, BrokenFilesAreReportedWithLibjpegsWords) {
+  const QByteArray good = readBytes(writeStripes("good.jpg"));
+  ASSERT_GT(good.size(), 1000);
+  QByteArray garbage(2000, '\0');
+  for (int i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 131 % 251);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* libjpegSays;
+  } cases[] = {
+      {"cut-in-scan.jpg", good.left(good.size() - 200), "Premature end of JPEG file"},
+      {"cut-in-header.jpg", good.left(100), "Premature end of JPEG file"},
+      {"garbage.jpg", garbage, "Not a JPEG file"},
+      {"empty.jpg", QByteArray(), "Empty input file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(path(c.name), c.bytes);
+    const std::string error = pictureErrorOf([&] { loadJpeg(path(c.name)); });
+    EXPECT_EQ(error.rfind("Не удаётся открыть файл " + path(c.name).toStdString() +
+                              ": файл повреждён (",
+                          0),
+              0u)
+        << error;
+    EXPECT_NE(error.find(c.libjpegSays), std::string::npos) << error;
+  }
+}
+
+// The frame header claims 60000 x 60000: refused before any pixel memory.
+TEST_F(WindowJpeg, RefusesPicturesTooLargeToBeHonest) {
+  QByteArray bytes = readBytes(writeStripes("huge.jpg"));
+  const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+  ASSERT_GT(frame, 0);
+  // marker (2), length (2), precision (1), then height and width, big-endian
+  for (qsizetype at : {frame + 5, frame + 7}) {
+    bytes[at] = static_cast<char>(0xEA);
+    bytes[at + 1] = static_cast<char>(0x60);
+  }
+  writeBytes(path("huge.jpg"), bytes);
+  const std::string error = pictureErrorOf([&] { loadJpeg(path("huge.jpg")); });
+  EXPECT_NE(error.find(path("huge.jpg").toStdString()), std::string::npos) << error;
+  EXPECT_NE(error.find("60000x60000"), std::string::npos) << error;
+}
+
+TEST_F(WindowJpeg, AcceptsTheLargestHonestSide) {
+  writeJpeg(path("wide.jpg"), filled(MaxJpegSide, 8, Qt::red), JpegColours::Rgb);
+  EXPECT_EQ(loadJpeg(path("wide.jpg")).size(), QSize(MaxJpegSide, 8));
+}
+
+}  // namespace
+}  // namespace kalvo::test

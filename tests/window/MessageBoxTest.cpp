@@ -1,0 +1,139 @@
+// The modal boxes, answered from inside their own event loop as soon as
+// they are up.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include "MessageBoxes.h"
+#include "WindowTestSupport.h"
+
+namespace kalvo::test {
+namespace {
+
+using WindowMessageBox = WindowTest;
+
+struct SeenBox {
+  QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
+  bool modal = false, aboveTheWindow = false;
+  QWidget* owner = nullptr;
+};
+
+SeenBox look(const QMessageBox& box) {
+  return {box.windowTitle(),
+          box.text(),
+          box.icon(),
+          box.standardButtons(),
+          box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton,
+          box.isModal(),
+          box.windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+          box.parentWidget()};
+}
+
+// Looks at the box, then presses `key` in it.
+Answer askPressing(MainWindow& window, BoxKind kind, Qt::Key key, SeenBox* seen,
+                   const std::string& text = "Вопрос ?") {
+  whenBoxShows([key, seen](QMessageBox& box) {
+    *seen = look(box);
+    QTest::keyClick(&box, key);
+  });
+  return window.messageBox(text, kind);
+}
+
+TEST_F(WindowMessageBox, EachKindHasItsCaptionSignAndButtons) {
+  const struct {
+    BoxKind kind;
+    QString caption;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton byDefault;
+  } cases[] = {
+      {BoxKind::Warning, "Warning", QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No,
+       QMessageBox::Yes},
+      {BoxKind::Confirmation, "Confirm", QMessageBox::Question,
+       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+      {BoxKind::Plain, "Kalvo 2", QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption.toStdString());
+    SeenBox seen;
+    askPressing(window, c.kind, Qt::Key_Escape, &seen);
+    EXPECT_EQ(seen.caption, c.caption);
+    EXPECT_EQ(seen.icon, c.icon);
+    EXPECT_EQ(seen.buttons, c.buttons);
+    EXPECT_EQ(seen.byDefault, c.byDefault);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_TRUE(seen.aboveTheWindow);
+    EXPECT_EQ(seen.owner, &window);
+  }
+}
+
+TEST_F(WindowMessageBox, EnterAnswersYesAndEscapeNo) {
+  const struct {
+    BoxKind kind;
+    Qt::Key key;
+    Answer answer;
+  } cases[] = {
+      {BoxKind::Confirmation, Qt::Key_Return, Answer::Yes},
+      {BoxKind::Confirmation, Qt::Key_Enter, Answer::Yes},
+      {BoxKind::Confirmation, Qt::Key_Escape, Answer::No},
+      {BoxKind::Warning, Qt::Key_Return, Answer::Yes},
+      {BoxKind::Warning, Qt::Key_Escape, Answer::No},
+      {BoxKind::Plain, Qt::Key_Return, Answer::Ok},
+      {BoxKind::Plain, Qt::Key_Escape, Answer::Ok},
+  };
+  for (const auto& c : cases) {
+    SeenBox seen;
+    EXPECT_EQ(askPressing(window, c.kind, c.key, &seen), c.answer)
+        << static_cast<int>(c.kind) << " key " << c.key;
+  }
+}
+
+TEST_F(WindowMessageBox, ClickingNoAnswersNo) {
+  whenBoxShows([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
+  EXPECT_EQ(window.messageBox("Выйти из игры ?", BoxKind::Confirmation), Answer::No);
+}
+
+TEST_F(WindowMessageBox, ACarriageReturnStartsANewLine) {
+  SeenBox seen;
+  askPressing(window, BoxKind::Plain, Qt::Key_Return, &seen, "Переход хода !\rИван");
+  EXPECT_EQ(seen.text, QStringLiteral(u"Переход хода !\nИван"));
+  EXPECT_EQ(boxText("a\r\nb\rc"), QStringLiteral("a\nb\nc"));
+}
+
+// The move timer and the typewriter go on while a box waits.
+TEST_F(WindowMessageBox, TimersKeepTickingWhileABoxWaits) {
+  for (Ctl t : {Ctl::Timer1, Ctl::Quarz, Ctl::Timer2}) window.setTimerRunning(t, false);
+  window.setTimerInterval(Ctl::Timer2, 1);
+  window.setTimerRunning(Ctl::Timer2, true);
+  bool answeredFromATick = false;
+  sink.onTick = [&](Ctl timer) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (timer != Ctl::Timer2 || !box || answeredFromATick) return;
+    answeredFromATick = true;
+    box->button(QMessageBox::Ok)->click();
+  };
+  EXPECT_EQ(window.messageBox("Переход хода !", BoxKind::Plain), Answer::Ok);
+  EXPECT_TRUE(answeredFromATick);
+  sink.onTick = nullptr;
+}
+
+TEST_F(WindowMessageBox, TheErrorBoxShowsTheLayersTextWithACriticalSign) {
+  SeenBox seen;
+  whenBoxShows([&seen](QMessageBox& box) {
+    seen = look(box);
+    QTest::keyClick(&box, Qt::Key_Return);
+  });
+  window.errorMessage("Не удаётся открыть файл Graph/Tablo.bmp: файл не найден");
+  EXPECT_EQ(seen.caption, QStringLiteral("Kalvo 2"));
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+  EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+  EXPECT_EQ(seen.text, QStringLiteral(u"Не удаётся открыть файл Graph/Tablo.bmp: файл не найден"));
+  EXPECT_EQ(seen.owner, &window);
+}
+
+}  // namespace
+}  // namespace kalvo::test

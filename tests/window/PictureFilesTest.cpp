@@ -1,0 +1,114 @@
+// Pictures loaded into the window's picture controls: which colour is left
+// out, which pictures stay opaque, and what a missing or broken file says.
+
+#include <QTemporaryDir>
+
+#include "FlatButton.h"
+#include "PictureBox.h"
+#include "PictureFiles.h"
+#include "WindowTestSupport.h"
+
+namespace kalvo::test {
+namespace {
+
+const QColor kKey(0xC0, 0x20, 0x20);     // the bottom-left colour
+const QColor kInk(0x20, 0x40, 0xA0);
+
+// 8 x 6: the key colour at the bottom-left corner and again at the
+// top-right corner; ink everywhere else.
+QImage keyedPicture() {
+  QImage image = filled(8, 6, kInk);
+  image.setPixel(0, 5, kKey.rgb());
+  image.setPixel(7, 0, kKey.rgb());
+  return image;
+}
+
+class WindowPictures : public WindowTest {
+ protected:
+  std::string file(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+
+  const QImage& shown(Ctl c) const { return widget<PictureBox>(c).picture(); }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(WindowPictures, TransparentBitmapsLeaveOutTheirBottomLeftColourEverywhere) {
+  ASSERT_TRUE(keyedPicture().save(QString::fromStdString(file("board.bmp")), "BMP"));
+  const struct {
+    Ctl picture;
+    bool keyed;
+  } cases[] = {{Ctl::Tablo, true}, {Ctl::Mimage, true}, {Ctl::RecIm, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ctlName(c.picture));
+    window.loadPicture(c.picture, file("board.bmp"));
+    const QImage& image = shown(c.picture);
+    ASSERT_EQ(image.size(), QSize(8, 6));
+    const int keyAlpha = c.keyed ? 0 : 255;
+    EXPECT_EQ(qAlpha(image.pixel(0, 5)), keyAlpha);
+    EXPECT_EQ(qAlpha(image.pixel(7, 0)), keyAlpha);
+    EXPECT_EQ(QColor(image.pixel(3, 3)), kInk);
+    EXPECT_EQ(qAlpha(image.pixel(3, 3)), 255);
+  }
+}
+
+TEST_F(WindowPictures, JpegPicturesStayOpaque) {
+  writeJpeg(QString::fromStdString(file("notebook.jpg")), filled(16, 16, kInk), JpegColours::Rgb);
+  window.loadPicture(Ctl::Mimage, file("notebook.jpg"));
+  const QImage& image = shown(Ctl::Mimage);
+  ASSERT_EQ(image.size(), QSize(16, 16));
+  EXPECT_FALSE(image.hasAlphaChannel());
+}
+
+TEST_F(WindowPictures, GameFileNamesWithABackslashAreFoundInTheirFolder) {
+  QDir(dir.path()).mkdir(QStringLiteral("Graph"));
+  ASSERT_TRUE(keyedPicture().save(dir.filePath(QStringLiteral("Graph/T1.bmp")), "BMP"));
+  ScopedCurrentDir inGame(dir.path());
+  NewControl marker;
+  marker.id = {Ctl::RateMarker, 1};
+  marker.place = {0, 0, 10, 23};
+  window.create(marker);
+  window.loadPicture(marker.id, "Graph\\T1.bmp");
+  EXPECT_EQ(widget<PictureBox>(marker.id).picture().size(), QSize(8, 6));
+}
+
+TEST_F(WindowPictures, UnreadablePicturesNameTheFileAndKeepThePictureShown) {
+  ASSERT_TRUE(keyedPicture().save(QString::fromStdString(file("board.bmp")), "BMP"));
+  writeBytes(QString::fromStdString(file("broken.bmp")), QByteArray("BM this is no bitmap"));
+  writeBytes(QString::fromStdString(file("broken._ld")), QByteArray(10, 'x'));
+  window.loadPicture(Ctl::Tablo, file("board.bmp"));
+  const struct {
+    std::string name;
+    std::string reason;
+  } cases[] = {
+      {file("missing.bmp"), "файл не найден"},
+      {file("missing.jpg"), "файл не найден"},
+      {file("broken.bmp"), "файл повреждён ("},
+      {file("broken._ld"), "файл повреждён ("},
+  };
+  for (const auto& c : cases) {
+    const std::string error = pictureErrorOf([&] { window.loadPicture(Ctl::Tablo, c.name); });
+    EXPECT_EQ(error.rfind("Не удаётся открыть файл " + c.name + ": " + c.reason, 0), 0u) << error;
+    EXPECT_EQ(shown(Ctl::Tablo).size(), QSize(8, 6));
+  }
+  EXPECT_EQ(pictureErrorOf([&] { window.loadGlyph(Ctl::K1, file("missing._ld")); }),
+            "Не удаётся открыть файл " + file("missing._ld") + ": файл не найден");
+}
+
+TEST_F(WindowPictures, GlyphFilesAreBitmapsWhateverTheirExtension) {
+  ASSERT_TRUE(keyedPicture().save(QString::fromStdString(file("Yes._ld")), "BMP"));
+  window.loadGlyph(Ctl::Yes, file("Yes._ld"));
+  EXPECT_EQ(widget<FlatButton>(Ctl::Yes).glyph().size(), QSize(8, 6));
+  EXPECT_EQ(qAlpha(widget<FlatButton>(Ctl::Yes).glyph().pixel(7, 0)), 0);
+}
+
+TEST_F(WindowPictures, OnlyJpgNamesAreJpeg) {
+  const struct {
+    const char* name;
+    bool jpeg;
+  } cases[] = {{"Graph/Notebook.jpg", true}, {"a.JPG", true},   {"Graph/Tablo.bmp", false},
+               {"Graph/K0._ld", false},      {"jpg.bmp", false}, {"x.jpeg", true}};
+  for (const auto& c : cases) EXPECT_EQ(isJpegName(QString::fromLatin1(c.name)), c.jpeg) << c.name;
+}
+
+}  // namespace
+}  // namespace kalvo::test

@@ -1,0 +1,205 @@
+// Controls the game creates and destroys while it runs: the board markers,
+// the setup rows, the save slots.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include "FlatButton.h"
+#include "PictureBox.h"
+#include "QtText.h"
+#include "RadioGroup.h"
+#include "WindowTestSupport.h"
+
+namespace kalvo::test {
+namespace {
+
+class WindowRunTimeControls : public WindowTest {
+ protected:
+  void createOn(Ctl parent, Control id, Rect place, std::string text = {},
+                std::vector<std::string> items = {}, bool readOnly = false) {
+    NewControl spec;
+    spec.id = id;
+    spec.parent = parent;
+    spec.place = place;
+    spec.text = std::move(text);
+    spec.items = std::move(items);
+    spec.readOnly = readOnly;
+    window.create(spec);
+  }
+
+  void createSlotButtons() {
+    for (int slot = 1; slot <= 8; ++slot)
+      createOn(Ctl::Saod, {Ctl::SlotButton, slot}, {38, 14 + 50 * slot, 13, 13});
+  }
+
+  // Runs the deletions a destroy left for the event loop.
+  static void finishDeletions() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  qsizetype stackPlace(Control c) const {
+    const QWidget* w = window.widgetOf(c);
+    return w->parentWidget()->children().indexOf(w);
+  }
+};
+
+TEST_F(WindowRunTimeControls, MarkersLieOverTheBoardButUnderTheTextFields) {
+  for (int firm = 1; firm <= 6; ++firm)
+    createOn(Ctl::None, {Ctl::RateMarker, firm}, {0, 0, 10, 23});
+  for (int firm = 1; firm <= 6; ++firm) {
+    SCOPED_TRACE(firm);
+    const Control marker{Ctl::RateMarker, firm};
+    EXPECT_EQ(window.widgetOf(marker)->objectName(), QStringLiteral("RateMarker%1").arg(firm));
+    EXPECT_EQ(window.widgetOf(marker)->parentWidget(), &window);
+    EXPECT_GT(stackPlace(marker), stackPlace(Ctl::Time));
+    EXPECT_GT(stackPlace(marker), stackPlace(Ctl::Tablo));
+    EXPECT_LT(stackPlace(marker), stackPlace(Ctl::Pontomon));
+    if (firm > 1) EXPECT_GT(stackPlace(marker), stackPlace({Ctl::RateMarker, firm - 1}));
+  }
+  EXPECT_EQ(widget<PictureBox>({Ctl::RateMarker, 3}).look(), PictureLook::Transparent);
+}
+
+TEST_F(WindowRunTimeControls, ACreatedControlTakesItsPlaceAndShownState) {
+  NewControl spec;
+  spec.id = {Ctl::RateMarker, 2};
+  spec.place = {120, 130, 10, 23};
+  spec.shown = false;
+  window.create(spec);
+  EXPECT_EQ(window.widgetOf(spec.id)->geometry(), QRect(120, 130, 10, 23));
+  EXPECT_FALSE(window.isShown(spec.id));
+  window.place(spec.id, {.top = 200});
+  window.setShown(spec.id, true);
+  EXPECT_EQ(window.widgetOf(spec.id)->geometry(), QRect(120, 200, 10, 23));
+  EXPECT_TRUE(window.isShown(spec.id));
+  EXPECT_THROW(window.create(spec), std::logic_error);
+}
+
+TEST_F(WindowRunTimeControls, ASetupRowChoosesNothingUntilThePlayerDoes) {
+  createOn(Ctl::Panel, {Ctl::PlayerKindGroup, 1}, {24, 8, 265, 33}, "Игрок 1",
+           {"Компьютер", " "});
+  createOn(Ctl::Panel, {Ctl::PlayerNameEdit, 1}, {176, 16, 105, 21}, "Имя игрока 1");
+  auto& group = widget<RadioGroup>({Ctl::PlayerKindGroup, 1});
+  EXPECT_EQ(group.parentWidget(), window.widgetOf(Ctl::Panel));
+  EXPECT_EQ(window.text({Ctl::PlayerKindGroup, 1}), "Игрок 1");
+  ASSERT_EQ(group.itemCount(), 2);
+  EXPECT_EQ(group.item(0)->text(), QStringLiteral(u"Компьютер"));
+  EXPECT_EQ(group.item(1)->accessibleName(), QStringLiteral(u"Человек"));
+  EXPECT_EQ(group.item(0)->y(), group.item(1)->y());  // two columns, one row
+  EXPECT_LT(group.item(0)->x(), group.item(1)->x());
+
+  const Control row{Ctl::PlayerKindGroup, 1};
+  EXPECT_EQ(window.chosenItem(row), -1);
+  group.item(1)->click();
+  EXPECT_EQ(window.chosenItem(row), 1);
+  group.item(0)->click();
+  EXPECT_EQ(window.chosenItem(row), 0);
+
+  EXPECT_EQ(window.text({Ctl::PlayerNameEdit, 1}), "Имя игрока 1");
+  window.setText({Ctl::PlayerNameEdit, 1}, "Иван");
+  EXPECT_EQ(window.text({Ctl::PlayerNameEdit, 1}), "Иван");
+  EXPECT_FALSE(widget<QLineEdit>({Ctl::PlayerNameEdit, 1}).isReadOnly());
+}
+
+TEST_F(WindowRunTimeControls, OneSlotButtonStaysDownOnceChosen) {
+  window.show();
+  window.setShown(Ctl::Saod, true);
+  createSlotButtons();
+  const auto downSlots = [this] {
+    std::vector<int> down;
+    for (int slot = 1; slot <= 8; ++slot)
+      if (window.isDown({Ctl::SlotButton, slot})) down.push_back(slot);
+    return down;
+  };
+  EXPECT_TRUE(downSlots().empty());
+  const struct {
+    int clicked;
+    std::vector<int> down;
+  } steps[] = {{3, {3}}, {5, {5}}, {5, {5}}, {1, {1}}};
+  for (const auto& step : steps) {
+    QTest::mouseClick(window.widgetOf({Ctl::SlotButton, step.clicked}), Qt::LeftButton);
+    EXPECT_EQ(downSlots(), step.down) << "after slot " << step.clicked;
+  }
+  EXPECT_EQ(sink.events, (std::vector<std::string>{"Click SlotButton3", "Click SlotButton5",
+                                                   "Click SlotButton5", "Click SlotButton1"}));
+  // The slots are a group of their own: the firm buttons stay as they were.
+  window.setDown(Ctl::Fir2, true);
+  EXPECT_EQ(downSlots(), std::vector<int>{1});
+}
+
+TEST_F(WindowRunTimeControls, SlotNamesArePurpleImpactOnSilver) {
+  createOn(Ctl::Saod, {Ctl::SlotEdit, 1}, {80, 56, 89, 20}, "Игра Ивана", {}, true);
+  createOn(Ctl::Saod, {Ctl::SlotEdit, 2}, {80, 112, 89, 20}, "имя сохр", {}, false);
+  const auto& loaded = widget<QLineEdit>({Ctl::SlotEdit, 1});
+  EXPECT_TRUE(loaded.isReadOnly());
+  EXPECT_FALSE(widget<QLineEdit>({Ctl::SlotEdit, 2}).isReadOnly());
+  EXPECT_EQ(loaded.palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+  EXPECT_EQ(loaded.palette().color(QPalette::Text), QColor(0x80, 0, 0x80));
+  EXPECT_EQ(loaded.font().pixelSize(), 13);
+  EXPECT_TRUE(loaded.font().bold());
+  EXPECT_EQ(loaded.cursor().shape(), Qt::IBeamCursor);
+  EXPECT_EQ(loaded.height(), 20);  // its height does not follow its font
+  EXPECT_EQ(window.text({Ctl::SlotEdit, 2}), "имя сохр");
+}
+
+TEST_F(WindowRunTimeControls, DestroyingRemovesTheControlAndItsNameAtOnce) {
+  createSlotButtons();
+  QPointer<QWidget> slot4 = window.widgetOf({Ctl::SlotButton, 4});
+  window.destroy({Ctl::SlotButton, 4});
+  EXPECT_EQ(window.widgetOf({Ctl::SlotButton, 4}), nullptr);
+  EXPECT_TRUE(slot4->isHidden());
+  EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("SlotButton4")), nullptr);
+  EXPECT_THROW(window.isDown({Ctl::SlotButton, 4}), std::logic_error);
+  finishDeletions();
+  EXPECT_TRUE(slot4.isNull());
+  // The slot can be made again at the next opening of the panel.
+  createOn(Ctl::Saod, {Ctl::SlotButton, 4}, {38, 214, 13, 13});
+  EXPECT_NE(window.widgetOf({Ctl::SlotButton, 4}), nullptr);
+}
+
+TEST_F(WindowRunTimeControls, DestroyingAPanelForgetsEverythingOnIt) {
+  createOn(Ctl::Panel, {Ctl::PlayerKindGroup, 2}, {24, 48, 265, 33}, "Игрок 2",
+           {"Компьютер", " "});
+  createOn(Ctl::Panel, {Ctl::PlayerNameEdit, 2}, {176, 56, 105, 21}, "Имя игрока 2");
+  createOn(Ctl::None, {Ctl::RateMarker, 1}, {0, 0, 10, 23});
+  QPointer<QWidget> panel = window.widgetOf(Ctl::Panel);
+  QPointer<QWidget> speed = window.widgetOf(Ctl::Speed);
+  window.destroy(Ctl::Panel);
+  for (Control gone : std::initializer_list<Control>{
+           Ctl::Panel, Ctl::Label1, Ctl::Ma, Ctl::Label2, Ctl::Speed, Ctl::UpDown1,
+           {Ctl::PlayerKindGroup, 2}, {Ctl::PlayerNameEdit, 2}})
+    EXPECT_EQ(window.widgetOf(gone), nullptr) << controlName(gone);
+  EXPECT_NE(window.widgetOf({Ctl::RateMarker, 1}), nullptr);  // it lies on the window
+  EXPECT_NE(window.widgetOf(Ctl::Saod), nullptr);
+  finishDeletions();
+  EXPECT_TRUE(panel.isNull());
+  EXPECT_TRUE(speed.isNull());
+}
+
+// A key whose own click destroys it finishes its click safely: the widget
+// goes only when the event loop is back.
+TEST_F(WindowRunTimeControls, AKeyMayBeDestroyedByItsOwnClick) {
+  window.show();
+  createSlotButtons();
+  QPointer<QWidget> slot2 = window.widgetOf({Ctl::SlotButton, 2});
+  struct DestroyingSink : RecordingSink {
+    MainWindow* window = nullptr;
+    void Click(Control c) override {
+      RecordingSink::Click(c);
+      window->destroy(c);
+    }
+  } destroying;
+  destroying.window = &window;
+  window.setEventSink(&destroying);
+  QTest::mouseClick(slot2.data(), Qt::LeftButton);
+  window.setEventSink(&sink);
+  EXPECT_EQ(destroying.events, std::vector<std::string>{"Click SlotButton2"});
+  EXPECT_EQ(window.widgetOf({Ctl::SlotButton, 2}), nullptr);
+  finishDeletions();
+  EXPECT_TRUE(slot2.isNull());
+}
+
+}  // namespace
+}  // namespace kalvo::test
