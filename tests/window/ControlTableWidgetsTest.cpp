@@ -1,7 +1,9 @@
 // The control table built into widgets: names, kinds, places, parents,
 // hints, pointers, first states, stacking and the window itself.
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -97,7 +99,9 @@ TEST_F(WindowControlTable, OnlyTheTenKeysWithHintsShowOne) {
   EXPECT_EQ(hinted, namesOf({Ctl::Onn, Ctl::Calcon, Ctl::Trans, Ctl::Rst, Ctl::Next, Ctl::Mute,
                              Ctl::Help, Ctl::Cucumber, Ctl::Save, Ctl::Exitt}));
   for (const ControlDesc& d : controlTable())
-    if (!d.hint.empty()) EXPECT_EQ(window.widgetOf(d.id)->toolTip(), toQt(d.hint));
+    if (!d.hint.empty()) {
+      EXPECT_EQ(window.widgetOf(d.id)->toolTip(), toQt(d.hint));
+    }
 }
 
 TEST_F(WindowControlTable, TheSaveHintHasOneBackslash) {
@@ -170,7 +174,9 @@ TEST_F(WindowControlTable, LaterRowsLieAboveEarlierSiblings) {
     const QWidget* w = window.widgetOf(d.id);
     const qsizetype place = stackPlace(w);
     const auto previous = lastPlace.find(w->parentWidget());
-    if (previous != lastPlace.end()) EXPECT_GT(place, previous->second) << ctlName(d.id);
+    if (previous != lastPlace.end()) {
+      EXPECT_GT(place, previous->second) << ctlName(d.id);
+    }
     lastPlace[w->parentWidget()] = place;
   }
 }
@@ -192,7 +198,7 @@ TEST_F(WindowControlTable, NamedOverlapsAreStackedAsDesigned) {
 TEST_F(WindowControlTable, TextFieldsLieAbovePicturesAndButtons) {
   qsizetype highestPicture = -1, lowestField = 1 << 30;
   for (const ControlDesc& d : controlTable()) {
-    if (d.parent != Ctl::None) continue;
+    if (d.parent != Ctl::None || d.kind == Kind::Timer) continue;
     const qsizetype place = stackPlace(window.widgetOf(d.id));
     if (d.kind == Kind::Picture || d.kind == Kind::FlatButton)
       highestPicture = std::max(highestPicture, place);
@@ -215,7 +221,9 @@ TEST_F(WindowControlTable, PointersFollowTheTable) {
       case Pointer::Cross: EXPECT_EQ(w->cursor().shape(), Qt::CrossCursor); break;
       case Pointer::Text: EXPECT_EQ(w->cursor().shape(), Qt::IBeamCursor); break;
     }
-    if (d.pointer != Pointer::Inherit) EXPECT_TRUE(ownPointer);
+    if (d.pointer != Pointer::Inherit) {
+      EXPECT_TRUE(ownPointer);
+    }
   }
 }
 

@@ -99,7 +99,9 @@ TEST_F(WindowFlatButton, AGlyphLeavesOutTheColourOfItsBottomLeftPixel) {
   for (const auto& p : pixels) {
     SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
     EXPECT_EQ(qAlpha(glyph.pixel(p.x, p.y)), p.alpha);
-    if (p.alpha) EXPECT_EQ(QColor(glyph.pixel(p.x, p.y)), p.colour);
+    if (p.alpha) {
+      EXPECT_EQ(QColor(glyph.pixel(p.x, p.y)), p.colour);
+    }
   }
 }
 
@@ -157,6 +159,8 @@ TEST_F(WindowFlatButton, AKeyDrawsItsCapWhenEnabledAndTheEmbossedSymbolWhenDisab
   EXPECT_EQ(disabled.pixel(1 + 21, 1 + 14), qRgb(0xFF, 0xFF, 0xFF));
 }
 
+// Each stroke of the caption is drawn grey, its white copy one pixel to the
+// lower right shows only where no stroke covers it.
 TEST_F(WindowFlatButton, ADisabledCaptionIsGreyWithAWhiteEdge) {
   window.setText(Ctl::Cur1, "888");
   auto& rate = widget<FlatButton>(Ctl::Cur1);
@@ -164,20 +168,27 @@ TEST_F(WindowFlatButton, ADisabledCaptionIsGreyWithAWhiteEdge) {
   QImage image(rate.size(), QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   rate.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-  int grey = 0, white = 0;
+  const QRgb grey = qRgb(0x80, 0x80, 0x80), white = qRgb(0xFF, 0xFF, 0xFF);
+  const auto at = [&image](int x, int y) {
+    return image.rect().contains(x, y) ? image.pixel(x, y) : qRgba(0, 0, 0, 0);
+  };
+  int greys = 0, whites = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
-      const QRgb px = image.pixel(x, y);
-      if (qAlpha(px) == 0) continue;
-      if (qGray(px) < 0xA0 && qRed(px) == qGreen(px) && qGreen(px) == qBlue(px)) ++grey;
-      if (qGray(px) > 0xE0) ++white;
+      SCOPED_TRACE(testing::Message() << x << "," << y);
+      const QRgb px = at(x, y);
+      if (px == grey) {
+        ++greys;
+        EXPECT_TRUE(at(x + 1, y + 1) == grey || at(x + 1, y + 1) == white);
+      } else if (px == white) {
+        ++whites;
+        EXPECT_EQ(at(x - 1, y - 1), grey);
+      } else {
+        EXPECT_EQ(qAlpha(px), 0);
+      }
     }
-  EXPECT_GT(grey, 10);
-  EXPECT_GT(white, 10);
-  // Nothing of the black an enabled caption would have.
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      EXPECT_FALSE(qAlpha(image.pixel(x, y)) == 255 && qGray(image.pixel(x, y)) < 0x40);
+  EXPECT_GT(greys, 10);
+  EXPECT_GT(whites, 10);
 }
 
 }  // namespace

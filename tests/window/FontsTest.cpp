@@ -24,7 +24,8 @@ TEST(WindowFonts, EveryGameFaceFindsAFontWithCyrillicLetters) {
     EXPECT_EQ(font.family(), QString::fromLatin1(c.asked));
     const QString found = QFontInfo(font).family();
     const QStringList substitutes = QFont::substitutes(QString::fromLatin1(c.asked));
-    EXPECT_TRUE(substitutes.contains(found) || found == QString::fromLatin1(c.asked))
+    EXPECT_TRUE(substitutes.contains(found, Qt::CaseInsensitive) ||
+                found == QString::fromLatin1(c.asked))
         << found.toStdString();
     EXPECT_TRUE(QFontDatabase::writingSystems(found).contains(QFontDatabase::Cyrillic));
     EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'Ж'));

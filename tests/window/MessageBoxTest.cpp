@@ -2,6 +2,7 @@
 // they are up.
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QTest>
 

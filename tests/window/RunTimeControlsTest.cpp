@@ -57,7 +57,9 @@ TEST_F(WindowRunTimeControls, MarkersLieOverTheBoardButUnderTheTextFields) {
     EXPECT_GT(stackPlace(marker), stackPlace(Ctl::Time));
     EXPECT_GT(stackPlace(marker), stackPlace(Ctl::Tablo));
     EXPECT_LT(stackPlace(marker), stackPlace(Ctl::Pontomon));
-    if (firm > 1) EXPECT_GT(stackPlace(marker), stackPlace({Ctl::RateMarker, firm - 1}));
+    if (firm > 1) {
+      EXPECT_GT(stackPlace(marker), stackPlace({Ctl::RateMarker, firm - 1}));
+    }
   }
   EXPECT_EQ(widget<PictureBox>({Ctl::RateMarker, 3}).look(), PictureLook::Transparent);
 }

@@ -1,0 +1,37 @@
+#pragma once
+// A borderless read-only one-line field on lime, as the console display and
+// the counters are drawn. It takes no focus and selects nothing; a press and
+// a release of the mouse are reported, since the currency switch acts on
+// them. A capitals field shows, and reads back, its text in capital letters.
+
+#include <QLineEdit>
+
+namespace kalvo {
+
+class DisplayField : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  DisplayField(QWidget* parent, bool capitals);
+
+  bool capitals() const { return capitals_; }
+  // Shows the text, in capitals when the field asks for them.
+  void showText(const QString& text);
+
+ signals:
+  void pressed();
+  void released();
+
+ protected:
+  // The mouse neither selects nor places a caret here: the events are only
+  // reported.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  bool capitals_;
+};
+
+}  // namespace kalvo

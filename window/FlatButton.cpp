@@ -1,0 +1,98 @@
+#include "FlatButton.h"
+
+#include <QPainter>
+
+#include "Glyphs.h"
+
+namespace kalvo {
+
+namespace {
+const QColor kLight(0xFF, 0xFF, 0xFF);
+const QColor kShadow(0x80, 0x80, 0x80);
+
+// A one-pixel bevel: light on the top and left edges for a raised look,
+// on the bottom and right for a sunken one.
+void drawBevel(QPainter& painter, const QRect& r, bool sunken) {
+  const QColor& topLeft = sunken ? kShadow : kLight;
+  const QColor& bottomRight = sunken ? kLight : kShadow;
+  painter.setPen(topLeft);
+  painter.drawLine(r.topLeft(), r.topRight());
+  painter.drawLine(r.topLeft(), r.bottomLeft());
+  painter.setPen(bottomRight);
+  painter.drawLine(r.bottomLeft(), r.bottomRight());
+  painter.drawLine(r.topRight(), r.bottomRight());
+}
+}  // namespace
+
+FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent) {
+  setAttribute(Qt::WA_Hover);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void FlatButton::setGlyph(const QImage& glyph) {
+  glyph_ = glyph;
+  disabledGlyph_ = embossedGlyph(glyph);
+  update();
+}
+
+void FlatButton::setCaptionColour(const QColor& colour) {
+  captionColour_ = colour;
+  update();
+}
+
+void FlatButton::setLowered(bool lowered) {
+  if (lowered_ == lowered) return;
+  lowered_ = lowered;
+  update();
+}
+
+QSize FlatButton::sizeHint() const { return glyph_.isNull() ? QSize(23, 22) : glyph_.size(); }
+
+bool FlatButton::drawnSunken() const { return lowered_ || (isDown() && isEnabled()); }
+
+void FlatButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  paintFrame(painter);
+  const QPoint shift = drawnSunken() ? QPoint(1, 1) : QPoint(0, 0);
+  paintGlyph(painter, shift);
+  paintCaption(painter, shift);
+}
+
+void FlatButton::paintFrame(QPainter& painter) const {
+  const QRect r = rect().adjusted(0, 0, -1, -1);
+  if (drawnSunken())
+    drawBevel(painter, r, true);
+  else if (isEnabled() && underMouse())
+    drawBevel(painter, r, false);
+}
+
+void FlatButton::paintGlyph(QPainter& painter, QPoint shift) const {
+  const QImage& picture = isEnabled() ? glyph_ : disabledGlyph_;
+  if (picture.isNull()) return;
+  // The embossed copy is one pixel larger for its shadow; centre the glyph
+  // itself, not the shadow.
+  const QPoint corner((width() - glyph_.width()) / 2, (height() - glyph_.height()) / 2);
+  painter.drawImage(corner + shift, picture);
+}
+
+void FlatButton::paintCaption(QPainter& painter, QPoint shift) const {
+  if (text().isEmpty()) return;
+  painter.setFont(font());
+  const QRect r = rect().translated(shift);
+  const int flags = Qt::AlignCenter | Qt::TextSingleLine;
+  if (isEnabled()) {
+    painter.setPen(captionColour_);
+    painter.drawText(r, flags, text());
+    return;
+  }
+  // Crisp pixels: smoothed edges would blur the white edge into the grey.
+  QFont crisp = font();
+  crisp.setStyleStrategy(QFont::NoAntialias);
+  painter.setFont(crisp);
+  painter.setPen(kLight);
+  painter.drawText(r.translated(1, 1), flags, text());
+  painter.setPen(kShadow);
+  painter.drawText(r, flags, text());
+}
+
+}  // namespace kalvo

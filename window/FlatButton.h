@@ -1,0 +1,55 @@
+#pragma once
+// A flat picture button: no frame until the pointer rests on it, the
+// picture below shows through, a glyph and/or a caption in the middle. A
+// button of a group can stay lowered ("down"). A disabled button draws its
+// glyph and caption greyed and embossed.
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
+
+namespace kalvo {
+
+class FlatButton : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  // The firm buttons may all be up; of the slot buttons one stays down once
+  // chosen.
+  enum class Group { None, Firms, Slots };
+
+  explicit FlatButton(QWidget* parent);
+
+  // The glyph with its see-through colour already removed.
+  void setGlyph(const QImage& glyph);
+  const QImage& glyph() const { return glyph_; }
+  const QImage& disabledGlyph() const { return disabledGlyph_; }
+
+  void setCaptionColour(const QColor& colour);
+  const QColor& captionColour() const { return captionColour_; }
+
+  void setGroup(Group group) { group_ = group; }
+  Group group() const { return group_; }
+
+  void setLowered(bool lowered);
+  bool isLowered() const { return lowered_; }
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool drawnSunken() const;
+  void paintFrame(QPainter& painter) const;
+  void paintGlyph(QPainter& painter, QPoint shift) const;
+  void paintCaption(QPainter& painter, QPoint shift) const;
+
+  QImage glyph_;
+  QImage disabledGlyph_;
+  QColor captionColour_ = Qt::black;
+  Group group_ = Group::None;
+  bool lowered_ = false;
+};
+
+}  // namespace kalvo

@@ -1,0 +1,135 @@
+#include "JpegLoader.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include "PictureFiles.h"
+
+namespace kalvo {
+
+namespace {
+
+// libjpeg reports a fatal error by calling error_exit, which must not return.
+// It jumps back into decode() below; the message is kept for the error box.
+struct ErrorManager {
+  jpeg_error_mgr pub;  // first, so that libjpeg's pointer is ours too
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+void failJump(j_common_ptr cinfo) {
+  auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+  (*cinfo->err->format_message)(cinfo, err->message);
+  std::longjmp(err->jump, 1);
+}
+
+// A file that ends early is only a warning to libjpeg, which would pad the
+// picture with grey; the game should say that the file is broken instead.
+// Other warnings (stray bytes between markers and the like) are harmless.
+void failOnEarlyEnd(j_common_ptr cinfo, int level) {
+  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) failJump(cinfo);
+}
+
+enum class Outcome { Decoded, Broken, TooLarge };
+
+// Adobe applications store CMYK inverted; others store it plainly.
+void cmykToRgb(const JSAMPLE* cmyk, uchar* rgb, JDIMENSION width, bool inverted) {
+  for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+    const int k = inverted ? cmyk[3] : 255 - cmyk[3];
+    for (int i = 0; i < 3; ++i) {
+      const int c = inverted ? cmyk[i] : 255 - cmyk[i];
+      rgb[i] = static_cast<uchar>(c * k / 255);
+    }
+  }
+}
+
+void readRows(jpeg_decompress_struct* cinfo, QImage* image, bool cmyk) {
+  JSAMPARRAY buffer = nullptr;
+  if (cmyk)
+    buffer = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
+                                         cinfo->output_width * 4, 1);
+  while (cinfo->output_scanline < cinfo->output_height) {
+    uchar* line = image->scanLine(static_cast<int>(cinfo->output_scanline));
+    if (!cmyk) {
+      JSAMPROW row = line;
+      jpeg_read_scanlines(cinfo, &row, 1);
+      continue;
+    }
+    jpeg_read_scanlines(cinfo, buffer, 1);
+    cmykToRgb(buffer[0], line, cinfo->output_width, cinfo->saw_Adobe_marker);
+  }
+}
+
+// No object with a destructor may live in this frame: libjpeg's errors come
+// back here through longjmp, which runs no destructors.
+Outcome decode(const unsigned char* data, unsigned long size, QImage* image, char* message) {
+  jpeg_decompress_struct cinfo;
+  ErrorManager err;
+  cinfo.err = jpeg_std_error(&err.pub);
+  err.pub.error_exit = failJump;
+  err.pub.emit_message = failOnEarlyEnd;
+  err.message[0] = '\0';
+  if (setjmp(err.jump)) {
+    std::memcpy(message, err.message, JMSG_LENGTH_MAX);
+    jpeg_destroy_decompress(&cinfo);
+    return Outcome::Broken;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, data, size);
+  jpeg_read_header(&cinfo, TRUE);
+  if (cinfo.image_width > MaxJpegSide || cinfo.image_height > MaxJpegSide) {
+    std::snprintf(message, JMSG_LENGTH_MAX, "%ux%u", cinfo.image_width, cinfo.image_height);
+    jpeg_destroy_decompress(&cinfo);
+    return Outcome::TooLarge;
+  }
+  const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+  cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  jpeg_start_decompress(&cinfo);
+  *image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
+                  QImage::Format_RGB888);
+  if (!image->isNull()) readRows(&cinfo, image, cmyk);
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  return Outcome::Decoded;
+}
+
+QByteArray readWholeFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) throw missingPicture(path);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw pictureError(path, QStringLiteral("файл не читается (%1)").arg(file.errorString()));
+  return file.readAll();
+}
+
+}  // namespace
+
+QImage loadJpeg(const QString& path) {
+  const QByteArray bytes = readWholeFile(path);
+  QImage image;
+  char message[JMSG_LENGTH_MAX] = {};
+  const Outcome outcome =
+      decode(reinterpret_cast<const unsigned char*>(bytes.constData()),
+             static_cast<unsigned long>(bytes.size()), &image, message);
+  switch (outcome) {
+    case Outcome::Broken:
+      throw brokenPicture(path, QString::fromLocal8Bit(message));
+    case Outcome::TooLarge:
+      throw pictureError(path, QStringLiteral("картинка слишком велика (%1 точек)")
+                                   .arg(QString::fromLatin1(message)));
+    case Outcome::Decoded:
+      break;
+  }
+  if (image.isNull())
+    throw pictureError(path, QStringLiteral("не хватает памяти для картинки"));
+  return image;
+}
+
+}  // namespace kalvo

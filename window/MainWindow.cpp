@@ -1,0 +1,91 @@
+#include "MainWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <stdexcept>
+
+#include "Fonts.h"
+#include "ProgramPictures.h"
+
+namespace kalvo {
+
+MainWindow::MainWindow() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setUpWindow();
+  buildControls();
+}
+
+// Timers must not tick into a sink that is being torn down with us.
+MainWindow::~MainWindow() { sink_ = nullptr; }
+
+void MainWindow::setUpWindow() {
+  setObjectName(QString::fromUtf8(ctlName(Ctl::None)));
+  setWindowTitle(QStringLiteral("Kalvo 2"));
+  setWindowIcon(programIcon());
+  setFixedSize(WindowWidth, WindowHeight);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  p.setColor(QPalette::WindowText, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+  setFont(windowFont());
+  setCursor(gameCursor());
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().topLeft());
+}
+
+QWidget* MainWindow::widgetOf(Control c) const {
+  const auto it = widgets_.find(c);
+  return it == widgets_.end() ? nullptr : it->second.data();
+}
+
+QTimer* MainWindow::timerOf(Ctl timer) const {
+  const auto it = timers_.find(timer);
+  return it == timers_.end() ? nullptr : it->second;
+}
+
+// Asking for a control that does not exist is a fault of the game's code,
+// not of its files: it is not a GameError.
+QWidget* MainWindow::require(Control c) const {
+  QWidget* w = widgetOf(c);
+  if (!w) throw std::logic_error("no control " + controlName(c) + " in the window");
+  return w;
+}
+
+QTimer* MainWindow::requireTimer(Ctl timer) const {
+  QTimer* t = timerOf(timer);
+  if (!t) throw std::logic_error("no timer " + std::string(ctlName(timer)));
+  return t;
+}
+
+void MainWindow::remember(Control c, QWidget* w) { widgets_[c] = w; }
+
+// Drops the control and every control lying on it from the map, so that no
+// name leads to a widget that is about to go.
+void MainWindow::forget(QWidget* gone) {
+  for (auto it = widgets_.begin(); it != widgets_.end();) {
+    QWidget* w = it->second.data();
+    if (!w || w == gone || gone->isAncestorOf(w))
+      it = widgets_.erase(it);
+    else
+      ++it;
+  }
+}
+
+// A handler further up the stack may still hold the widget (its own key, for
+// one): it is hidden now and deleted once the event loop is back.
+void MainWindow::destroy(Control c) {
+  QWidget* w = require(c);
+  forget(w);
+  w->hide();
+  w->setObjectName(QString());
+  w->deleteLater();
+}
+
+int MainWindow::screenWidth() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size().width() : WindowWidth;
+}
+
+}  // namespace kalvo

@@ -1,0 +1,112 @@
+#pragma once
+// The notebook window: one frameless 1024 x 768 window that stays above the
+// others and holds every control of the control table, built in table order
+// so that later rows lie above earlier ones. It is the game's Display and
+// forwards clicks, presses and timer ticks to an EventSink.
+//
+// Subjects by file: MainWindow.cpp (the window and finding controls),
+// MainWindowBuild.cpp (widgets from table rows and from NewControl),
+// MainWindowControls.cpp (texts, states, pictures, places),
+// MainWindowEvents.cpp (clicks, groups, timers, boxes, waiting, leaving).
+
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <stdexcept>
+
+#include "ControlTable.h"
+#include "Display.h"
+#include "EventSink.h"
+
+class QTimer;
+
+namespace kalvo {
+
+class FlatButton;
+
+class MainWindow : public QWidget, public Display {
+  Q_OBJECT
+
+ public:
+  MainWindow();
+  ~MainWindow() override;
+
+  // Events go nowhere until a sink is set.
+  void setEventSink(EventSink* sink) { sink_ = sink; }
+
+  // The widget of a control, nullptr when it has none (a timer, a control
+  // that was destroyed or never created).
+  QWidget* widgetOf(Control c) const;
+  QTimer* timerOf(Ctl timer) const;
+
+  // Display
+  void setText(Control c, const std::string& text) override;
+  std::string text(Control c) const override;
+  void setShown(Control c, bool shown) override;
+  bool isShown(Control c) const override;
+  void setEnabled(Control c, bool enabled) override;
+  bool isEnabled(Control c) const override;
+  void setDown(Control c, bool down) override;
+  bool isDown(Control c) const override;
+  int chosenItem(Control c) const override;
+  void loadPicture(Control c, const std::string& gameFile) override;
+  void loadGlyph(Control c, const std::string& gameFile) override;
+  void place(Control c, const Placement& p) override;
+  void create(const NewControl& spec) override;
+  void destroy(Control c) override;
+  void setTimerRunning(Ctl timer, bool running) override;
+  void setTimerInterval(Ctl timer, int milliseconds) override;
+  int timerInterval(Ctl timer) const override;
+  Answer messageBox(const std::string& text, BoxKind kind) override;
+  void errorMessage(const std::string& text) override;
+  void processPendingEvents() override;
+  int screenWidth() const override;
+  void closeWindow() override;
+
+ private:
+  // MainWindow.cpp
+  void setUpWindow();
+  QWidget* require(Control c) const;
+  template <typename W>
+  W* requireAs(Control c) const;
+  QTimer* requireTimer(Ctl timer) const;
+  void forget(QWidget* gone);
+
+  // MainWindowBuild.cpp
+  void buildControls();
+  void buildTimer(const ControlDesc& d);
+  QWidget* buildWidget(const ControlDesc& d, QWidget* parent);
+  QWidget* buildButton(const ControlDesc& d, QWidget* parent);
+  QWidget* buildDisplayField(const ControlDesc& d, QWidget* parent);
+  QWidget* buildEditField(const ControlDesc& d, QWidget* parent);
+  QWidget* buildLabel(const ControlDesc& d, QWidget* parent);
+  QWidget* buildPanel(const ControlDesc& d, QWidget* parent);
+  QWidget* buildUpDown(const ControlDesc& d, QWidget* parent);
+  void setUpCommon(QWidget* w, const ControlDesc& d);
+  QWidget* buildRunTime(const NewControl& spec, QWidget* parent);
+  QWidget* buildSlotButton(const NewControl& spec, QWidget* parent);
+  QWidget* buildSlotEdit(const NewControl& spec, QWidget* parent);
+  QWidget* buildPlayerKindGroup(const NewControl& spec, QWidget* parent);
+  QWidget* buildPlayerNameEdit(const NewControl& spec, QWidget* parent);
+  QWidget* buildRateMarker(const NewControl& spec, QWidget* parent);
+  void remember(Control c, QWidget* w);
+
+  // MainWindowEvents.cpp
+  void buttonClicked(Control c, FlatButton* button);
+  void lowerInGroup(FlatButton* chosen);
+  void followCaption(Control c, FlatButton* button);
+
+  std::map<Control, QPointer<QWidget>> widgets_;
+  std::map<Ctl, QTimer*> timers_;
+  EventSink* sink_ = nullptr;
+};
+
+template <typename W>
+W* MainWindow::requireAs(Control c) const {
+  W* w = qobject_cast<W*>(require(c));
+  if (!w) throw std::logic_error("control " + controlName(c) + " cannot do that");
+  return w;
+}
+
+}  // namespace kalvo

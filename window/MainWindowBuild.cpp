@@ -1,0 +1,234 @@
+// Building the window's controls: every row of the control table in one
+// loop, and the controls the game creates while it runs.
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "BevelPanel.h"
+#include "DisplayField.h"
+#include "FlatButton.h"
+#include "Fonts.h"
+#include "MainWindow.h"
+#include "PictureBox.h"
+#include "Pointers.h"
+#include "ProgramPictures.h"
+#include "QtText.h"
+#include "RadioGroup.h"
+#include "UpDownArrows.h"
+
+namespace kalvo {
+
+namespace {
+
+// The up-down of the setup panel steps the typing speed.
+constexpr int kSlowestSpeed = 1;
+constexpr int kFastestSpeed = 70;
+constexpr int kStartSpeed = 10;
+
+constexpr FontLook kSlotNameFont{Face::Impact, 13, true, false, false, 0x800080};
+constexpr std::uint32_t kSilver = 0xC0C0C0;
+
+// Text and background colours of a line edit; nothing shows as selected.
+void colourField(QLineEdit* field, std::uint32_t background, std::uint32_t text) {
+  QPalette p = field->palette();
+  p.setColor(QPalette::Base, rgbColour(background));
+  p.setColor(QPalette::Text, rgbColour(text));
+  p.setColor(QPalette::Highlight, rgbColour(background));
+  p.setColor(QPalette::HighlightedText, rgbColour(text));
+  field->setPalette(p);
+}
+
+QString indexed(const char* words, int index) {
+  return QString::fromUtf8(words) + QString::number(index);
+}
+
+}  // namespace
+
+// Rows are in stacking order and a new child lies above its older
+// siblings, so building in table order stacks the controls as designed.
+void MainWindow::buildControls() {
+  for (const ControlDesc& d : controlTable()) {
+    if (d.kind == Kind::Timer) {
+      buildTimer(d);
+      continue;
+    }
+    QWidget* parent = d.parent == Ctl::None ? this : require(d.parent);
+    QWidget* w = buildWidget(d, parent);
+    setUpCommon(w, d);
+    remember(d.id, w);
+  }
+}
+
+void MainWindow::buildTimer(const ControlDesc& d) {
+  auto* timer = new QTimer(this);
+  timer->setObjectName(toQt(ctlName(d.id)));
+  timer->setInterval(d.interval);
+  connect(timer, &QTimer::timeout, this, [this, id = d.id] {
+    if (sink_) sink_->Tick(id);
+  });
+  if (d.enabled) timer->start();
+  timers_[d.id] = timer;
+}
+
+QWidget* MainWindow::buildWidget(const ControlDesc& d, QWidget* parent) {
+  switch (d.kind) {
+    case Kind::Picture: return new PictureBox(parent, d.picture);
+    case Kind::FlatButton: return buildButton(d, parent);
+    case Kind::DisplayField: return buildDisplayField(d, parent);
+    case Kind::EditField: return buildEditField(d, parent);
+    case Kind::Label: return buildLabel(d, parent);
+    case Kind::Panel: return buildPanel(d, parent);
+    case Kind::UpDown: return buildUpDown(d, parent);
+    case Kind::Timer: break;
+  }
+  throw std::logic_error("no widget for control " + std::string(ctlName(d.id)));
+}
+
+void MainWindow::setUpCommon(QWidget* w, const ControlDesc& d) {
+  w->setObjectName(toQt(ctlName(d.id)));
+  w->setFont(fontFor(d.font, font()));
+  w->setGeometry(d.place.x, d.place.y, d.place.w, d.place.h);
+  if (!d.fixedHeight) w->resize(d.place.w, QFontMetrics(w->font()).height());
+  w->setAccessibleName(toQt(kalvo::accessibleName(d)));
+  if (!d.hint.empty()) w->setToolTip(toQt(d.hint));
+  applyPointer(w, d.pointer);
+  w->setEnabled(d.enabled);
+  w->setVisible(d.shown);
+}
+
+QWidget* MainWindow::buildButton(const ControlDesc& d, QWidget* parent) {
+  auto* button = new FlatButton(parent);
+  button->setText(toQt(d.text));
+  button->setCaptionColour(rgbColour(d.font.color));
+  if (d.grouped) button->setGroup(FlatButton::Group::Firms);
+  if (d.id == Ctl::Back) button->setGlyph(backGlyph());
+  connect(button, &QAbstractButton::clicked, this,
+          [this, id = d.id, button] { buttonClicked(id, button); });
+  return button;
+}
+
+// The table's length limit is not set on the field: Qt would cut texts the
+// game writes, whereas the limit only ever held back typing, and nobody
+// types into a display field.
+QWidget* MainWindow::buildDisplayField(const ControlDesc& d, QWidget* parent) {
+  auto* field = new DisplayField(parent, d.capitals);
+  colourField(field, d.background, d.font.color);
+  field->showText(toQt(d.text));
+  connect(field, &DisplayField::pressed, this, [this, id = d.id] {
+    if (sink_) sink_->MouseDown(id);
+  });
+  connect(field, &DisplayField::released, this, [this, id = d.id] {
+    if (sink_) sink_->MouseUp(id);
+  });
+  return field;
+}
+
+QWidget* MainWindow::buildEditField(const ControlDesc& d, QWidget* parent) {
+  auto* field = new QLineEdit(toQt(d.text), parent);
+  colourField(field, d.background, d.font.color);
+  if (d.maxLength > 0) field->setMaxLength(d.maxLength);
+  return field;
+}
+
+QWidget* MainWindow::buildLabel(const ControlDesc& d, QWidget* parent) {
+  auto* label = new QLabel(toQt(d.text), parent);
+  label->setTextFormat(Qt::PlainText);
+  const Qt::Alignment across = d.align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+  label->setAlignment(across | Qt::AlignTop);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, rgbColour(d.font.color));
+  label->setPalette(p);
+  return label;
+}
+
+QWidget* MainWindow::buildPanel(const ControlDesc& d, QWidget* parent) {
+  auto* panel = new BevelPanel(parent, d.bevelWidth, rgbColour(d.background));
+  panel->setCaption(toQt(d.text));
+  return panel;
+}
+
+QWidget* MainWindow::buildUpDown(const ControlDesc&, QWidget* parent) {
+  return new UpDownArrows(parent, requireAs<QLineEdit>(Ctl::Speed), kSlowestSpeed,
+                          kFastestSpeed, kStartSpeed);
+}
+
+void MainWindow::create(const NewControl& spec) {
+  if (!isRunTimeKind(spec.id.ctl))
+    throw std::logic_error(controlName(spec.id) + " is not a control made at run time");
+  if (widgetOf(spec.id)) throw std::logic_error(controlName(spec.id) + " exists already");
+  QWidget* parent = spec.parent == Ctl::None ? this : require(spec.parent);
+  QWidget* w = buildRunTime(spec, parent);
+  w->setObjectName(toQt(controlName(spec.id)));
+  w->setGeometry(spec.place.x, spec.place.y, spec.place.w, spec.place.h);
+  w->setVisible(spec.shown);
+  remember(spec.id, w);
+}
+
+QWidget* MainWindow::buildRunTime(const NewControl& spec, QWidget* parent) {
+  switch (spec.id.ctl) {
+    case Ctl::PlayerKindGroup: return buildPlayerKindGroup(spec, parent);
+    case Ctl::PlayerNameEdit: return buildPlayerNameEdit(spec, parent);
+    case Ctl::SlotButton: return buildSlotButton(spec, parent);
+    case Ctl::SlotEdit: return buildSlotEdit(spec, parent);
+    case Ctl::RateMarker: return buildRateMarker(spec, parent);
+    default: break;
+  }
+  throw std::logic_error("no widget for control " + controlName(spec.id));
+}
+
+// The setup rows show the game's pointer, like the panel they lie on.
+QWidget* MainWindow::buildPlayerKindGroup(const NewControl& spec, QWidget* parent) {
+  QStringList items;
+  for (const std::string& item : spec.items) items << toQt(item);
+  auto* group = new RadioGroup(parent, toQt(spec.text), items);
+  group->setAccessibleName(toQt(spec.text));
+  // The blank item stands for a human at the seat.
+  for (int i = 0; i < group->itemCount(); ++i)
+    group->item(i)->setAccessibleName(items[i].trimmed().isEmpty() ? QStringLiteral("Человек")
+                                                                   : items[i]);
+  applyPointer(group, Pointer::Game);
+  return group;
+}
+
+QWidget* MainWindow::buildPlayerNameEdit(const NewControl& spec, QWidget* parent) {
+  auto* edit = new QLineEdit(toQt(spec.text), parent);
+  edit->setReadOnly(spec.readOnly);
+  edit->setAccessibleName(indexed("Имя игрока ", spec.id.index));
+  applyPointer(edit, Pointer::Game);
+  return edit;
+}
+
+QWidget* MainWindow::buildSlotButton(const NewControl& spec, QWidget* parent) {
+  auto* button = new FlatButton(parent);
+  button->setGroup(FlatButton::Group::Slots);
+  button->setAccessibleName(indexed("Ячейка сохранения ", spec.id.index));
+  const Control id = spec.id;
+  connect(button, &QAbstractButton::clicked, this,
+          [this, id, button] { buttonClicked(id, button); });
+  return button;
+}
+
+QWidget* MainWindow::buildSlotEdit(const NewControl& spec, QWidget* parent) {
+  auto* edit = new QLineEdit(toQt(spec.text), parent);
+  edit->setReadOnly(spec.readOnly);
+  edit->setFrame(false);
+  edit->setFont(fontFor(kSlotNameFont, font()));
+  colourField(edit, kSilver, kSlotNameFont.color);
+  edit->setAccessibleName(indexed("Название сохранения ", spec.id.index));
+  applyPointer(edit, Pointer::Text);
+  return edit;
+}
+
+// The markers lie on the window over the board and its labels, but under
+// the text fields, which all lie above pictures and buttons.
+QWidget* MainWindow::buildRateMarker(const NewControl& spec, QWidget* parent) {
+  auto* marker = new PictureBox(parent, PictureLook::Transparent);
+  marker->setAccessibleName(indexed("Метка курса фирмы ", spec.id.index));
+  if (QWidget* firstField = widgetOf(Ctl::Pontomon); firstField && parent == this)
+    marker->stackUnder(firstField);
+  return marker;
+}
+
+}  // namespace kalvo

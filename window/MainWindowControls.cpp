@@ -1,0 +1,102 @@
+// What the game does to single controls: texts, showing, enabling, lowered
+// buttons, radio groups, pictures, glyphs and places.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "BevelPanel.h"
+#include "DisplayField.h"
+#include "FlatButton.h"
+#include "GameFiles.h"
+#include "Glyphs.h"
+#include "MainWindow.h"
+#include "PictureBox.h"
+#include "PictureFiles.h"
+#include "QtText.h"
+#include "RadioGroup.h"
+
+namespace kalvo {
+
+namespace {
+QString pathOf(const std::string& gameFile) {
+  return QString::fromStdString(gamePath(gameFile).string());
+}
+}  // namespace
+
+void MainWindow::setText(Control c, const std::string& text) {
+  QWidget* w = require(c);
+  const QString t = toQt(text);
+  if (auto* field = qobject_cast<DisplayField*>(w))
+    field->showText(t);
+  else if (auto* edit = qobject_cast<QLineEdit*>(w))
+    edit->setText(t);
+  else if (auto* button = qobject_cast<FlatButton*>(w)) {
+    button->setText(t);
+    followCaption(c, button);
+  } else if (auto* label = qobject_cast<QLabel*>(w))
+    label->setText(t);
+  else if (auto* panel = qobject_cast<BevelPanel*>(w))
+    panel->setCaption(t);
+  else if (auto* group = qobject_cast<QGroupBox*>(w))
+    group->setTitle(t);
+  else
+    throw std::logic_error("control " + controlName(c) + " shows no text");
+}
+
+std::string MainWindow::text(Control c) const {
+  QWidget* w = require(c);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) return fromQt(edit->text());
+  if (auto* button = qobject_cast<FlatButton*>(w)) return fromQt(button->text());
+  if (auto* label = qobject_cast<QLabel*>(w)) return fromQt(label->text());
+  if (auto* panel = qobject_cast<BevelPanel*>(w)) return fromQt(panel->caption());
+  if (auto* group = qobject_cast<QGroupBox*>(w)) return fromQt(group->title());
+  throw std::logic_error("control " + controlName(c) + " shows no text");
+}
+
+// "Shown" is the control's own setting; whether it can be seen also depends
+// on the panel it lies on.
+void MainWindow::setShown(Control c, bool shown) { require(c)->setVisible(shown); }
+bool MainWindow::isShown(Control c) const { return !require(c)->isHidden(); }
+
+void MainWindow::setEnabled(Control c, bool enabled) { require(c)->setEnabled(enabled); }
+bool MainWindow::isEnabled(Control c) const {
+  return !require(c)->testAttribute(Qt::WA_ForceDisabled);
+}
+
+void MainWindow::setDown(Control c, bool down) {
+  auto* button = requireAs<FlatButton>(c);
+  if (down && button->group() != FlatButton::Group::None)
+    lowerInGroup(button);
+  else
+    button->setLowered(down);
+}
+
+bool MainWindow::isDown(Control c) const { return requireAs<FlatButton>(c)->isLowered(); }
+
+int MainWindow::chosenItem(Control c) const { return requireAs<RadioGroup>(c)->chosenItem(); }
+
+// JPEG pictures are opaque; a bitmap on a transparent picture leaves out the
+// colour of its bottom-left pixel. The picture shown stays as it was when
+// the file cannot be read.
+void MainWindow::loadPicture(Control c, const std::string& gameFile) {
+  auto* box = requireAs<PictureBox>(c);
+  const QString path = pathOf(gameFile);
+  QImage picture = readPicture(path);
+  if (!isJpegName(path) && box->keysBitmaps()) picture = withTransparentKey(picture);
+  box->setPicture(picture);
+}
+
+void MainWindow::loadGlyph(Control c, const std::string& gameFile) {
+  auto* button = requireAs<FlatButton>(c);
+  button->setGlyph(withTransparentKey(readBitmap(pathOf(gameFile))));
+}
+
+void MainWindow::place(Control c, const Placement& p) {
+  QWidget* w = require(c);
+  const QRect old = w->geometry();
+  w->setGeometry(p.left.value_or(old.x()), p.top.value_or(old.y()),
+                 p.width.value_or(old.width()), p.height.value_or(old.height()));
+}
+
+}  // namespace kalvo

@@ -1,0 +1,88 @@
+// Events of the window on their way to the game: clicks with the grouped
+// buttons' down state, timer ticks, modal boxes, waiting and leaving.
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "FlatButton.h"
+#include "MainWindow.h"
+#include "MessageBoxes.h"
+#include "QtText.h"
+
+namespace kalvo {
+
+// The down state changes before the game hears of the click, so that its
+// handler sees which firm is chosen now.
+void MainWindow::buttonClicked(Control c, FlatButton* button) {
+  switch (button->group()) {
+    case FlatButton::Group::Firms:
+      if (button->isLowered())
+        button->setLowered(false);
+      else
+        lowerInGroup(button);
+      break;
+    case FlatButton::Group::Slots:
+      lowerInGroup(button);
+      break;
+    case FlatButton::Group::None:
+      break;
+  }
+  if (sink_) sink_->Click(c);
+}
+
+void MainWindow::lowerInGroup(FlatButton* chosen) {
+  for (const auto& [control, widget] : widgets_) {
+    auto* button = qobject_cast<FlatButton*>(widget.data());
+    if (button && button->group() == chosen->group()) button->setLowered(button == chosen);
+  }
+}
+
+// A firm button says the firm's name; a counter keeps its own name and
+// tells its caption as the description.
+// Controls made at run time keep the names they were made with.
+void MainWindow::followCaption(Control c, FlatButton* button) {
+  if (isRunTimeKind(c.ctl)) return;
+  const QString ownName = toQt(kalvo::accessibleName(describe(c.ctl)));
+  const bool namedByCaption = button->group() == FlatButton::Group::Firms || ownName.isEmpty();
+  if (namedByCaption)
+    button->setAccessibleName(button->text().isEmpty() ? ownName : button->text());
+  else
+    button->setAccessibleDescription(button->text());
+}
+
+void MainWindow::setTimerRunning(Ctl timer, bool running) {
+  QTimer* t = requireTimer(timer);
+  if (!running)
+    t->stop();
+  else if (!t->isActive())
+    t->start();
+}
+
+void MainWindow::setTimerInterval(Ctl timer, int milliseconds) {
+  QTimer* t = requireTimer(timer);
+  t->setInterval(milliseconds);
+  if (t->isActive()) t->start();
+}
+
+int MainWindow::timerInterval(Ctl timer) const { return requireTimer(timer)->interval(); }
+
+Answer MainWindow::messageBox(const std::string& text, BoxKind kind) {
+  return askInBox(this, text, kind);
+}
+
+void MainWindow::errorMessage(const std::string& text) { showErrorBox(this, text); }
+
+// Sleeps until something happens, so that waiting for the typewriter costs
+// no processor time.
+void MainWindow::processPendingEvents() {
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The handler that asked to leave may still be running: the window stays
+// alive, hidden, until the main loop has ended.
+void MainWindow::closeWindow() {
+  hide();
+  QCoreApplication::quit();
+}
+
+}  // namespace kalvo

@@ -1,0 +1,33 @@
+#pragma once
+// The game's modal boxes: a question with Yes and No (warning or
+// confirmation), a plain notice with OK, and the error box. They belong to
+// the main window and stay above it, since the window itself stays above
+// all others; their nested event loop keeps the window's timers ticking.
+
+#include <QMessageBox>
+#include <QString>
+
+#include <string>
+
+#include "Display.h"
+
+namespace kalvo {
+
+struct BoxLook {
+  QString caption;
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButtons buttons;
+};
+
+BoxLook boxLook(BoxKind kind);
+
+// The game starts a new line with a carriage return.
+QString boxText(const std::string& text);
+
+// Shows the box and waits for the answer. Enter answers Yes, Escape No.
+Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind);
+
+// The error box: critical sign, caption "Kalvo 2", OK.
+void showErrorBox(QWidget* owner, const std::string& text);
+
+}  // namespace kalvo

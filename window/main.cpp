@@ -1,0 +1,42 @@
+// Kalvo 2: the notebook window and the game behind it. The game opens its
+// files relative to the working folder, so start it from the game folder.
+
+#include <QApplication>
+
+#include "ClockRandom.h"
+#include "Errors.h"
+#include "Fonts.h"
+#include "MainWindow.h"
+#include "MessageBoxes.h"
+#include "NoAudio.h"
+#include "NoHelp.h"
+#include "TMain.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Kalvo 2"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Kalvo 2"));
+  kalvo::installFontSubstitutes();
+
+  kalvo::MainWindow window;
+  kalvo::NoAudio audio;
+  kalvo::NoHelp help;
+  kalvo::ClockRandom random;
+  kalvo::TMain game(window, audio, help, random);
+  window.setEventSink(&game);
+
+  // Without its pictures the notebook cannot be drawn: say which file is
+  // missing or broken and stop.
+  try {
+    game.FormCreate();
+  } catch (const kalvo::GameError& e) {
+    window.setEventSink(nullptr);
+    kalvo::showErrorBox(nullptr, e.what());
+    return 1;
+  }
+
+  window.show();
+  const int status = QApplication::exec();
+  window.setEventSink(nullptr);
+  return status;
+}
