@@ -164,7 +164,7 @@ QPainterPath consoleBodyShape()
 void drawConsoleShadow(QPainter& p)
 {
     const QPainterPath body = consoleBodyShape().translated(layout::kConsole.topLeft());
-    softShadow(p, body, QPointF(2, 3), 6, QColor(40, 30, 20, 120));
+    softShadow(p, body, QPointF(2.5, 1.5), 4, QColor(40, 30, 20, 100));
 }
 
 QImage renderConsole()

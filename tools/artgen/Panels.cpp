@@ -112,7 +112,7 @@ QImage leather(QSize size)
         for (int x = 0; x < size.width(); ++x) {
             const double relief = bump(x - 1, y - 1) - bump(x + 1, y + 1);
             const double drift = fbm(x * 0.015, y * 0.015, 3131, 3) - 0.5;
-            const double f = 1.0 + 0.9 * relief + 0.35 * drift + 0.05 * (hash01(x, y, 3232) - 0.5);
+            const double f = 1.0 + 0.55 * relief + 0.30 * drift + 0.04 * (hash01(x, y, 3232) - 0.5);
             auto ch = [f](int v) { return std::clamp(static_cast<int>(v * f), 0, 255); };
             img.setPixel(x, y, qRgb(ch(kLeather.red()), ch(kLeather.green()), ch(kLeather.blue())));
         }

@@ -224,7 +224,7 @@ QImage renderIcon()
     QPainterPath sheet;
     sheet.addRoundedRect(page, 2, 2);
     p.fillPath(sheet, QColor(252, 248, 232));
-    p.setPen(QPen(QColor(130, 170, 220), 0.8));
+    p.setPen(QPen(QColor(176, 204, 236), 0.6));
     for (double x = page.left() + 4; x < page.right(); x += 4)
         p.drawLine(QPointF(x, page.top() + 3), QPointF(x, page.bottom() - 1));
     for (double y = page.top() + 5; y < page.bottom(); y += 4)
