@@ -110,8 +110,9 @@ QImage renderPreview(const std::vector<Glyph>& glyphs)
         p.fillRect(f.translated(co), QColor(0, 255, 0));
     label(p, lc::kLcdFields[0].translated(co).adjusted(3, 0, 0, 0), QString::fromUtf8("Игрок 1: купить?"),
           font("PT Sans", 12, QFont::Bold), Qt::black, Qt::AlignLeft | Qt::AlignVCenter);
+    // Same key order as the game's control table.
     const char* const consoleKeys[16] = {"K7", "K8", "K9", "on", "K4", "K5", "K6", "Calcon",
-                                         "K1", "K2", "K3", "Trans", "K0", "Rst", "Yes", "No"};
+                                         "K1", "K2", "K3", "Trans", "K0", "Yes", "No", "Rst"};
     placeGlyphs(p, g, co, lc::kKeyX, lc::kKeyY, consoleKeys, QStringLiteral("Trans"));
     for (const auto& [rect, name] : {std::pair{lc::kNext, "Next"}, std::pair{lc::kHelp, "Help"},
                                      std::pair{lc::kSave, "Save"}, std::pair{lc::kCucumber, "Cucumber"},
@@ -124,8 +125,8 @@ QImage renderPreview(const std::vector<Glyph>& glyphs)
     p.fillRect(lk::kLcd.translated(ko), QColor(0, 255, 0));
     label(p, lk::kLcd.translated(ko).adjusted(0, 0, -4, 0), QStringLiteral("465"), font("PT Mono", 16, QFont::Bold),
           Qt::black, Qt::AlignRight | Qt::AlignVCenter);
-    const char* const calcKeys[16] = {"C7", "C8", "C9", "Cd", "C4", "C5", "C6", "Cu",
-                                      "C1", "C2", "C3", "Cm", "C0", "Cc", "Cr", "Cp"};
+    const char* const calcKeys[16] = {"C7", "C8", "C9", "Cc", "C4", "C5", "C6", "Cp",
+                                      "C1", "C2", "C3", "Cm", "C0", "Cu", "Cd", "Cr"};
     placeGlyphs(p, g, ko, lk::kKeyX, lk::kKeyY, calcKeys, QStringLiteral("C5"));
 
     namespace ln = layout::notepad;
