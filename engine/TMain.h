@@ -24,8 +24,10 @@
 // and money), Music.cpp (music player), Leaving.cpp (help, jokes, leaving),
 // and computer/ (the computer's move).
 
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "AudioPlayer.h"
 #include "Display.h"
@@ -116,6 +118,9 @@ class TMain : public EventSink {
   std::optional<Int> countOnDisplay() const;
   void sellShares();
   void buyShares();
+  void computerMarketEvent();
+  int computerChoice(std::vector<int> excluded, const std::function<Int(int)>& change,
+                     bool reseedEachDraw);
 
   GameState game_;
   Display& display_;

@@ -10,6 +10,10 @@ namespace {
 
 using MoveCycle = GameFixture;
 
+// A computer's market event of kind 2: firm 1 rises by 10, and with every
+// holding alike the computer names a random firm, 2, which falls by 10.
+const std::initializer_list<int> QuietComputerEvent = {2, 0, 0, 0, 0, 1};
+
 TEST_F(MoveCycle, TheMoveTimerStartsAHumanMove) {
   setUpGame({"иван", "Мария"});
   const long long setUpAt = display.now();
@@ -100,6 +104,7 @@ TEST_F(MoveCycle, TheLastMoveEndsTheGame) {
 TEST_F(MoveCycle, TheNameDecidesWhoIsTheComputer) {
   setUpGame({"Компьютер", "компьютер"});
   EXPECT_EQ(game().Players[1].IsComputer, 0);
+  random.queue(QuietComputerEvent);
   nextTick();  // "Компьютер" typed by a human: the computer plays it
   ASSERT_EQ(display.boxes().size(), 1u);
   EXPECT_EQ(display.boxes()[0].text, "Переход хода !");
@@ -112,6 +117,7 @@ TEST_F(MoveCycle, TheNameDecidesWhoIsTheComputer) {
 TEST_F(MoveCycle, AGameOfComputersStopsAtEveryTurnPass) {
   setUpGame({Computer, Computer, Computer});
   for (int move = 1; move <= 4; ++move) {
+    random.queue(QuietComputerEvent);
     nextTick();
     EXPECT_EQ(display.boxes().size(), static_cast<std::size_t>(move));
   }
