@@ -38,7 +38,8 @@ int TMain::computerChoice(std::vector<int> excluded, const std::function<Int(int
   std::vector<int> candidates;
   for (int f = 1; f <= FirmCount; ++f)
     if (std::find(excluded.begin(), excluded.end(), f) == excluded.end()) candidates.push_back(f);
-  int f = chooseFirm(game_, game_.CurPlayer, candidates, change);
+  int f = chooser_ ? chooser_(game_, game_.CurPlayer, candidates, change)
+                   : chooseFirm(game_, game_.CurPlayer, candidates, change);
   game_.AiWork = f;
   while (f == 0 || std::find(excluded.begin(), excluded.end(), f) != excluded.end()) {
     if (reseedEachDraw) random_.randomize();

@@ -55,6 +55,12 @@ void payForShares(TPlayer& player, Int count, Int rate) {
   }
 }
 
+Wide fortune(const TPlayer& player, const Table<TFirmRate, FirmCount>& rates) {
+  Wide total = worth(player);
+  for (int f = 1; f <= FirmCount; ++f) total += Wide{rates[f].Rate} * player.Shares[f];
+  return total;
+}
+
 Int halved(Int rate) {
   Wide half = rate / 2;
   if (rate % 2 != 0 && half % 2 != 0) half += rate > 0 ? 1 : -1;  // a half goes to even

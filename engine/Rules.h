@@ -28,6 +28,10 @@ void payForShares(TPlayer& player, Int count, Int rate);
 // end in 0, so that a multiple of 10 stays one (110 -> 60, 10 -> 10).
 Int halved(Int rate);
 
+// What a player owns in rubles at the current rates: rubles, shares and
+// currency together, in 64 bits.
+Wide fortune(const TPlayer& player, const Table<TFirmRate, FirmCount>& rates);
+
 // Brings the rate of `firm` back between 10 and 310. Above 310 every
 // shareholder among the players in the game is paid a dividend of one ruble
 // a share for each 10 units above; below 10 each pays the rate below zero

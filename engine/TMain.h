@@ -54,6 +54,12 @@ class TMain : public EventSink {
   void MouseUp(Control c) override;
   void Tick(Ctl timer) override;
 
+  // The computer's rule for naming the firms of its market event; a test or
+  // a measurement can let a seat play by another rule.
+  using FirmChooser = std::function<int(const GameState&, int, const std::vector<int>&,
+                                        const std::function<Int(int)>&)>;
+  void setFirmChooser(FirmChooser chooser) { chooser_ = std::move(chooser); }
+
   GameState& game() { return game_; }
   const GameState& game() const { return game_; }
 
@@ -123,6 +129,7 @@ class TMain : public EventSink {
                      bool reseedEachDraw);
 
   GameState game_;
+  FirmChooser chooser_;
   Display& display_;
   AudioPlayer& audio_;
   HelpViewer& help_;

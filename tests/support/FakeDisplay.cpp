@@ -128,6 +128,7 @@ int FakeDisplay::timerInterval(Ctl timer) const { return timers_.at(timer).inter
 bool FakeDisplay::timerRunning(Ctl timer) const { return timers_.at(timer).running; }
 
 Answer FakeDisplay::messageBox(const std::string& text, BoxKind kind) {
+  if (boxObserver_) boxObserver_(text);
   Answer answer = kind == BoxKind::Plain ? Answer::Ok : Answer::No;
   if (!answers_.empty()) {
     auto inside = std::move(answers_.front());

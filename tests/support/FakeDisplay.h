@@ -92,6 +92,10 @@ class FakeDisplay : public Display {
   void answerNext(Answer a);
   void answerNext(std::function<Answer()> inside);
   const std::vector<Box>& boxes() const { return boxes_; }
+  // Called with the text of every box as it opens.
+  void observeBoxes(std::function<void(const std::string&)> observer) {
+    boxObserver_ = std::move(observer);
+  }
   const std::vector<std::string>& errors() const { return errors_; }
 
   // --- looking ---
@@ -127,6 +131,7 @@ class FakeDisplay : public Display {
   long long now_ = 0;
   std::multimap<long long, std::function<void()>> actions_;
   std::deque<std::function<Answer()>> answers_;
+  std::function<void(const std::string&)> boxObserver_;
   std::vector<Box> boxes_;
   std::vector<std::string> errors_;
   std::vector<std::string> loads_;
