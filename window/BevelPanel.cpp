@@ -41,7 +41,7 @@ void BevelPanel::setCaption(const QString& caption) {
 
 void BevelPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  QRect r = drawBevel(painter, rect().adjusted(0, 0, -1, -1), bevelWidth_, true);
+  QRect r = drawBevel(painter, rect(), bevelWidth_, true);
   drawBevel(painter, r, bevelWidth_, false);
   if (caption_.isEmpty()) return;
   painter.setPen(palette().color(QPalette::WindowText));

@@ -1,8 +1,13 @@
 #include "DisplayField.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace kalvo {
+
+namespace {
+constexpr int kTextIndent = 1;
+}
 
 DisplayField::DisplayField(QWidget* parent, bool capitals)
     : QLineEdit(parent), capitals_(capitals) {
@@ -10,14 +15,9 @@ DisplayField::DisplayField(QWidget* parent, bool capitals)
   setFrame(false);
   setFocusPolicy(Qt::NoFocus);
   setContextMenuPolicy(Qt::NoContextMenu);
-  setTextMargins(0, 0, 0, 0);
 }
 
-void DisplayField::showText(const QString& text) {
-  setText(capitals_ ? text.toUpper() : text);
-  // A long line shows its beginning, as the console types from the left.
-  setCursorPosition(0);
-}
+void DisplayField::showText(const QString& text) { setText(capitals_ ? text.toUpper() : text); }
 
 void DisplayField::mousePressEvent(QMouseEvent* event) {
   emit pressed();
@@ -34,6 +34,17 @@ void DisplayField::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 void DisplayField::mouseDoubleClickEvent(QMouseEvent* event) {
   // A quick second press is still a press of the switch.
   mousePressEvent(event);
+}
+
+// A text longer than the field is cut off at the right edge (or hidden under
+// the money field lying over it).
+void DisplayField::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Base));
+  painter.setPen(palette().color(QPalette::Text));
+  painter.setFont(font());
+  painter.drawText(rect().adjusted(kTextIndent, 0, 0, 0),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
 }
 
 }  // namespace kalvo

@@ -29,6 +29,10 @@ class DisplayField : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // The text starts at the left edge, its beginning shown however long it
+  // is, and is centred in height: the console line lies over the top rows
+  // of the name and currency fields below it.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool capitals_;

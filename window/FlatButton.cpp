@@ -59,7 +59,7 @@ void FlatButton::paintEvent(QPaintEvent*) {
 }
 
 void FlatButton::paintFrame(QPainter& painter) const {
-  const QRect r = rect().adjusted(0, 0, -1, -1);
+  const QRect r = rect();
   if (drawnSunken())
     drawBevel(painter, r, true);
   else if (isEnabled() && underMouse())

@@ -29,8 +29,10 @@ void installFontSubstitutes() {
                                        QStringLiteral("Liberation Sans Narrow"),
                                        QStringLiteral("Nimbus Sans Narrow"),
                                        QStringLiteral("DejaVu Sans Condensed")});
-  QFont::insertSubstitutions(kSansSerif, {QStringLiteral("PT Sans"),
-                                          QStringLiteral("Liberation Sans"),
+  // Liberation Sans keeps the widths the layout was drawn for: the "Ma"
+  // field fits into the blanks of its label only with these.
+  QFont::insertSubstitutions(kSansSerif, {QStringLiteral("Liberation Sans"),
+                                          QStringLiteral("PT Sans"),
                                           QStringLiteral("DejaVu Sans")});
   QFont::insertSubstitutions(kTimes, {QStringLiteral("Liberation Serif"),
                                       QStringLiteral("PT Serif"),

@@ -135,6 +135,40 @@ TEST_F(WindowDisplay, TheCurrencySwitchReportsPressAndRelease) {
   EXPECT_EQ(field->focusPolicy(), Qt::NoFocus);
 }
 
+// The console line: black letters on lime from the left edge on; the end of
+// a long line is cut off rather than scrolled into view.
+TEST_F(WindowDisplay, ADisplayFieldDrawsItsTextFromTheLeftOnLime) {
+  auto& console = widget<DisplayField>(Ctl::Constext);
+  const auto drawn = [&console] {
+    QImage image(console.size(), QImage::Format_RGB32);
+    console.render(&image);
+    return image;
+  };
+  const auto inkColumns = [](const QImage& image) {
+    std::vector<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (qGray(image.pixel(x, y)) < 0x60) {
+          columns.push_back(x);
+          break;
+        }
+    return columns;
+  };
+  window.setText(Ctl::Constext, "");
+  const QImage empty = drawn();
+  EXPECT_TRUE(inkColumns(empty).empty());
+  EXPECT_EQ(empty.pixel(5, 5), qRgb(0, 0xFF, 0));
+  window.setText(Ctl::Constext, "Ж");
+  const std::vector<int> one = inkColumns(drawn());
+  ASSERT_FALSE(one.empty());
+  EXPECT_LE(one.front(), 3);
+  EXPECT_LT(one.back(), 20);
+  window.setText(Ctl::Constext, "Ж" + std::string(80, '0'));
+  const std::vector<int> longLine = inkColumns(drawn());
+  ASSERT_FALSE(longLine.empty());
+  EXPECT_EQ(longLine.front(), one.front());  // still its beginning
+}
+
 TEST_F(WindowDisplay, TheSpeedArrowsStepTheSpeedWithinOneToSeventy) {
   auto& arrows = widget<UpDownArrows>(Ctl::UpDown1);
   const struct {

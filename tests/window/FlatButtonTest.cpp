@@ -191,5 +191,44 @@ TEST_F(WindowFlatButton, ADisabledCaptionIsGreyWithAWhiteEdge) {
   EXPECT_GT(whites, 10);
 }
 
+// The frame: none at rest, raised while the pointer is over an enabled key,
+// sunken while the key is down; a disabled key shows none even under the
+// pointer.
+TEST_F(WindowFlatButton, TheFrameShowsTheKeysState) {
+  const QRgb light = qRgb(0xFF, 0xFF, 0xFF), shadow = qRgb(0x80, 0x80, 0x80);
+  const struct {
+    const char* state;
+    bool enabled, underPointer, down;
+    QRgb topLeft, bottomRight;  // 0: nothing drawn
+  } cases[] = {
+      {"at rest", true, false, false, 0, 0},
+      {"pointer over it", true, true, false, light, shadow},
+      {"down", true, false, true, shadow, light},
+      {"down, pointer over it", true, true, true, shadow, light},
+      {"disabled, pointer over it", false, true, false, 0, 0},
+  };
+  auto& firm = widget<FlatButton>(Ctl::Fir2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    firm.setEnabled(c.enabled);
+    firm.setAttribute(Qt::WA_UnderMouse, c.underPointer);
+    window.setDown(Ctl::Fir2, c.down);
+    QImage image(firm.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    firm.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const auto drawn = [&image](int x, int y) {
+      const QRgb px = image.pixel(x, y);
+      return qAlpha(px) == 0 ? QRgb(0) : px;
+    };
+    const int right = firm.width() - 1, bottom = firm.height() - 1;
+    EXPECT_EQ(drawn(0, 0), c.topLeft);
+    EXPECT_EQ(drawn(right / 2, 0), c.topLeft);
+    EXPECT_EQ(drawn(0, bottom / 2), c.topLeft);
+    EXPECT_EQ(drawn(right, bottom), c.bottomRight);
+    EXPECT_EQ(drawn(right / 2, bottom), c.bottomRight);
+    EXPECT_EQ(drawn(right, bottom / 2), c.bottomRight);
+  }
+}
+
 }  // namespace
 }  // namespace kalvo::test
