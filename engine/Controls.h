@@ -56,7 +56,7 @@ constexpr Ctl calcDigitKey(int d) { return ctlAt(Ctl::C0, d); }
 constexpr Ctl firmButton(int firm) { return ctlAt(Ctl::Fir1, firm - 1); }
 constexpr Ctl rateField(int firm) { return ctlAt(Ctl::Cur1, firm - 1); }
 constexpr Ctl holdingField(int firm) { return ctlAt(Ctl::Shar1, firm - 1); }
-constexpr Ctl recordLine(int place) { return ctlAt(Ctl::Rec1, place - 1); }
+constexpr Ctl recordLabel(int place) { return ctlAt(Ctl::Rec1, place - 1); }
 
 constexpr bool isTimer(Ctl c) { return c >= Ctl::Timer1 && c <= Ctl::Clndr; }
 constexpr bool isRunTimeKind(Ctl c) { return c >= Ctl::PlayerKindGroup && c <= Ctl::RateMarker; }

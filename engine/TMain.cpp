@@ -62,10 +62,6 @@ void TMain::guarded(Handler&& handler) {
   }
 }
 
-// The end of the game comes with its own rules; until then the game stops
-// at its last move.
-void TMain::EndGame() { game_.Mode = mode::Ending; }
-
 void TMain::Click(Control c) {
   guarded([&] { routeClick(c); });
 }
@@ -84,6 +80,9 @@ void TMain::routeClick(Control c) {
     case Ctl::Onn: OnnClick(); break;
     case Ctl::Yes: YesClick(); break;
     case Ctl::No: NoClick(); break;
+    case Ctl::Save: SaveClick(); break;
+    case Ctl::SaodChange: SaodChangeClick(); break;
+    case Ctl::Back: BackClick(); break;
     default: break;  // keys whose handlers the game does not have yet do nothing
   }
 }
@@ -100,6 +99,7 @@ void TMain::Tick(Ctl timer) {
   guarded([&] {
     if (timer == Ctl::Timer2) Timer2Timer();
     if (timer == Ctl::Quarz) QuarzTimer();
+    if (timer == Ctl::Clndr) ClndrTimer();
   });
 }
 

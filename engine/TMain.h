@@ -22,7 +22,8 @@
 // Dialogue.cpp (the Yes and No keys), Trading.cpp (selling and buying),
 // MarketEvent.cpp (the event and the firm choices), Rules.cpp (rate limits
 // and money), Music.cpp (music player), Leaving.cpp (help, jokes, leaving),
-// and computer/ (the computer's move).
+// EndGame.cpp (valuation and records), Calendar.cpp (the date and its news),
+// files/SavePanel.cpp (saving and loading) and computer/ (the computer's move).
 
 #include <functional>
 #include <optional>
@@ -35,6 +36,7 @@
 #include "GameState.h"
 #include "HelpViewer.h"
 #include "Random.h"
+#include "SaveFile.h"
 
 namespace kalvo {
 
@@ -89,6 +91,12 @@ class TMain : public EventSink {
   void Correct();
   void Correct2();
 
+  // The end of the game, the calendar and the save/load panel.
+  void ClndrTimer();
+  void SaveClick();
+  void SaodChangeClick();
+  void BackClick();
+
   // Music.
   void startFirstTrack();
 
@@ -125,11 +133,23 @@ class TMain : public EventSink {
   void sellShares();
   void buyShares();
   void computerMarketEvent();
+  void showDate();
+  void moveRateByNews(int firm, Int change);
+  void tellNews();
+  void listSavedGames();
+  void offerSlotsForSaving();
+  void createSlotEdit(int slot, const std::string& text, bool readOnly);
+  void closeSlots();
+  int chosenSlot() const;
+  void loadGame(int slot);
+  void saveGame(int slot);
   int computerChoice(std::vector<int> excluded, const std::function<Int(int)>& change,
                      bool reseedEachDraw);
 
   GameState game_;
   FirmChooser chooser_;
+  TSaveFile saveFile_;              // the saved games as last read
+  Table<bool, SlotCount> slotEdits_;  // the slots that have a name field now
   Display& display_;
   AudioPlayer& audio_;
   HelpViewer& help_;

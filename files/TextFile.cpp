@@ -17,43 +17,44 @@ constexpr char LF = '\n';
 constexpr char CtrlZ = '\x1A';
 
 // Splits bytes into lines as they come, keeping only the first characters of
-// each, so that a hostile file of endless lines costs no memory.
+// each, so that a hostile file of endless lines costs no memory. Each line
+// goes to `take` as soon as its end is seen.
 class LineSplitter {
  public:
-  LineSplitter(int keep, std::size_t most) : keep_(static_cast<std::size_t>(keep)), most_(most) {}
+  using Take = std::function<bool(std::string&&)>;
+  LineSplitter(int keep, Take take) : keep_(static_cast<std::size_t>(keep)), take_(std::move(take)) {}
 
-  // Takes the next byte; false once the file has ended or the table is full.
+  // Takes the next byte; false once the file has ended or no more lines are wanted.
   bool feed(char c) {
     if (c == CtrlZ) return false;
     if (afterCR_) {
       afterCR_ = false;
-      if (c == LF) return lines_.size() < most_;
+      if (c == LF) return true;
     }
     if (c == CR) {
-      finishLine();
       afterCR_ = true;
-      return lines_.size() < most_;
+      return finishLine();
     }
     if (current_.size() < keep_) current_ += c;
     open_ = true;
     return true;
   }
 
-  std::vector<std::string> finish() {
-    if (open_) finishLine();  // the last line needs no line end
-    return std::move(lines_);
+  // The last line needs no line end.
+  void finish() {
+    if (open_) finishLine();
   }
 
  private:
-  void finishLine() {
-    lines_.push_back(fromCp1251(current_));
+  bool finishLine() {
+    std::string line = fromCp1251(current_);
     current_.clear();
     open_ = false;
+    return take_(std::move(line));
   }
 
   std::size_t keep_;
-  std::size_t most_;
-  std::vector<std::string> lines_;
+  Take take_;
   std::string current_;
   bool open_ = false;     // a line has begun that no line end has closed
   bool afterCR_ = false;  // a LF right here belongs to the line end
@@ -62,24 +63,40 @@ class LineSplitter {
 }  // namespace
 
 std::vector<std::string> splitTextLines(std::string_view bytes, int keep) {
-  LineSplitter splitter(keep, std::string::npos);
+  std::vector<std::string> lines;
+  LineSplitter splitter(keep, [&](std::string&& line) {
+    lines.push_back(std::move(line));
+    return true;
+  });
   for (char c : bytes)
     if (!splitter.feed(c)) break;
-  return splitter.finish();
+  splitter.finish();
+  return lines;
 }
 
-std::vector<std::string> readTextFile(std::string_view gameFile, int entries, int keep) {
+void readTextLines(std::string_view gameFile, int keep,
+                   const std::function<bool(std::string&& line)>& take) {
   const std::string name(gameFile);
   const std::filesystem::path path = gamePath(gameFile);
   std::error_code ignored;
   std::ifstream in(path, std::ios::binary);
   if (!in || std::filesystem::is_directory(path, ignored))
     throw FileError("Не удаётся открыть файл " + name);
-  LineSplitter splitter(keep, static_cast<std::size_t>(entries));
+  bool wanted = true;
+  LineSplitter splitter(keep, [&](std::string&& line) { return wanted = take(std::move(line)); });
   for (std::istreambuf_iterator<char> it(in), end; it != end; ++it)
     if (!splitter.feed(*it)) break;
   if (in.bad()) throw FileError("Ошибка чтения файла " + name);
-  return splitter.finish();
+  if (wanted) splitter.finish();
+}
+
+std::vector<std::string> readTextFile(std::string_view gameFile, int entries, int keep) {
+  std::vector<std::string> lines;
+  readTextLines(gameFile, keep, [&](std::string&& line) {
+    lines.push_back(std::move(line));
+    return static_cast<int>(lines.size()) < entries;
+  });
+  return lines;
 }
 
 }  // namespace kalvo

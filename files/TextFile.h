@@ -6,6 +6,7 @@
 // with or without a line end, and a line end at the very end of the file
 // starts no further entry.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,12 @@ namespace kalvo {
 // The lines of a file's bytes, each cut to its first `keep` characters and
 // converted to UTF-8.
 std::vector<std::string> splitTextLines(std::string_view bytes, int keep);
+
+// Reads a game file line by line, handing each line, cut to `keep`
+// characters, to `take` until it returns false or the file ends. Throws
+// FileError naming the file when it is missing or cannot be read.
+void readTextLines(std::string_view gameFile, int keep,
+                   const std::function<bool(std::string&& line)>& take);
 
 // Reads a game file (a name relative to the working folder) into at most
 // `entries` lines of at most `keep` characters each; lines beyond the table

@@ -32,6 +32,9 @@ class GameFixture : public ::testing::Test {
   // Lets the typewriter finish the line it is typing.
   void typeOut() { main.WaitForTyping(); }
 
+  // The calendar's first date, drawn 100 ms after a game starts: 15 . 3 . 2002.
+  static constexpr std::initializer_list<int> CalendarStart = {2, 14};
+
   // Seats for setUpGame: a name for a human, the computer for Computer.
   static constexpr const char* Computer = nullptr;
 
@@ -49,6 +52,10 @@ class GameFixture : public ::testing::Test {
       if (name) display.type({Ctl::PlayerNameEdit, seat}, name);
     }
     display.type(Ctl::Ma, moves);
+    // Just after a tick of the move timer, so that the calendar's first
+    // date comes before the first move and takes its draws first.
+    display.advance(2500 - static_cast<int>(display.now() % 2500) + 1);
+    random.queue(CalendarStart);
     ASSERT_TRUE(display.click(Ctl::Yes));
     ASSERT_EQ(game().Mode, "move.1");
   }

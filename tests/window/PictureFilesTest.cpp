@@ -51,6 +51,32 @@ TEST_F(WindowPictures, TransparentBitmapsLeaveOutTheirBottomLeftColourEverywhere
   }
 }
 
+// Where the picture lands: at the corner, over the whole control, or in
+// its middle; the left-out colour lets the window show through.
+TEST_F(WindowPictures, EachLookDrawsThePictureInItsPlace) {
+  ASSERT_TRUE(keyedPicture().save(QString::fromStdString(file("board.bmp")), "BMP"));
+  const auto ink = kInk.rgb();
+  const struct {
+    Ctl picture;
+    QPoint inked, bare;  // bare: nothing drawn there
+  } cases[] = {
+      {Ctl::Mimage, {3, 3}, {20, 20}},
+      {Ctl::Mimage, {3, 3}, {7, 0}},       // the key colour in the top-right corner
+      {Ctl::Tablo, {600, 200}, {607, 0}},  // stretched: the key corner grows too
+      {Ctl::RecIm, {324, 212}, {1, 1}},    // centred in 648 x 424
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ctlName(c.picture));
+    window.loadPicture(c.picture, file("board.bmp"));
+    QWidget* box = window.widgetOf(c.picture);
+    QImage image(box->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    box->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_EQ(image.pixel(c.inked), ink);
+    EXPECT_EQ(qAlpha(image.pixel(c.bare)), 0);
+  }
+}
+
 TEST_F(WindowPictures, JpegPicturesStayOpaque) {
   writeJpeg(QString::fromStdString(file("notebook.jpg")), filled(16, 16, kInk), JpegColours::Rgb);
   window.loadPicture(Ctl::Mimage, file("notebook.jpg"));

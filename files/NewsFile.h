@@ -1,0 +1,23 @@
+#pragma once
+// The calendar's news from "Events.kvf": entries of three lines, a news text
+// longer than 22 characters, the firm's name and a sign, "+" or "-".
+
+#include <optional>
+#include <string>
+
+namespace kalvo {
+
+inline constexpr const char* NewsFile = "Events.kvf";
+
+struct TEvent {
+  std::string Text;
+  std::string Firm;  // at most 21 characters
+  std::string Sign;  // at most 2 characters
+};
+
+// The news item that begins at line `n` or at the first line after it that
+// is long enough to be a news text. nullopt when the file ends before a
+// whole item. Throws FileError naming the file when it cannot be read.
+std::optional<TEvent> readNewsItem(int n);
+
+}  // namespace kalvo

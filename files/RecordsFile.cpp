@@ -1,0 +1,60 @@
+#include "RecordsFile.h"
+
+#include <algorithm>
+
+#include "AtomicFile.h"
+#include "ByteRecord.h"
+#include "Errors.h"
+#include "Numbers.h"
+
+namespace kalvo {
+
+namespace {
+constexpr std::size_t NameSize = 13;
+constexpr std::size_t FillerOffset = 65;
+constexpr std::size_t ScoresOffset = 68;
+}  // namespace
+
+TRecordTable decodeRecords(std::string_view bytes) {
+  if (bytes.size() < RecordsFileSize)
+    throw FileError(std::string("Файл ") + RecordsFile + " короче одной записи таблицы рекордов");
+  TRecordTable table;
+  for (std::size_t i = 0; i < RecordPlaces; ++i) {
+    std::string name(bytes.substr(i * NameSize, NameSize));
+    name[0] = static_cast<char>(std::min<unsigned char>(static_cast<unsigned char>(name[0]), 12));
+    table.places[i].name = bytes::readText(name, 0, PlayerName::capacity).value_or("");
+    table.places[i].score = bytes::readInt(bytes, ScoresOffset + 4 * i);
+  }
+  std::copy_n(bytes.begin() + FillerOffset, 3, table.filler.begin());
+  return table;
+}
+
+std::string encodeRecords(const TRecordTable& table) {
+  std::string bytes(RecordsFileSize, '\0');
+  for (std::size_t i = 0; i < RecordPlaces; ++i) {
+    bytes::writeText(bytes, i * NameSize, PlayerName::capacity, table.places[i].name);
+    bytes::writeInt(bytes, ScoresOffset + 4 * i, table.places[i].score);
+  }
+  std::copy(table.filler.begin(), table.filler.end(), bytes.begin() + FillerOffset);
+  return bytes;
+}
+
+int insertRecord(TRecordTable& table, const PlayerName& name, Int score) {
+  auto& places = table.places;
+  const auto lower = std::find_if(places.begin(), places.end(),
+                                  [score](const RecordEntry& e) { return e.score < score; });
+  if (lower == places.end()) return 0;
+  std::move_backward(lower, places.end() - 1, places.end());
+  *lower = {name, score};
+  return static_cast<int>(lower - places.begin()) + 1;
+}
+
+std::string recordLine(const RecordEntry& entry) {
+  return entry.name.str() + " - " + decimal(entry.score) + " руб.";
+}
+
+TRecordTable readRecordsFile() { return decodeRecords(readFileStart(RecordsFile, RecordsFileSize)); }
+
+void writeRecordsFile(const TRecordTable& table) { replaceFile(RecordsFile, encodeRecords(table)); }
+
+}  // namespace kalvo

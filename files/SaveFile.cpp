@@ -1,0 +1,127 @@
+#include "SaveFile.h"
+
+#include <algorithm>
+
+#include "AtomicFile.h"
+#include "ByteRecord.h"
+#include "Errors.h"
+#include "Numbers.h"
+
+namespace kalvo {
+
+namespace {
+
+std::size_t slotNameAt(int s) { return 11 * static_cast<std::size_t>(s - 1); }
+std::size_t moveNoAt(int s) { return 88 + 4 * static_cast<std::size_t>(s - 1); }
+std::size_t movesPerPlayerAt(int s) { return 120 + 4 * static_cast<std::size_t>(s - 1); }
+std::size_t playerCountAt(int s) { return 152 + 4 * static_cast<std::size_t>(s - 1); }
+std::size_t curPlayerAt(int s) { return 184 + 4 * static_cast<std::size_t>(s - 1); }
+std::size_t intervalAt(int s) { return 216 + 4 * static_cast<std::size_t>(s - 1); }
+std::size_t firmNameAt(int s, int f) {
+  return 248 + 114 * static_cast<std::size_t>(s - 1) + 19 * static_cast<std::size_t>(f - 1);
+}
+std::size_t rateAt(int s, int f) {
+  return 1160 + 24 * static_cast<std::size_t>(s - 1) + 4 * static_cast<std::size_t>(f - 1);
+}
+std::size_t playerAt(int s, int p) {
+  return 1352 + 416 * static_cast<std::size_t>(s - 1) + 52 * static_cast<std::size_t>(p - 1);
+}
+
+constexpr std::size_t SharesOffset = 16;
+constexpr std::size_t RublesOffset = 40;
+constexpr std::size_t CurrencyOffset = 44;
+constexpr std::size_t ComputerOffset = 48;
+
+[[noreturn]] void broken(int slot, const std::string& what) {
+  throw FileError("Игра в ячейке " + decimal(slot) + " файла " + SavedGamesFile +
+                  " повреждена: " + what);
+}
+
+std::string checkedText(std::string_view bytes, std::size_t offset, int capacity, int slot,
+                        const char* what) {
+  auto text = bytes::readText(bytes, offset, capacity);
+  if (!text) broken(slot, std::string(what) + " длиннее допустимого");
+  return *text;
+}
+
+}  // namespace
+
+TSaveFile TSaveFile::decode(std::string_view bytes) {
+  if (bytes.size() < SaveFileSize)
+    throw FileError(std::string("Файл ") + SavedGamesFile + " короче одной записи (" +
+                    decimal(static_cast<std::int64_t>(bytes.size())) + " байт из 4688)");
+  TSaveFile file;
+  file.bytes_.assign(bytes.substr(0, SaveFileSize));
+  return file;
+}
+
+std::string TSaveFile::slotName(int slot) const {
+  std::string name = bytes_.substr(slotNameAt(slot), SlotNameCapacity + 1);
+  name[0] = static_cast<char>(std::min<unsigned char>(static_cast<unsigned char>(name[0]), SlotNameCapacity));
+  return bytes::readText(name, 0, SlotNameCapacity).value_or("");
+}
+
+SavedGame TSaveFile::loadSlot(int slot) const {
+  SavedGame g;
+  checkedText(bytes_, slotNameAt(slot), SlotNameCapacity, slot, "имя ячейки");
+  // The counts are taken from the low byte of their stored integers.
+  g.playerCount = static_cast<Byte>(bytes::readInt(bytes_, playerCountAt(slot)) & 0xFF);
+  g.curPlayer = static_cast<Byte>(bytes::readInt(bytes_, curPlayerAt(slot)) & 0xFF);
+  if (g.playerCount < 2 || g.playerCount > MaxPlayers)
+    broken(slot, "число игроков " + decimal(g.playerCount));
+  if (g.curPlayer < 1 || g.curPlayer > g.playerCount)
+    broken(slot, "ходит игрок " + decimal(g.curPlayer));
+  g.moveNo = bytes::readInt(bytes_, moveNoAt(slot));
+  g.movesPerPlayer = bytes::readInt(bytes_, movesPerPlayerAt(slot));
+  const std::int64_t total = std::int64_t{g.playerCount} * g.movesPerPlayer;
+  if (total != static_cast<Int>(total)) broken(slot, "слишком много ходов");
+  g.typingInterval = bytes::readInt(bytes_, intervalAt(slot));
+  if (g.typingInterval <= 0) broken(slot, "скорость вывода " + decimal(g.typingInterval));
+  for (int f = 1; f <= FirmCount; ++f) {
+    g.firmNames[f] = checkedText(bytes_, firmNameAt(slot, f), FirmName::capacity, slot, "название фирмы");
+    g.rates[f] = bytes::readInt(bytes_, rateAt(slot, f));
+    if (g.rates[f] < LowestRate || g.rates[f] > HighestRate)
+      broken(slot, "курс " + decimal(g.rates[f]));
+  }
+  for (int p = 1; p <= g.playerCount; ++p) {
+    const std::size_t at = playerAt(slot, p);
+    TPlayer& player = g.players[p];
+    player.Name = checkedText(bytes_, at, PlayerName::capacity, slot, "имя игрока");
+    for (int f = 1; f <= FirmCount; ++f)
+      player.Shares[f] = bytes::readInt(bytes_, at + SharesOffset + 4 * static_cast<std::size_t>(f - 1));
+    player.Rubles = bytes::readInt(bytes_, at + RublesOffset);
+    player.Currency = bytes::readInt(bytes_, at + CurrencyOffset);
+    player.IsComputer = static_cast<Byte>(bytes_[at + ComputerOffset]);
+  }
+  return g;
+}
+
+void TSaveFile::storeSlot(int slot, const std::string& name, const GameState& game,
+                          Int typingInterval) {
+  bytes::writeInt(bytes_, playerCountAt(slot), game.PlayerCount);
+  for (int p = 1; p <= game.PlayerCount; ++p) {
+    const std::size_t at = playerAt(slot, p);
+    const TPlayer& player = game.Players[p];
+    bytes::writeText(bytes_, at, PlayerName::capacity, player.Name);
+    for (int f = 1; f <= FirmCount; ++f)
+      bytes::writeInt(bytes_, at + SharesOffset + 4 * static_cast<std::size_t>(f - 1), player.Shares[f]);
+    bytes::writeInt(bytes_, at + RublesOffset, player.Rubles);
+    bytes::writeInt(bytes_, at + CurrencyOffset, player.Currency);
+    bytes_[at + ComputerOffset] = static_cast<char>(player.IsComputer);
+  }
+  bytes::writeText(bytes_, slotNameAt(slot), SlotNameCapacity, name);
+  bytes::writeInt(bytes_, moveNoAt(slot), game.MoveNo);
+  bytes::writeInt(bytes_, movesPerPlayerAt(slot), game.MovesPerPlayer);
+  bytes::writeInt(bytes_, curPlayerAt(slot), game.CurPlayer);
+  bytes::writeInt(bytes_, intervalAt(slot), typingInterval);
+  for (int f = 1; f <= FirmCount; ++f) {
+    bytes::writeText(bytes_, firmNameAt(slot, f), FirmName::capacity, game.FirmNames[f]);
+    bytes::writeInt(bytes_, rateAt(slot, f), game.Rates[f].Rate);
+  }
+}
+
+TSaveFile TSaveFile::readFile() { return decode(readFileStart(SavedGamesFile, SaveFileSize)); }
+
+void TSaveFile::writeFile() const { replaceFile(SavedGamesFile, bytes_); }
+
+}  // namespace kalvo

@@ -1,0 +1,69 @@
+#pragma once
+// The saved games: eight named slots in "saved.kvf", one record of 4688
+// bytes. The record is kept as the bytes that were read, and a save changes
+// only the fields of its slot, so the other slots, the bytes that carry no
+// meaning and the reserved bytes go back to the file exactly as they came.
+//
+// Offsets (slot s, firm f, player p counted from 1; integers little-endian):
+//      0  names, 11 bytes a slot (length byte, 10 characters)
+//     88  MoveNo        120  MovesPerPlayer   152  PlayerCount
+//    184  CurPlayer     216  typing interval (milliseconds)      4 bytes a slot each
+//    248  firm names, 114 bytes a slot, 19 a firm
+//   1160  rates, 24 bytes a slot, 4 a firm
+//   1352  players, 416 bytes a slot, 52 a player:
+//         0 name (13), 16 shares (6 x 4), 40 rubles, 44 currency, 48 computer flag
+//   4680  8 reserved bytes
+
+#include <string>
+#include <string_view>
+
+#include "GameState.h"
+
+namespace kalvo {
+
+inline constexpr const char* SavedGamesFile = "saved.kvf";
+inline constexpr std::size_t SaveFileSize = 4688;
+inline constexpr int SlotCount = 8;
+inline constexpr int SlotNameCapacity = 10;
+
+// The game of one slot, checked and ready to be taken.
+struct SavedGame {
+  Int moveNo = 0;
+  Int movesPerPlayer = 0;
+  Byte playerCount = 0;
+  Byte curPlayer = 0;
+  Int typingInterval = 0;
+  Table<FirmName, FirmCount> firmNames;
+  Table<Int, FirmCount> rates;
+  Table<TPlayer, MaxPlayers> players;  // 1..playerCount are meaningful
+};
+
+class TSaveFile {
+ public:
+  TSaveFile() : bytes_(SaveFileSize, '\0') {}
+
+  // Throws FileError when the bytes are fewer than one record.
+  static TSaveFile decode(std::string_view bytes);
+  const std::string& bytes() const { return bytes_; }
+
+  // The slot's name as the panel lists it; empty for an empty slot.
+  std::string slotName(int slot) const;
+
+  // Throws FileError with a clear message when the slot holds what no saved
+  // game can hold: a player count outside 2..8, a current player outside the
+  // game, a rate outside 10..310, a text longer than its capacity, a typing
+  // interval that is not positive or a game too long to count.
+  SavedGame loadSlot(int slot) const;
+
+  void storeSlot(int slot, const std::string& name, const GameState& game, Int typingInterval);
+
+  // The file: reading throws FileError when it is missing, unreadable or
+  // short; writing replaces it whole or leaves the old one.
+  static TSaveFile readFile();
+  void writeFile() const;
+
+ private:
+  std::string bytes_;
+};
+
+}  // namespace kalvo

@@ -1,0 +1,165 @@
+// The save/load panel: eight named slots over the board. Before a game
+// exists it loads a game in place of the setup; during a game it saves the
+// current one and the game goes on where it was.
+
+#include "AtomicFile.h"
+#include "Errors.h"
+#include "Numbers.h"
+#include "SaveFile.h"
+#include "TMain.h"
+
+namespace kalvo {
+
+namespace {
+
+constexpr std::string_view UnnamedSlot = "имя сохр";
+
+Rect slotButtonPlace(int slot) {
+  const int column = (slot - 1) / 4, row = (slot - 1) % 4;
+  return {38 + 155 * column, 64 + 50 * row - column, 13, 13};
+}
+
+Rect slotEditPlace(int slot) {
+  const int column = (slot - 1) / 4, row = (slot - 1) % 4;
+  return {80 + 152 * column, 56 + 56 * row, 89, 20};
+}
+
+}  // namespace
+
+void TMain::SaveClick() {
+  const std::string_view m = game_.Mode;
+  const bool loading = m == mode::Begin || m == mode::HowPlayers;
+  game_.SavedMode = game_.Mode;
+  game_.Mode = loading ? mode::Load : mode::Save;
+  display_.setEnabled(Ctl::Save, false);
+  display_.loadPicture(Ctl::SaodIm, "Graph\\Saod.jpg");
+  display_.setShown(Ctl::Saod, true);
+  display_.setText(Ctl::SaodChange, loading ? "ЗАГРУЗИТЬ" : "СОХРАНИТЬ");
+  display_.setEnabled(Ctl::Back, true);
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    NewControl button;
+    button.id = {Ctl::SlotButton, slot};
+    button.parent = Ctl::Saod;
+    button.place = slotButtonPlace(slot);
+    display_.create(button);
+  }
+  if (loading)
+    listSavedGames();
+  else
+    offerSlotsForSaving();
+}
+
+// Only the slots that hold a game get a name field.
+void TMain::listSavedGames() {
+  if (!fileExists(SavedGamesFile)) return;
+  saveFile_ = TSaveFile::readFile();
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    const std::string name = saveFile_.slotName(slot);
+    if (!name.empty()) createSlotEdit(slot, name, true);
+  }
+}
+
+void TMain::offerSlotsForSaving() {
+  for (int slot = 1; slot <= SlotCount; ++slot) createSlotEdit(slot, std::string(UnnamedSlot), false);
+  if (!fileExists(SavedGamesFile)) return;
+  saveFile_ = TSaveFile::readFile();
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    const std::string name = saveFile_.slotName(slot);
+    if (!name.empty()) display_.setText({Ctl::SlotEdit, slot}, name);
+  }
+}
+
+void TMain::createSlotEdit(int slot, const std::string& text, bool readOnly) {
+  NewControl edit;
+  edit.id = {Ctl::SlotEdit, slot};
+  edit.parent = Ctl::Saod;
+  edit.place = slotEditPlace(slot);
+  edit.text = text;
+  edit.readOnly = readOnly;
+  display_.create(edit);
+  slotEdits_[slot] = true;
+}
+
+void TMain::closeSlots() {
+  display_.setShown(Ctl::Saod, false);
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    display_.destroy({Ctl::SlotButton, slot});
+    if (slotEdits_[slot]) display_.destroy({Ctl::SlotEdit, slot});
+    slotEdits_[slot] = false;
+  }
+}
+
+// The slot whose button is down and whose name field holds a name; 0 when
+// there is none.
+int TMain::chosenSlot() const {
+  for (int slot = 1; slot <= SlotCount; ++slot)
+    if (display_.isDown({Ctl::SlotButton, slot}) && slotEdits_[slot] &&
+        !display_.text({Ctl::SlotEdit, slot}).empty())
+      return slot;
+  return 0;
+}
+
+void TMain::SaodChangeClick() {
+  const int slot = chosenSlot();
+  if (slot == 0) return;
+  if (game_.Mode == mode::Load) loadGame(slot);
+  if (game_.Mode == mode::Save) saveGame(slot);
+}
+
+// A slot that no saved game can hold is refused before anything changes.
+void TMain::loadGame(int slot) {
+  const SavedGame saved = saveFile_.loadSlot(slot);
+  display_.setEnabled(Ctl::Back, false);
+  game_.CurPlayer = saved.curPlayer;
+  game_.PlayerCount = saved.playerCount;
+  display_.destroy(Ctl::Panel);  // no new game can be set up afterwards
+  game_.MoveNo = saved.moveNo;
+  game_.MovesPerPlayer = saved.movesPerPlayer;
+  game_.TotalMoves = game_.PlayerCount * game_.MovesPerPlayer;
+  showMoveCounter();
+  for (int f = 1; f <= FirmCount; ++f) {
+    game_.FirmNames[f] = saved.firmNames[f];
+    display_.setText(firmButton(f), game_.FirmNames[f].str());
+  }
+  game_.PressedFirm = 0;
+  game_.MovePhase = 1;
+  for (int p = 1; p <= game_.PlayerCount; ++p) game_.Players[p] = saved.players[p];
+  for (int f = 1; f <= FirmCount; ++f) game_.Rates[f] = {saved.rates[f], saved.rates[f]};
+  display_.setTimerInterval(Ctl::Timer2, saved.typingInterval);
+  display_.setEnabled(Ctl::Onn, false);
+  display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
+  startFirstTrack();
+  enableKeys({Ctl::Next, Ctl::Mute, Ctl::Cucumber, Ctl::K2, Ctl::K3, Ctl::K4, Ctl::K5, Ctl::K6,
+              Ctl::K7, Ctl::K8, Ctl::Yes, Ctl::Rst});
+  display_.setShown(Ctl::Mon, true);
+  enableKeys({Ctl::Save, Ctl::K1, Ctl::K9, Ctl::K0, Ctl::No});
+  closeSlots();
+  display_.setTimerRunning(Ctl::Clndr, true);
+  game_.Mode = mode::Move1;
+}
+
+// The file is replaced whole or not at all. A save that cannot be written
+// is reported, and the game goes on with the old file intact and the key
+// free for another try.
+void TMain::saveGame(int slot) {
+  display_.setEnabled(Ctl::Back, false);
+  saveFile_.storeSlot(slot, display_.text({Ctl::SlotEdit, slot}), game_,
+                      display_.timerInterval(Ctl::Timer2));
+  closeSlots();
+  try {
+    saveFile_.writeFile();
+  } catch (const FileError& e) {
+    display_.errorMessage(e.what());
+    display_.setEnabled(Ctl::Save, true);
+  }
+  game_.Mode = game_.SavedMode;
+}
+
+void TMain::BackClick() {
+  display_.setShown(Ctl::Saod, false);
+  display_.setEnabled(Ctl::Save, true);
+  closeSlots();
+  game_.Mode = game_.SavedMode;
+}
+
+}  // namespace kalvo
