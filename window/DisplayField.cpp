@@ -15,6 +15,9 @@ DisplayField::DisplayField(QWidget* parent, bool capitals)
   setFrame(false);
   setFocusPolicy(Qt::NoFocus);
   setContextMenuPolicy(Qt::NoContextMenu);
+  // The field covers itself wholly: the pictures below need not be drawn
+  // again at every letter the typewriter adds.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void DisplayField::showText(const QString& text) { setText(capitals_ ? text.toUpper() : text); }

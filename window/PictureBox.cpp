@@ -12,6 +12,7 @@ bool PictureBox::keysBitmaps() const {
 
 void PictureBox::setPicture(const QImage& picture) {
   picture_ = picture;
+  shown_ = QPixmap::fromImage(picture);
   update();
 }
 
@@ -21,16 +22,16 @@ void PictureBox::paintEvent(QPaintEvent*) {
   switch (look_) {
     case PictureLook::StretchedTransparent:
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
-      painter.drawImage(rect(), picture_);
+      painter.drawPixmap(rect(), shown_);
       break;
     case PictureLook::Centred:
-      painter.drawImage(QPoint((width() - picture_.width()) / 2,
-                               (height() - picture_.height()) / 2),
-                        picture_);
+      painter.drawPixmap(QPoint((width() - shown_.width()) / 2,
+                                (height() - shown_.height()) / 2),
+                         shown_);
       break;
     case PictureLook::Transparent:
     case PictureLook::None:
-      painter.drawImage(QPoint(0, 0), picture_);
+      painter.drawPixmap(QPoint(0, 0), shown_);
       break;
   }
 }

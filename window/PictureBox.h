@@ -3,6 +3,7 @@
 // top-left corner, stretched over the control or centred in it.
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include "ControlTable.h"
@@ -28,6 +29,9 @@ class PictureBox : public QWidget {
  private:
   PictureLook look_;
   QImage picture_;
+  // The same picture in the screen's own form: the notebook lies under
+  // everything and is drawn again whenever something above it changes.
+  QPixmap shown_;
 };
 
 }  // namespace kalvo

@@ -14,7 +14,10 @@ UpDownArrows::UpDownArrows(QWidget* parent, QLineEdit* buddy, int lowest, int hi
       highest_(highest),
       position_(position),
       up_(makeKey(Qt::UpArrow, +1)),
-      down_(makeKey(Qt::DownArrow, -1)) {}
+      down_(makeKey(Qt::DownArrow, -1)) {
+  up_->setAccessibleName(QStringLiteral("Больше"));
+  down_->setAccessibleName(QStringLiteral("Меньше"));
+}
 
 QToolButton* UpDownArrows::makeKey(Qt::ArrowType arrow, int delta) {
   auto* key = new QToolButton(this);
