@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "AtomicFile.h"
+#include "Errors.h"
+
+namespace kalvo {
+namespace {
+
+class AtomicFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("kalvo2-atomic-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_, previous_;
+};
+
+TEST_F(AtomicFile, ReplacesTheWholeFile) {
+  replaceFile("saved.kvf", "old and long");
+  replaceFile("saved.kvf", "new");
+  EXPECT_EQ(readFileStart("saved.kvf", 100), "new");
+  EXPECT_EQ(readFileStart("saved.kvf", 2), "ne");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "saved.kvf.new"));
+}
+
+TEST_F(AtomicFile, AFailedWriteLeavesTheOldFile) {
+  replaceFile("saved.kvf", "eight slots");
+  // The new file cannot be created beside the old one.
+  std::filesystem::create_directory(dir_ / "saved.kvf.new");
+  std::filesystem::create_directory(dir_ / "saved.kvf.new" / "x");
+  EXPECT_THROW(replaceFile("saved.kvf", "lost?"), FileError);
+  EXPECT_EQ(readFileStart("saved.kvf", 100), "eight slots");
+}
+
+TEST_F(AtomicFile, AMissingFileIsAnErrorNamingIt) {
+  EXPECT_FALSE(fileExists("records.kvf"));
+  try {
+    readFileStart("records.kvf", 88);
+    FAIL();
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("records.kvf"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace kalvo
