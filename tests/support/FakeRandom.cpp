@@ -6,6 +6,7 @@
 namespace kalvo::test {
 
 int FakeRandom::draw(int n) {
+  ranges_.push_back(n);
   if (draws_.empty()) throw std::logic_error("the test queued no draw for Random(" + std::to_string(n) + ")");
   const int value = draws_.front();
   draws_.pop_front();

@@ -2,6 +2,7 @@
 // Random draws chosen by the test, in order.
 
 #include <deque>
+#include <vector>
 
 #include "Random.h"
 
@@ -15,11 +16,14 @@ class FakeRandom : public Random {
   void randomize() override { ++reseeds_; }
 
   int reseeds() const { return reseeds_; }
+  // The n of every draw taken, in order.
+  const std::vector<int>& ranges() const { return ranges_; }
   bool exhausted() const { return draws_.empty(); }
 
  private:
   std::deque<int> draws_;
   int reseeds_ = 0;
+  std::vector<int> ranges_;
 };
 
 }  // namespace kalvo::test
