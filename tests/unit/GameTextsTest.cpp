@@ -1,0 +1,83 @@
+// The game's own words as the build writes them into the game folder, read
+// back through the game's readers.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "Cp1251.h"
+#include "NewsFile.h"
+#include "Text.h"
+#include "TextFile.h"
+
+namespace kalvo {
+namespace {
+
+class GameTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(KALVO_GAME_DIR);
+  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
+  // Every line of a game file, uncut.
+  static std::vector<std::string> lines(const char* file) { return readTextFile(file, 100000, 100000); }
+  std::filesystem::path previous_;
+};
+
+TEST_F(GameTexts, TheCatalogueHoldsTwentySixFirmsWithTheSeasonalOnes) {
+  const auto firms = lines("Firms.kvf");
+  ASSERT_EQ(firms.size(), 26u);
+  std::set<std::string> unique(firms.begin(), firms.end());
+  EXPECT_EQ(unique.size(), 26u);
+  for (const std::string& name : firms) {
+    EXPECT_LE(charCount(name), 18) << name;
+    EXPECT_EQ(name.rfind("АО \"", 0), 0u) << name;
+    EXPECT_EQ(name.back(), '"') << name;
+  }
+  for (const char* seasonal : {"АО \"Красфарма\"", "АО \"Пикра\"", "АО \"Квин\"", "АО \"Мебельбыт\"",
+                               "АО \"Заря\"", "АО \"Ионесси\"", "АО \"Тепломонтаж\"", "АО \"Солярис\""})
+    EXPECT_EQ(unique.count(seasonal), 1u) << seasonal;
+}
+
+TEST_F(GameTexts, TheJokesAre210DifferentLinesOfAtMost100) {
+  const auto jokes = lines("Frames.kvf");
+  ASSERT_EQ(jokes.size(), 210u);
+  EXPECT_EQ(std::set<std::string>(jokes.begin(), jokes.end()).size(), 210u);
+  for (const std::string& joke : jokes) {
+    EXPECT_FALSE(joke.empty());
+    EXPECT_LE(charCount(joke), 100) << joke;
+  }
+}
+
+TEST_F(GameTexts, EveryCharacterComesFromCodePage1251) {
+  for (const char* file : {"Firms.kvf", "Frames.kvf", "Events.kvf"})
+    for (const std::string& line : lines(file))
+      EXPECT_EQ(line.find("\uFFFD"), std::string::npos) << file << ": " << line;
+}
+
+TEST_F(GameTexts, TheNewsNamesEveryFirmForBetterAndForWorse) {
+  const auto firms = lines("Firms.kvf");
+  const auto news = lines("Events.kvf");
+  ASSERT_EQ(news.size() % 3, 0u);
+  ASSERT_GE(news.size() / 3, 60u);
+  std::map<std::string, std::set<std::string>> signs;
+  for (std::size_t i = 0; i < news.size(); i += 3) {
+    EXPECT_GT(charCount(news[i]), 22) << news[i];
+    EXPECT_LE(charCount(news[i + 1]), 18) << news[i + 1];
+    EXPECT_TRUE(news[i + 2] == "+" || news[i + 2] == "-") << news[i + 2];
+    signs[news[i + 1]].insert(news[i + 2]);
+  }
+  for (const std::string& firm : firms)
+    EXPECT_EQ(signs[firm], (std::set<std::string>{"+", "-"})) << firm;
+  EXPECT_EQ(signs.size(), firms.size()) << "no news for a firm outside the catalogue";
+}
+
+TEST_F(GameTexts, EveryLineTheNewsCanStartFromLeadsToAWholeItem) {
+  for (int n = 1; n <= 103; ++n) EXPECT_TRUE(readNewsItem(n).has_value()) << n;
+}
+
+}  // namespace
+}  // namespace kalvo
