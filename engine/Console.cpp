@@ -27,7 +27,7 @@ void TMain::Timer2Timer() {
 // Other handlers run while we wait: the caller has put the game into a busy
 // mode first.
 void TMain::WaitForTyping() {
-  while (game_.Typing == 1) display_.processPendingEvents();
+  while (game_.Typing == 1 && !leaving_) display_.processPendingEvents();
 }
 
 // A digit starts a new number unless the display already shows one.

@@ -1,10 +1,28 @@
-// Leaving the game. Nothing is written: a game that was not saved is lost.
+// Help, jokes and leaving the game. Nothing is written on leaving: a game
+// that was not saved is lost.
 
 #include "TMain.h"
 
 namespace kalvo {
 
+void TMain::HelpClick() { help_.showTopic("help.hlp", 1); }
+
+void TMain::CucumberClick() {
+  random_.randomize();
+  display_.plainMessage(game_.Jokes[1 + random_.draw(JokeCount)].str());
+}
+
+void TMain::ExittClick() {
+  if (display_.messageBox("Вы действительно хотите выйти?", BoxKind::Confirmation) == Answer::Yes)
+    leaveGame();
+}
+
+void TMain::RecExitClick() { leaveGame(); }
+
+// The music stops and the window closes; a handler that waits for the
+// typewriter further down the stack stops waiting.
 void TMain::leaveGame() {
+  leaving_ = true;
   audio_.close();
   display_.closeWindow();
 }

@@ -1,5 +1,8 @@
 #include "Numbers.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace kalvo {
@@ -57,6 +60,51 @@ bool isDecimalNumber(std::string_view text) {
     if (i == expStart) return false;
   }
   return skipBlanks(text, i) == text.size();
+}
+
+std::optional<double> readCalculatorNumber(std::string_view text) {
+  if (!isDecimalNumber(text)) return std::nullopt;
+  std::string plain;
+  for (char c : text) {
+    if (c == ' ' || c == '+') continue;
+    plain += c == DecimalSeparator ? '.' : c;
+  }
+  // from_chars reads the same whatever the process's locale says.
+  double value = 0;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+std::string calculatorText(double value) {
+  if (value == 0) return "0";
+  // Fifteen significant digits, rounded, as d.dddddddddddddde±x.
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+  const std::string formatted(buffer);
+  const std::size_t e = formatted.find('e');
+  std::string digits = formatted.substr(0, 1) + formatted.substr(2, e - 2);
+  const int exponent = std::stoi(formatted.substr(e + 1));
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::string text = value < 0 ? "-" : "";
+  if (exponent >= -4 && exponent < 15) {
+    if (exponent < 0) {
+      text += "0" + std::string(1, DecimalSeparator) + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else {
+      const auto whole = static_cast<std::size_t>(exponent) + 1;
+      if (digits.size() <= whole) {
+        text += digits + std::string(whole - digits.size(), '0');
+      } else {
+        text += digits.substr(0, whole) + DecimalSeparator + digits.substr(whole);
+      }
+    }
+    return text;
+  }
+  text += digits.substr(0, 1);
+  if (digits.size() > 1) text += DecimalSeparator + digits.substr(1);
+  return text + "E" + std::to_string(exponent);
 }
 
 }  // namespace kalvo

@@ -22,6 +22,16 @@ std::optional<std::int32_t> readWholeNumber(std::string_view text);
 // and an optional exponent (E, optional sign, digits).
 bool isDecimalNumber(std::string_view text);
 
+// A number as the calculator reads it (the form of isDecimalNumber); nullopt
+// for any other text or a value beyond 64-bit floating point.
+std::optional<double> readCalculatorNumber(std::string_view text);
+
+// A number as the calculator writes it: at most 15 significant digits,
+// trailing zeros dropped; fixed when at most 15 digits stand before the
+// separator and the magnitude is at least 0,0001, else scientific ("1E-5",
+// "1,5E20").
+std::string calculatorText(double value);
+
 // Plain decimal: no grouping, no leading zeros, a minus sign when negative.
 inline std::string decimal(std::int64_t n) { return std::to_string(n); }
 

@@ -71,6 +71,10 @@ void TMain::routeClick(Control c) {
     DigitClick(static_cast<int>(c.ctl) - static_cast<int>(Ctl::K0));
     return;
   }
+  if (c.ctl >= Ctl::C0 && c.ctl <= Ctl::C9) {
+    calculatorDigit(static_cast<int>(c.ctl) - static_cast<int>(Ctl::C0));
+    return;
+  }
   if (c.ctl >= Ctl::Fir1 && c.ctl <= Ctl::Fir6) {
     game_.PressedFirm = static_cast<Byte>(static_cast<int>(c.ctl) - static_cast<int>(Ctl::Fir1) + 1);
     return;
@@ -83,7 +87,21 @@ void TMain::routeClick(Control c) {
     case Ctl::Save: SaveClick(); break;
     case Ctl::SaodChange: SaodChangeClick(); break;
     case Ctl::Back: BackClick(); break;
-    default: break;  // keys whose handlers the game does not have yet do nothing
+    case Ctl::Next: NextClick(); break;
+    case Ctl::Mute: MuteClick(); break;
+    case Ctl::Calcon: CalconClick(); break;
+    case Ctl::Trans: TransClick(); break;
+    case Ctl::Cc: CcClick(); break;
+    case Ctl::Cp: calculatorOperation(1); break;
+    case Ctl::Cm: calculatorOperation(2); break;
+    case Ctl::Cu: calculatorOperation(3); break;
+    case Ctl::Cd: calculatorOperation(4); break;
+    case Ctl::Cr: CrClick(); break;
+    case Ctl::Help: HelpClick(); break;
+    case Ctl::Cucumber: CucumberClick(); break;
+    case Ctl::Exitt: ExittClick(); break;
+    case Ctl::RecExit: RecExitClick(); break;
+    default: break;  // labels and slot buttons: the window handles them
   }
 }
 
@@ -100,6 +118,7 @@ void TMain::Tick(Ctl timer) {
     if (timer == Ctl::Timer2) Timer2Timer();
     if (timer == Ctl::Quarz) QuarzTimer();
     if (timer == Ctl::Clndr) ClndrTimer();
+    if (timer == Ctl::Timer1) Timer1Timer();
   });
 }
 

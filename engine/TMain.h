@@ -99,6 +99,21 @@ class TMain : public EventSink {
 
   // Music.
   void startFirstTrack();
+  void NextClick();
+  void MuteClick();
+  void Timer1Timer();
+
+  // The calculator.
+  void CalconClick();
+  void CcClick();
+  void CrClick();
+  void TransClick();
+
+  // Help, jokes and the exit keys.
+  void HelpClick();
+  void CucumberClick();
+  void ExittClick();
+  void RecExitClick();
 
   // Leaving the game: the music stops and the window closes.
   void leaveGame();
@@ -133,6 +148,9 @@ class TMain : public EventSink {
   void sellShares();
   void buyShares();
   void computerMarketEvent();
+  void playTrack(const std::string& gameFile);
+  void calculatorDigit(int d);
+  void calculatorOperation(Byte operation);
   void showDate();
   void moveRateByNews(int firm, Int change);
   void tellNews();
@@ -150,6 +168,7 @@ class TMain : public EventSink {
   FirmChooser chooser_;
   TSaveFile saveFile_;              // the saved games as last read
   Table<bool, SlotCount> slotEdits_;  // the slots that have a name field now
+  bool leaving_ = false;              // the window is closing
   Display& display_;
   AudioPlayer& audio_;
   HelpViewer& help_;
