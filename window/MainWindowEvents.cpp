@@ -80,7 +80,9 @@ void MainWindow::processPendingEvents() {
 
 // The handler that asked to leave may still be running: the window stays
 // alive, hidden, until the main loop has ended.
+// No timer fires after this: the game ends with the handler that asked.
 void MainWindow::closeWindow() {
+  for (QTimer* t : findChildren<QTimer*>()) t->stop();
   hide();
   QCoreApplication::quit();
 }

@@ -8,8 +8,8 @@
 #include "Fonts.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
-#include "NoAudio.h"
-#include "NoHelp.h"
+#include "HelpWindow.h"
+#include "SdlAudio.h"
 #include "TMain.h"
 
 int main(int argc, char* argv[]) {
@@ -19,8 +19,8 @@ int main(int argc, char* argv[]) {
   kalvo::installFontSubstitutes();
 
   kalvo::MainWindow window;
-  kalvo::NoAudio audio;
-  kalvo::NoHelp help;
+  kalvo::SdlAudio audio;
+  kalvo::HelpWindow help(&window);
   kalvo::ClockRandom random;
   kalvo::TMain game(window, audio, help, random);
   window.setEventSink(&game);

@@ -57,3 +57,43 @@ TEST(Decimal, WritesPlainIntegers) {
 
 }  // namespace
 }  // namespace kalvo
+
+namespace kalvo {
+namespace {
+
+TEST(CalculatorText, WritesTheGeneralFormatWithADecimalComma) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {3.5, "3,5"},
+      {1.0 / 3, "0,333333333333333"},
+      {-15, "-15"},
+      {0.0001, "0,0001"},
+      {0.00001, "1E-5"},
+      {1e20, "1E20"},
+      {0, "0"},
+      {7, "7"},
+      {123456789012345.0, "123456789012345"},
+      {1234567890123456.0, "1,23456789012346E15"},
+      {2.0 / 3, "0,666666666666667"},
+      {-0.00012345, "-0,00012345"},
+      {1.5e-7, "1,5E-7"},
+      {100, "100"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(calculatorText(c.value), c.text) << c.value;
+}
+
+TEST(ReadCalculatorNumber, ReadsWhatItWrites) {
+  for (double v : {3.5, 0.333333333333333, -15.0, 1e-5, 1e20, 0.0001})
+    EXPECT_DOUBLE_EQ(readCalculatorNumber(calculatorText(v)).value(), v);
+  EXPECT_EQ(readCalculatorNumber(" +12 "), 12.0);
+  EXPECT_EQ(readCalculatorNumber("3,52"), 3.52);
+  EXPECT_FALSE(readCalculatorNumber("1E400")) << "beyond 64-bit floating point";
+  EXPECT_FALSE(readCalculatorNumber("3.5"));
+  EXPECT_FALSE(readCalculatorNumber(""));
+}
+
+}  // namespace
+}  // namespace kalvo

@@ -6,8 +6,8 @@
 
 #include "ClockRandom.h"
 #include "FlatButton.h"
-#include "NoAudio.h"
-#include "NoHelp.h"
+#include "FakeAudio.h"
+#include "FakeHelp.h"
 #include "PictureBox.h"
 #include "ProgramPictures.h"
 #include "TMain.h"
@@ -19,8 +19,8 @@ namespace {
 class WindowStartUp : public WindowTest {
  protected:
   ScopedCurrentDir inGame{QStringLiteral(KALVO_GAME_DIR)};
-  NoAudio audio;
-  NoHelp help;
+  FakeAudio audio;
+  FakeHelp help;
   ClockRandom random;
   TMain game{window, audio, help, random};
 };

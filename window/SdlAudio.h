@@ -1,0 +1,38 @@
+#pragma once
+// The music player on SDL2_mixer: one WAV file at a time, played in the
+// background. The sound device is opened with the first file, so that the
+// game starts at once and a machine without sound only learns it when the
+// music starts.
+
+#include <string>
+
+#include "AudioPlayer.h"
+
+struct _Mix_Music;
+
+namespace kalvo {
+
+class SdlAudio : public AudioPlayer {
+ public:
+  SdlAudio() = default;
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  void setFile(const std::string& gameFile) override { file_ = gameFile; }
+  void open() override;
+  void play() override;
+  void pauseResume() override;
+  PlayerState mode() const override;
+  void close() override;
+
+ private:
+  void openDevice();
+
+  std::string file_;
+  _Mix_Music* music_ = nullptr;
+  bool deviceOpen_ = false;
+  bool started_ = false;  // the open file has been played, so silence means it ended
+};
+
+}  // namespace kalvo
