@@ -1,0 +1,42 @@
+// The fuzz targets as an ordinary test: seeds built from the real layouts,
+// then deterministic mutations of them (flipped bytes, cut and stretched
+// records), each handed to the target. The real fuzzing with libFuzzer and
+// the sanitizers runs through tests/fuzz/run.sh.
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace {
+
+std::vector<std::string> seeds() {
+  std::string save(4688, '\0');
+  save[0] = 3;  // a slot name of three characters
+  save[1] = 'a';
+  save[152] = 2;
+  save[184] = 1;
+  save[216] = 100;
+  return {"", std::string(88, '\0'), save, "one\r\ntwo\rthree\n\x1A", std::string(5000, '\xE0')};
+}
+
+}  // namespace
+
+int main() {
+  std::mt19937 random(20261215);
+  int runs = 0;
+  for (const std::string& seed : seeds()) {
+    for (int i = 0; i < 400; ++i) {
+      std::string input = seed;
+      const int edits = 1 + static_cast<int>(random() % 16);
+      for (int e = 0; e < edits && !input.empty(); ++e)
+        input[random() % input.size()] = static_cast<char>(random());
+      if (random() % 4 == 0) input.resize(random() % (input.size() + 100));
+      LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+      ++runs;
+    }
+  }
+  return runs > 0 ? 0 : 1;
+}
