@@ -33,16 +33,21 @@ void TMain::calculatorDigit(int d) {
 
 void TMain::CcClick() { display_.setText(Ctl::LCD, ""); }
 
+// The number on the calculator's display; nothing when it is empty, and an
+// error box when it holds what is no number (a value too large to hold).
+std::optional<double> TMain::calculatorEntry() {
+  const std::string shown = display_.text(Ctl::LCD);
+  if (shown.empty()) return std::nullopt;
+  const auto x = readCalculatorNumber(shown);
+  if (!x) display_.errorMessage("\"" + shown + "\" - не число");
+  return x;
+}
+
 // An operation key stores the shown number as the first operand; a second
 // key replaces it, there is no chaining.
 void TMain::calculatorOperation(Byte operation) {
-  const std::string shown = display_.text(Ctl::LCD);
-  if (shown.empty()) return;
-  const auto x = readCalculatorNumber(shown);
-  if (!x) {
-    display_.errorMessage("\"" + shown + "\" - не число");
-    return;
-  }
+  const auto x = calculatorEntry();
+  if (!x) return;
   game_.CalcAcc = *x;
   game_.CalcOp = operation;
   display_.setText(Ctl::LCD, "");
@@ -51,13 +56,8 @@ void TMain::calculatorOperation(Byte operation) {
 // The operation stays after a result and the stored operand becomes 0, so
 // equals again works on the result with 0.
 void TMain::CrClick() {
-  const std::string shown = display_.text(Ctl::LCD);
-  if (shown.empty()) return;
-  const auto x = readCalculatorNumber(shown);
-  if (!x) {
-    display_.errorMessage("\"" + shown + "\" - не число");
-    return;
-  }
+  const auto x = calculatorEntry();
+  if (!x) return;
   double r = 0;
   switch (game_.CalcOp) {
     case Plus: r = *x + game_.CalcAcc; break;

@@ -150,6 +150,7 @@ class TMain : public EventSink {
   void computerMarketEvent();
   void playTrack(const std::string& gameFile);
   void calculatorDigit(int d);
+  std::optional<double> calculatorEntry();
   void calculatorOperation(Byte operation);
   void showDate();
   void moveRateByNews(int firm, Int change);

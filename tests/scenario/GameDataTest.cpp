@@ -50,17 +50,14 @@ TEST_F(GameData, AMissingFileStopsTheStartNamingIt) {
   for (const char* file : {"Frames.kvf", "Firms.kvf"}) {
     GameFolder own;
     own.remove(file);
-    FakeDisplay d;
-    FakeRandom r;
-    r.queue({0});
-    TMain m{d, audio, help, r};
+    FakeGame g;
     try {
-      m.FormCreate();
+      g.startUp();
       ADD_FAILURE() << "started without " << file;
     } catch (const FileError& e) {
       EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
     }
-    EXPECT_FALSE(d.exists({Ctl::PlayerKindGroup, 1})) << "the setup rows are not created";
+    EXPECT_FALSE(g.display.exists({Ctl::PlayerKindGroup, 1})) << "the setup rows are not created";
   }
 }
 

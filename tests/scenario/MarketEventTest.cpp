@@ -59,14 +59,11 @@ TEST(MarketEventKinds, ChangeTheFirmAndAnnounceIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameFolder own;
-    FakeDisplay d;
-    FakeRandom r;
-    FakeAudio audio;
-    FakeHelp help;
-    r.queue({0});
-    TMain m{d, audio, help, r};
-    d.setSink(&m);
-    m.FormCreate();
+    FakeGame g;
+    g.startUp();
+    FakeDisplay& d = g.display;
+    FakeRandom& r = g.random;
+    TMain& m = g.main;
     m.game().Mode = mode::Guess2;
     m.game().MovePhase = 1;
     m.game().PlayerCount = 2;

@@ -55,15 +55,10 @@ TEST_F(Music, MuteTwiceResumesAndNextWhilePausedPlays) {
 
 TEST(MusicStart, ALoadRestartsTrackOneAndNextGoesOnFromTheTrackNumber) {
   GameFolder folder;
-  FakeDisplay display;
-  FakeRandom random;
-  FakeAudio audio;
-  FakeHelp help;
-  TMain main{display, audio, help, random};
-  display.setSink(&main);
-  random.queue({0});
-  main.FormCreate();
-  main.game().TrackNo = 3;  // track 3 played before the load
+  FakeGame g;
+  g.startUp();
+  FakeDisplay& display = g.display;
+  g.main.game().TrackNo = 3;  // track 3 played before the load
   GameState saved;
   saved.PlayerCount = 2;
   saved.CurPlayer = 1;
@@ -74,9 +69,9 @@ TEST(MusicStart, ALoadRestartsTrackOneAndNextGoesOnFromTheTrackNumber) {
   display.click(Ctl::Save);
   display.click({Ctl::SlotButton, 1});
   display.click(Ctl::SaodChange);
-  EXPECT_EQ(audio.opened().back(), "Audio\\1.wav");
+  EXPECT_EQ(g.audio.opened().back(), "Audio\\1.wav");
   display.click(Ctl::Next);
-  EXPECT_EQ(audio.opened().back(), "Audio\\4.wav");
+  EXPECT_EQ(g.audio.opened().back(), "Audio\\4.wav");
 }
 
 class Extras : public GameFixture {};

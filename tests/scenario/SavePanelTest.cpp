@@ -95,13 +95,12 @@ TEST_F(SavePanel, ALoadStartsTheSavedPlayersMove) {
   const std::string file = readFileStart("saved.kvf", 5000);
 
   // Another run of the program in the same folder.
-  FakeDisplay d;
-  FakeRandom r;
-  r.queue({3});
-  FakeAudio a;
-  TMain m{d, a, help, r};
-  d.setSink(&m);
-  m.FormCreate();
+  FakeGame next;
+  next.random.queue({3});
+  next.startUp();
+  FakeDisplay& d = next.display;
+  FakeAudio& a = next.audio;
+  TMain& m = next.main;
   ASSERT_TRUE(d.click(Ctl::Save));
   ASSERT_TRUE(d.exists({Ctl::SlotEdit, 2}));
   EXPECT_TRUE(d.state({Ctl::SlotEdit, 2}).readOnly);
@@ -142,12 +141,10 @@ TEST_F(SavePanel, ARefusedSlotChangesNothing) {
   bytes[1161] = 1;
   folder.write("saved.kvf", bytes);
 
-  FakeDisplay d;
-  FakeRandom r;
-  r.queue({0});
-  TMain m{d, audio, help, r};
-  d.setSink(&m);
-  m.FormCreate();
+  FakeGame next;
+  next.startUp();
+  FakeDisplay& d = next.display;
+  TMain& m = next.main;
   d.click(Ctl::Save);
   d.click({Ctl::SlotButton, 1});
   d.click(Ctl::SaodChange);

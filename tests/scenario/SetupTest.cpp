@@ -182,21 +182,16 @@ TEST_F(Setup, TheSpeedSetsTheTypewriterWithinRange) {
   const Case cases[] = {{"1", 10}, {"70", 700}, {"25", 250}, {"0", 10}, {"-5", 10},
                         {"71", 700}, {"9999", 700}, {"быстро", 100}, {"", 100}};
   for (const Case& c : cases) {
-    GameFolder folder;
-    FakeDisplay d;
-    FakeRandom r;
-    r.queue({0});
-    TMain m{d, audio, help, r};
-    d.setSink(&m);
-    m.FormCreate();
-    m.game().Mode = mode::EnterPlayers;
-    m.game().PlayerCount = 2;
-    d.choose({Ctl::PlayerKindGroup, 1}, 1);
-    d.choose({Ctl::PlayerKindGroup, 2}, 1);
-    d.setText(Ctl::Speed, c.speed);
-    m.YesClick();
-    EXPECT_EQ(d.timerInterval(Ctl::Timer2), c.interval) << c.speed;
-    EXPECT_EQ(m.game().TotalMoves, 70) << "the speed never changes the length: " << c.speed;
+    FakeGame g;
+    g.startUp();
+    g.main.game().Mode = mode::EnterPlayers;
+    g.main.game().PlayerCount = 2;
+    g.display.choose({Ctl::PlayerKindGroup, 1}, 1);
+    g.display.choose({Ctl::PlayerKindGroup, 2}, 1);
+    g.display.setText(Ctl::Speed, c.speed);
+    g.main.YesClick();
+    EXPECT_EQ(g.display.timerInterval(Ctl::Timer2), c.interval) << c.speed;
+    EXPECT_EQ(g.main.game().TotalMoves, 70) << "the speed never changes the length: " << c.speed;
   }
 }
 

@@ -82,20 +82,15 @@ TEST_F(StartUp, RunsTheTimersOfTheWindow) {
 TEST(StartUpFailure, AMissingPictureStopsTheStartNamingTheFile) {
   for (const char* file : {"Graph\\Console.jpg", "Graph\\Cucumber._ld", "Graph\\Cd._ld"}) {
     GameFolder folder;
-    FakeDisplay display;
-    FakeRandom random;
-    random.queue({0});
-    FakeAudio audio;
-    FakeHelp help;
-    TMain main{display, audio, help, random};
-    display.failFile(file);
+    FakeGame g;
+    g.display.failFile(file);
     try {
-      main.FormCreate();
+      g.startUp();
       ADD_FAILURE() << "the start-up went on without " << file;
     } catch (const PictureError& e) {
       EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
     }
-    EXPECT_FALSE(display.exists({Ctl::RateMarker, 1})) << "nothing after the failed step runs";
+    EXPECT_FALSE(g.display.exists({Ctl::RateMarker, 1})) << "nothing after the failed step runs";
   }
 }
 

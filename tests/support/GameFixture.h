@@ -17,14 +17,30 @@
 
 namespace kalvo::test {
 
-class GameFixture : public ::testing::Test {
- protected:
-  GameFixture() { display.setSink(&main); }
+// One run of the program in the fake window: the fakes and the game wired
+// together.
+struct FakeGame {
+  FakeGame() { display.setSink(&main); }
+  FakeGame(const FakeGame&) = delete;
+  FakeGame& operator=(const FakeGame&) = delete;
 
-  void SetUp() override {
+  // The window's start-up; the firm draw takes the first six firms of the
+  // catalogue unless another draw is queued.
+  void startUp() {
     if (random.exhausted()) random.queue({0});
     main.FormCreate();
   }
+
+  FakeDisplay display;
+  FakeRandom random;
+  FakeAudio audio;
+  FakeHelp help;
+  TMain main{display, audio, help, random};
+};
+
+class GameFixture : public ::testing::Test, protected FakeGame {
+ protected:
+  void SetUp() override { startUp(); }
 
   GameState& game() { return main.game(); }
   std::string console() const { return display.text(Ctl::Constext); }
@@ -76,11 +92,6 @@ class GameFixture : public ::testing::Test {
   }
 
   GameFolder folder;
-  FakeDisplay display;
-  FakeRandom random;
-  FakeAudio audio;
-  FakeHelp help;
-  TMain main{display, audio, help, random};
 };
 
 }  // namespace kalvo::test
