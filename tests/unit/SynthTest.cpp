@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,13 +40,17 @@ class SynthFiles : public ::testing::Test {
     writeAllPieces(folder_);
     for (int i = 1; i <= 7; ++i) {
       WavFile file;
-      std::ifstream in(folder_ / (std::to_string(i) + ".wav"), std::ios::binary);
-      file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      const std::filesystem::path path = folder_ / (std::to_string(i) + ".wav");
+      file.bytes.resize(std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0);
+      std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(file.bytes.data()),
+                                                 static_cast<std::streamsize>(file.bytes.size()));
       if (file.bytes.size() >= 44) {
         file.channels = static_cast<int>(le16(file.bytes, 22));
         file.rate = static_cast<int>(le32(file.bytes, 24));
-        for (std::size_t at = 44; at + 1 < file.bytes.size(); at += 2)
-          file.samples.push_back(static_cast<std::int16_t>(le16(file.bytes, at)));
+        const std::uint8_t* b = file.bytes.data();
+        file.samples.resize((file.bytes.size() - 44) / 2);
+        for (std::size_t k = 0; k < file.samples.size(); ++k)
+          file.samples[k] = static_cast<std::int16_t>(b[44 + 2 * k] | (b[45 + 2 * k] << 8));
       }
       files_.push_back(std::move(file));
     }
