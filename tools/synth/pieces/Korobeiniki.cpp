@@ -53,10 +53,11 @@ Score korobeiniki() {
   oomPah(s, b, s.chords(beat, kVerseChords), 1.0f);
   beat = s.melody(b.lead, beat, kVerse, 0.8f);
 
-  // Verse 2: the accordion takes the tune, the balalaika plays under it.
+  // Verse 2: the accordion takes the tune, the balalaika picks the chords
+  // in running eighths below it.
   const Progression second = s.chords(beat, kVerseChords);
-  oomPah(s, b, second, 1.0f);
-  s.pattern(b.lead, second, "1 3 2 3 1 3 2 3", 0.5, 64, 0.4f);
+  s.pattern(b.bass, second, "R.F.", 1.0, 40, 0.7f);
+  s.pattern(b.lead, second, "1 3 2 3 1 3 2 3", 0.5, 57, 0.45f);
   beat = s.melody(b.accordion, beat, kVerse, 0.75f);
 
   // Verse 3: slow and quiet, accordion over held strings.
