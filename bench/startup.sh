@@ -5,7 +5,7 @@
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (needs xvfb: apt-get install xvfb xauth)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:-$root/build}
+build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-15}
 probe=$build/bench/kalvo_startup_probe
 minimal=$build/bench/kalvo_minimal_window
@@ -35,9 +35,8 @@ run_all() {
     'BEGIN { printf "ratio: time %.2f x, memory %.2f x (goal: within 1.5 x)\n", a / b, c / d }'
 }
 
+# Without a display, run again inside a virtual one.
 if [ -z "${DISPLAY:-}" ]; then
-  export -f measure median run_all
-  export runs probe minimal game_dir build
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c run_all
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs"
 fi
 run_all

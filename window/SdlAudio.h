@@ -1,9 +1,10 @@
 #pragma once
 // The music player on SDL2_mixer: one WAV file at a time, played in the
-// background. The sound device is opened with the first file, so that the
-// game starts at once and a machine without sound only learns it when the
-// music starts.
+// background. The library and the sound device are opened with the first
+// file, so that the game starts at once and a machine without sound only
+// learns it when the music starts.
 
+#include <memory>
 #include <string>
 
 #include "AudioPlayer.h"
@@ -14,7 +15,7 @@ namespace kalvo {
 
 class SdlAudio : public AudioPlayer {
  public:
-  SdlAudio() = default;
+  SdlAudio();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -27,8 +28,10 @@ class SdlAudio : public AudioPlayer {
   void close() override;
 
  private:
+  struct Library;
   void openDevice();
 
+  std::unique_ptr<Library> sdl_;
   std::string file_;
   _Mix_Music* music_ = nullptr;
   bool deviceOpen_ = false;
