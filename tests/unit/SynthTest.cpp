@@ -20,9 +20,15 @@
 namespace kalvo::synth {
 namespace {
 
-std::uint32_t le16(const std::vector<std::uint8_t>& b, std::size_t at) { return b.at(at) | (b.at(at + 1) << 8); }
-std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) { return le16(b, at) | (le16(b, at + 2) << 16); }
-std::string tag(const std::vector<std::uint8_t>& b, std::size_t at) { return std::string(b.begin() + at, b.begin() + at + 4); }
+std::uint32_t le16(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return b.at(at) | (b.at(at + 1) << 8);
+}
+std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return le16(b, at) | (le16(b, at + 2) << 16);
+}
+std::string tag(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return std::string(b.begin() + at, b.begin() + at + 4);
+}
 
 struct WavFile {
   std::vector<std::uint8_t> bytes;
@@ -166,7 +172,8 @@ TEST(Synth, WritesSevenDistinctPiecesOfOneToTwoMinutes) {
   // Different tunes, tempi and instruments give unrelated loudness contours.
   for (std::size_t i = 0; i < files.size(); ++i)
     for (std::size_t j = i + 1; j < files.size(); ++j)
-      EXPECT_LT(correlation(contour(files[i]), contour(files[j])), 0.8) << "pieces " << i + 1 << " and " << j + 1;
+      EXPECT_LT(correlation(contour(files[i]), contour(files[j])), 0.8)
+          << "pieces " << i + 1 << " and " << j + 1;
 }
 
 TEST(Synth, RendersTheSameBytesEveryTime) {

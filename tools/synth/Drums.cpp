@@ -61,7 +61,8 @@ void snare(const NoteParams& p, std::vector<float>& out) {
   for (std::size_t n = 0; n < out.size(); ++n) {
     lp += 0.6f * (noise.next() - lp);  // take the fizz off the top
     const float attack = std::min(1.0f, static_cast<float>(n) / samplesFor(0.001));
-    out[n] = p.velocity * attack * (static_cast<float>(noiseAmp) * 1.6f * lp + static_cast<float>(toneAmp) * sine(phase));
+    out[n] = p.velocity * attack *
+             (static_cast<float>(noiseAmp) * 1.6f * lp + static_cast<float>(toneAmp) * sine(phase));
     phase += step;
     noiseAmp *= noiseMul;
     toneAmp *= toneMul;
@@ -112,8 +113,8 @@ void rim(const NoteParams& p, std::vector<float>& out) {
   const double mulA = decayFactor(0.012), mulB = decayFactor(0.025), mulC = decayFactor(0.002);
   for (std::size_t n = 0; n < out.size(); ++n) {
     const float attack = std::min(1.0f, static_cast<float>(n) / samplesFor(0.0007));
-    out[n] = p.velocity * attack *
-             static_cast<float>(ampA * sine(a) + ampB * sine(b) + click * rng.bipolar());
+    out[n] =
+        p.velocity * attack * static_cast<float>(ampA * sine(a) + ampB * sine(b) + click * rng.bipolar());
     a += sa;
     b += sb;
     ampA *= mulA;
@@ -126,10 +127,18 @@ void rim(const NoteParams& p, std::vector<float>& out) {
 
 void renderPercussion(Timbre timbre, const NoteParams& note, std::vector<float>& out) {
   switch (timbre) {
-    case Timbre::Kick: kick(note, out); break;
-    case Timbre::Snare: snare(note, out); break;
-    case Timbre::Rim: rim(note, out); break;
-    default: shakenNoise(timbre, note, out); break;
+    case Timbre::Kick:
+      kick(note, out);
+      break;
+    case Timbre::Snare:
+      snare(note, out);
+      break;
+    case Timbre::Rim:
+      rim(note, out);
+      break;
+    default:
+      shakenNoise(timbre, note, out);
+      break;
   }
   fadeTail(out);
 }

@@ -114,7 +114,8 @@ void finish(Audio& audio, double fadeSeconds) {
   const std::size_t fade = std::min(frames, static_cast<std::size_t>(fadeSeconds * audio.sampleRate));
   for (std::size_t i = 0; i < fade; ++i) {
     // i counts back from the last sample, which ends at exactly zero.
-    const float g = static_cast<float>(0.5 - 0.5 * std::cos(3.141592653589793 * static_cast<double>(i) / fade));
+    const float g =
+        static_cast<float>(0.5 - 0.5 * std::cos(3.141592653589793 * static_cast<double>(i) / fade));
     audio.left[frames - 1 - i] *= g;
     audio.right[frames - 1 - i] *= g;
   }

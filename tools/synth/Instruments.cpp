@@ -150,7 +150,8 @@ void plucked(Timbre timbre, const NoteParams& p, std::vector<float>& out) {
   Envelope env(0.0015, 1e9, 1.0, p.gate, releaseSeconds(timbre));
   out.assign(static_cast<std::size_t>(env.length()), 0.0f);
   const int tremoloStep = samplesFor(s.tremoloPeriod);
-  const bool tremolo = tremoloStep > 0 && p.gate > 2.5 * s.tremoloPeriod;
+  // Only notes long enough for five strokes are played tremolo, as a player would.
+  const bool tremolo = tremoloStep > 0 && p.gate > 5.0 * s.tremoloPeriod;
   const int gateEnd = samplesFor(p.gate);
   int nextStrike = tremoloStep;
   bool upStroke = true;
@@ -240,7 +241,8 @@ void sustainedVoice(Timbre timbre, const NoteParams& p, std::vector<float>& out,
   double vibAmount = 0;
   // Breath: noise through a one-pole band, loudest at the attack.
   float noiseLow = 0, noiseBand = 0;
-  const float lpCoef = s.lowpassHz > 0 ? static_cast<float>(1.0 - std::exp(-kTwoPi * s.lowpassHz / kSampleRate)) : 1.0f;
+  const float lpCoef =
+      s.lowpassHz > 0 ? static_cast<float>(1.0 - std::exp(-kTwoPi * s.lowpassHz / kSampleRate)) : 1.0f;
   float lp = 0;
   const float gain = s.level * (0.35f + 0.65f * p.velocity);
 
@@ -263,7 +265,8 @@ void sustainedVoice(Timbre timbre, const NoteParams& p, std::vector<float>& out,
       const float noise = rng.bipolar();
       noiseLow += 0.5f * (noise - noiseLow);
       noiseBand += 0.25f * (noiseLow - noiseBand);
-      x += s.breath * (noiseLow - noiseBand) * (0.5f + 2.0f * std::max(0.0f, 1.0f - static_cast<float>(n) / (0.15f * kSampleRate)));
+      x += s.breath * (noiseLow - noiseBand) *
+           (0.5f + 2.0f * std::max(0.0f, 1.0f - static_cast<float>(n) / (0.15f * kSampleRate)));
     }
     lp += lpCoef * (x - lp);
     out[static_cast<std::size_t>(n)] = gain * e * lp;
@@ -338,11 +341,14 @@ const WaveTable& ToneCache::table(int recipe, double freq) {
     for (int h = 1; h * top < 0.45 * kSampleRate; ++h) {
       const double a = harmonic(recipe, h);
       if (a == 0.0) continue;
-      for (int i = 0; i < 2049; ++i) values[static_cast<std::size_t>(i)] += a * std::sin(kTwoPi * h * i / 2048.0);
+      for (int i = 0; i < 2049; ++i)
+        values[static_cast<std::size_t>(i)] += a * std::sin(kTwoPi * h * i / 2048.0);
     }
     double peak = 1e-9;
     for (double v : values) peak = std::max(peak, std::fabs(v));
-    for (int i = 0; i < 2049; ++i) slot->points[static_cast<std::size_t>(i)] = static_cast<float>(values[static_cast<std::size_t>(i)] / peak);
+    for (int i = 0; i < 2049; ++i)
+      slot->points[static_cast<std::size_t>(i)] =
+          static_cast<float>(values[static_cast<std::size_t>(i)] / peak);
   }
   return *slot;
 }
@@ -351,45 +357,74 @@ bool isPercussion(Timbre timbre) { return timbre >= Timbre::Kick; }
 
 double releaseSeconds(Timbre timbre) {
   switch (timbre) {
-    case Timbre::Piano: return 0.12;
-    case Timbre::EPiano: return 0.2;
-    case Timbre::Harpsichord: return 0.07;
-    case Timbre::Guitar: return 0.12;
-    case Timbre::Harp: return 0.6;
-    case Timbre::Balalaika: return 0.09;
-    case Timbre::Flute: return 0.15;
-    case Timbre::Clarinet: return 0.12;
-    case Timbre::Accordion: return 0.07;
-    case Timbre::Horn: return 0.12;
-    case Timbre::Tuba: return 0.1;
-    case Timbre::Strings: return 0.6;
-    case Timbre::Bass: return 0.08;
-    case Timbre::MusicBox: return 1.0;  // no dampers: it rings on
-    case Timbre::Glockenspiel: return 0.8;
-    case Timbre::Vibraphone: return 0.35;
-    default: return 0.0;  // percussion has fixed lengths
+    case Timbre::Piano:
+      return 0.12;
+    case Timbre::EPiano:
+      return 0.2;
+    case Timbre::Harpsichord:
+      return 0.07;
+    case Timbre::Guitar:
+      return 0.12;
+    case Timbre::Harp:
+      return 0.6;
+    case Timbre::Balalaika:
+      return 0.09;
+    case Timbre::Flute:
+      return 0.15;
+    case Timbre::Clarinet:
+      return 0.12;
+    case Timbre::Accordion:
+      return 0.07;
+    case Timbre::Horn:
+      return 0.12;
+    case Timbre::Tuba:
+      return 0.1;
+    case Timbre::Strings:
+      return 0.6;
+    case Timbre::Bass:
+      return 0.08;
+    case Timbre::MusicBox:
+      return 1.0;  // no dampers: it rings on
+    case Timbre::Glockenspiel:
+      return 0.8;
+    case Timbre::Vibraphone:
+      return 0.35;
+    default:
+      return 0.0;  // percussion has fixed lengths
   }
 }
 
 void renderNote(Timbre timbre, const NoteParams& note, std::vector<float>& out, ToneCache& cache) {
   switch (timbre) {
-    case Timbre::Piano: piano(note, out); break;
-    case Timbre::EPiano: electricPiano(note, out); break;
+    case Timbre::Piano:
+      piano(note, out);
+      break;
+    case Timbre::EPiano:
+      electricPiano(note, out);
+      break;
     case Timbre::Harpsichord:
     case Timbre::Guitar:
     case Timbre::Harp:
-    case Timbre::Balalaika: plucked(timbre, note, out); break;
+    case Timbre::Balalaika:
+      plucked(timbre, note, out);
+      break;
     case Timbre::Flute:
     case Timbre::Clarinet:
     case Timbre::Accordion:
     case Timbre::Horn:
     case Timbre::Tuba:
     case Timbre::Strings:
-    case Timbre::Bass: sustainedVoice(timbre, note, out, cache); break;
+    case Timbre::Bass:
+      sustainedVoice(timbre, note, out, cache);
+      break;
     case Timbre::MusicBox:
     case Timbre::Glockenspiel:
-    case Timbre::Vibraphone: struckBar(timbre, note, out); break;
-    default: renderPercussion(timbre, note, out); break;
+    case Timbre::Vibraphone:
+      struckBar(timbre, note, out);
+      break;
+    default:
+      renderPercussion(timbre, note, out);
+      break;
   }
 }
 

@@ -20,15 +20,15 @@ enum class Timbre {
   // plucked strings (Karplus-Strong)
   Guitar,
   Harp,
-  Balalaika,    // bright, short, with tremolo on long notes
+  Balalaika,  // bright, short, with tremolo on long notes
   // sustained voices (wavetables)
   Flute,
-  Clarinet,     // soft square-like lead
-  Accordion,    // three reeds slightly apart
-  Horn,         // brass whose brightness follows its loudness
+  Clarinet,   // soft square-like lead
+  Accordion,  // three reeds slightly apart
+  Horn,       // brass whose brightness follows its loudness
   Tuba,
-  Strings,      // slow pad
-  Bass,         // round bass with a plucked decay
+  Strings,  // slow pad
+  Bass,     // round bass with a plucked decay
   // struck bars (additive partials)
   MusicBox,
   Glockenspiel,

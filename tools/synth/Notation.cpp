@@ -9,8 +9,7 @@ namespace kalvo::synth {
 namespace {
 
 [[noreturn]] void fail(const std::string& what, int bar, std::string_view token) {
-  throw std::invalid_argument(what + " in bar " + std::to_string(bar) + " at '" +
-                              std::string(token) + "'");
+  throw std::invalid_argument(what + " in bar " + std::to_string(bar) + " at '" + std::string(token) + "'");
 }
 
 // Splits on whitespace and commas, keeping '|' as a token of its own.
@@ -36,14 +35,22 @@ std::vector<std::string_view> tokens(std::string_view text) {
 
 int pitchClass(char letter) {
   switch (letter) {
-    case 'C': return 0;
-    case 'D': return 2;
-    case 'E': return 4;
-    case 'F': return 5;
-    case 'G': return 7;
-    case 'A': return 9;
-    case 'B': return 11;
-    default: return -1;
+    case 'C':
+      return 0;
+    case 'D':
+      return 2;
+    case 'E':
+      return 4;
+    case 'F':
+      return 5;
+    case 'G':
+      return 7;
+    case 'A':
+      return 9;
+    case 'B':
+      return 11;
+    default:
+      return -1;
   }
 }
 
@@ -76,13 +83,26 @@ double readLength(std::string_view text, std::size_t& pos) {
   if (pos >= text.size()) return -1;
   double beats = 0;
   switch (text[pos]) {
-    case 'w': beats = 4; break;
-    case 'h': beats = 2; break;
-    case 'q': beats = 1; break;
-    case 'e': beats = 0.5; break;
-    case 's': beats = 0.25; break;
-    case 't': beats = 0.125; break;
-    default: return -1;
+    case 'w':
+      beats = 4;
+      break;
+    case 'h':
+      beats = 2;
+      break;
+    case 'q':
+      beats = 1;
+      break;
+    case 'e':
+      beats = 0.5;
+      break;
+    case 's':
+      beats = 0.25;
+      break;
+    case 't':
+      beats = 0.125;
+      break;
+    default:
+      return -1;
   }
   ++pos;
   double dot = beats / 2;
@@ -115,11 +135,10 @@ struct ChordQuality {
 const std::vector<ChordQuality>& qualities() {
   // Longest suffixes first so that "maj7" is not read as "m" + "aj7".
   static const std::vector<ChordQuality> table = {
-      {"maj7", {0, 4, 7, 11}}, {"m7b5", {0, 3, 6, 10}}, {"dim7", {0, 3, 6, 9}},
-      {"sus4", {0, 5, 7}},     {"maj9", {0, 4, 7, 11, 14}}, {"aug", {0, 4, 8}},
-      {"dim", {0, 3, 6}},      {"m7", {0, 3, 7, 10}},   {"m6", {0, 3, 7, 9}},
-      {"m9", {0, 3, 7, 10, 14}}, {"9", {0, 4, 7, 10, 14}}, {"7", {0, 4, 7, 10}},
-      {"6", {0, 4, 7, 9}},     {"m", {0, 3, 7}},        {"", {0, 4, 7}},
+      {"maj7", {0, 4, 7, 11}},     {"m7b5", {0, 3, 6, 10}},   {"dim7", {0, 3, 6, 9}},   {"sus4", {0, 5, 7}},
+      {"maj9", {0, 4, 7, 11, 14}}, {"aug", {0, 4, 8}},        {"dim", {0, 3, 6}},       {"m7", {0, 3, 7, 10}},
+      {"m6", {0, 3, 7, 9}},        {"m9", {0, 3, 7, 10, 14}}, {"9", {0, 4, 7, 10, 14}}, {"7", {0, 4, 7, 10}},
+      {"6", {0, 4, 7, 9}},         {"m", {0, 3, 7}},          {"", {0, 4, 7}},
   };
   return table;
 }
@@ -205,10 +224,17 @@ Phrase parseNotes(std::string_view text, double startBeat, int beatsPerBar, floa
     bool accent = false, staccato = false, tie = false;
     for (; pos < token.size(); ++pos) {
       switch (token[pos]) {
-        case '>': accent = true; break;
-        case '\'': staccato = true; break;
-        case '~': tie = true; break;
-        default: fail("bad mark", bar, token);
+        case '>':
+          accent = true;
+          break;
+        case '\'':
+          staccato = true;
+          break;
+        case '~':
+          tie = true;
+          break;
+        default:
+          fail("bad mark", bar, token);
       }
     }
 
@@ -311,8 +337,10 @@ const Chord& chordAt(const std::vector<Chord>& chords, double beat) {
   if (chords.empty()) throw std::invalid_argument("no chords");
   const Chord* found = &chords.front();
   for (const Chord& chord : chords) {
-    if (chord.beat <= beat + 1e-9) found = &chord;
-    else break;
+    if (chord.beat <= beat + 1e-9)
+      found = &chord;
+    else
+      break;
   }
   return *found;
 }

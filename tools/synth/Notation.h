@@ -23,12 +23,12 @@
 namespace kalvo::synth {
 
 struct Note {
-  double beat = 0;      // start, in beats from the start of the piece
-  double beats = 1;     // written length
-  int midi = 60;        // 60 = C4
+  double beat = 0;   // start, in beats from the start of the piece
+  double beats = 1;  // written length
+  int midi = 60;     // 60 = C4
   float velocity = 0.75f;
   bool staccato = false;
-  int order = 0;        // position within a strummed chord, lowest first
+  int order = 0;  // position within a strummed chord, lowest first
 };
 
 struct Phrase {
@@ -39,9 +39,9 @@ struct Phrase {
 struct Chord {
   double beat = 0;
   double beats = 4;
-  int root = 0;                 // pitch class, 0 = C
-  int bass = 0;                 // pitch class of the lowest note (slash chords)
-  std::vector<int> intervals;   // semitones above the root, root included
+  int root = 0;                // pitch class, 0 = C
+  int bass = 0;                // pitch class of the lowest note (slash chords)
+  std::vector<int> intervals;  // semitones above the root, root included
 };
 
 struct Progression {

@@ -9,9 +9,9 @@
 namespace kalvo::synth {
 namespace {
 
-constexpr double kLeadIn = 0.05;     // seconds of silence before the first note
-constexpr double kTail = 2.5;        // seconds after the last note for the room to die away
-constexpr double kFade = 1.8;        // seconds of the final fade, inside the tail
+constexpr double kLeadIn = 0.05;           // seconds of silence before the first note
+constexpr double kTail = 2.5;              // seconds after the last note for the room to die away
+constexpr double kFade = 1.8;              // seconds of the final fade, inside the tail
 constexpr double kPercussionLength = 2.4;  // longest drum sound (the cymbal)
 
 std::uint32_t mix(std::uint32_t a, std::uint32_t b) {
@@ -72,12 +72,16 @@ double Score::melody(int track, double beat, std::string_view notes, float veloc
   return phrase.endBeat;
 }
 
-void Score::add(int track, const Note& note) { tracks_.at(static_cast<std::size_t>(track)).notes.push_back(note); }
+void Score::add(int track, const Note& note) {
+  tracks_.at(static_cast<std::size_t>(track)).notes.push_back(note);
+}
 
-Progression Score::chords(double beat, std::string_view text) const { return parseChords(text, beat, beatsPerBar_); }
+Progression Score::chords(double beat, std::string_view text) const {
+  return parseChords(text, beat, beatsPerBar_);
+}
 
-void Score::pattern(int track, const Progression& progression, std::string_view steps, double stepBeats, int low,
-                    float velocity) {
+void Score::pattern(int track, const Progression& progression, std::string_view steps, double stepBeats,
+                    int low, float velocity) {
   std::string clean;
   for (char c : steps)
     if (c != ' ' && c != '|') clean += c;
@@ -98,12 +102,22 @@ void Score::pattern(int track, const Progression& progression, std::string_view 
     const Chord& chord = chordAt(progression.chords, beat);
     std::vector<int> pitches;
     switch (c) {
-      case 'R': pitches = {inWindow(chord.bass, low)}; break;
+      case 'R':
+        pitches = {inWindow(chord.bass, low)};
+        break;
       // The chord's own fifth: diminished and augmented chords keep theirs.
-      case 'F': pitches = {inWindow(chord.root + (chord.intervals.size() > 2 ? chord.intervals[2] : 7), low)}; break;
-      case 'T': pitches = {inWindow(chord.root + chord.intervals.at(1), low)}; break;
-      case 'O': pitches = {inWindow(chord.bass, low) + 12}; break;
-      case 'C': pitches = voicing(chord, low); break;
+      case 'F':
+        pitches = {inWindow(chord.root + (chord.intervals.size() > 2 ? chord.intervals[2] : 7), low)};
+        break;
+      case 'T':
+        pitches = {inWindow(chord.root + chord.intervals.at(1), low)};
+        break;
+      case 'O':
+        pitches = {inWindow(chord.bass, low) + 12};
+        break;
+      case 'C':
+        pitches = voicing(chord, low);
+        break;
       default: {
         if (c < '1' || c > '9') throw std::invalid_argument(std::string("bad pattern step '") + c + "'");
         const std::vector<int> tones = voicing(chord, low);
@@ -126,7 +140,8 @@ void Score::pattern(int track, const Progression& progression, std::string_view 
   }
 }
 
-void Score::drums(int track, double from, double to, std::string_view steps, double stepBeats, float velocity) {
+void Score::drums(int track, double from, double to, std::string_view steps, double stepBeats,
+                  float velocity) {
   std::string clean;
   for (char c : steps)
     if (c != ' ' && c != '|') clean += c;
@@ -135,9 +150,12 @@ void Score::drums(int track, double from, double to, std::string_view steps, dou
     const char c = clean[static_cast<std::size_t>(k) % clean.size()];
     if (c == '.') continue;
     float level = velocity;
-    if (c == 'X') level *= 1.35f;
-    else if (c == 'o') level *= 0.5f;
-    else if (c != 'x') throw std::invalid_argument(std::string("bad drum step '") + c + "'");
+    if (c == 'X')
+      level *= 1.35f;
+    else if (c == 'o')
+      level *= 0.5f;
+    else if (c != 'x')
+      throw std::invalid_argument(std::string("bad drum step '") + c + "'");
     Note note;
     note.beat = from + k * stepBeats;
     note.beats = stepBeats;
@@ -171,7 +189,8 @@ double Score::seconds(double beat) const {
 Score::Placed Score::place(std::size_t trackIndex, std::size_t noteIndex) const {
   const Track& track = tracks_[trackIndex];
   const Note& note = track.notes[noteIndex];
-  const std::uint32_t seed = mix(static_cast<std::uint32_t>(trackIndex) + 1, static_cast<std::uint32_t>(noteIndex));
+  const std::uint32_t seed =
+      mix(static_cast<std::uint32_t>(trackIndex) + 1, static_cast<std::uint32_t>(noteIndex));
   dsp::Rng rng(seed);
   // A few milliseconds and a few per cent either way keep it from sounding
   // like a machine; the seed makes the same "mistakes" on every run.
@@ -195,7 +214,8 @@ double Score::lengthSeconds() const {
     for (std::size_t n = 0; n < tracks_[t].notes.size(); ++n) {
       const Placed placed = place(t, n);
       // Drums end well before their longest possible length; take the music's end instead.
-      const double noteEndTime = isPercussion(tracks_[t].voice.timbre) ? placed.start + 0.3 : noteEnd(tracks_[t], placed);
+      const double noteEndTime =
+          isPercussion(tracks_[t].voice.timbre) ? placed.start + 0.3 : noteEnd(tracks_[t], placed);
       end = std::max(end, noteEndTime);
     }
   return end + kTail;
@@ -215,9 +235,11 @@ Audio Score::render() const {
     for (std::size_t n = 0; n < tracks_[t].notes.size(); ++n) {
       const Note& note = tracks_[t].notes[n];
       const Placed placed = place(t, n);
-      renderNote(voice.timbre, {midiToFreq(note.midi), placed.velocity, placed.gate, placed.seed}, sound, cache);
+      renderNote(voice.timbre, {midiToFreq(note.midi), placed.velocity, placed.gate, placed.seed}, sound,
+                 cache);
       // Equal-power pan, so a voice keeps its loudness wherever it stands.
-      const float pan = std::clamp(voice.pan + voice.spread * static_cast<float>(note.midi - 60) / 24.0f, -1.0f, 1.0f);
+      const float pan =
+          std::clamp(voice.pan + voice.spread * static_cast<float>(note.midi - 60) / 24.0f, -1.0f, 1.0f);
       const double angle = (pan + 1.0) * 0.25 * 3.141592653589793;
       const float gl = voice.gain * static_cast<float>(std::cos(angle));
       const float gr = voice.gain * static_cast<float>(std::sin(angle));

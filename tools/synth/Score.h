@@ -53,7 +53,8 @@ class Score {
                float velocity = 0.6f);
 
   // Percussion steps from beat `from` to `to`: x hit, X accent, o soft, . rest.
-  void drums(int track, double from, double to, std::string_view steps, double stepBeats, float velocity = 0.6f);
+  void drums(int track, double from, double to, std::string_view steps, double stepBeats,
+             float velocity = 0.6f);
 
   double seconds(double beat) const;
   // Length of the rendered audio, including the tail of the last notes.

@@ -23,10 +23,13 @@ struct Entry {
 const Entry kPieces[] = {
     {"Ticker Rag", "jaunty ragtime on an upright piano (original tune)", pieces::tickerRag},
     {"Evening at the Exchange", "calm waltz for flute and strings (original tune)", pieces::exchangeWaltz},
-    {"Korobeiniki", "Russian folk song for balalaikas and accordion, speeding up at the end", pieces::korobeiniki},
+    {"Korobeiniki", "Russian folk song for balalaikas and accordion, speeding up at the end",
+     pieces::korobeiniki},
     {"Minuet in G", "baroque minuet by Christian Petzold for harpsichord and recorder", pieces::minuetInG},
-    {"Dividend Bossa", "light bossa nova for flute, vibraphone and nylon guitar (original tune)", pieces::dividendBossa},
-    {"Brass Bulls", "cheerful march for a small wind band with a trio (original tune)", pieces::brassBullsMarch},
+    {"Dividend Bossa", "light bossa nova for flute, vibraphone and nylon guitar (original tune)",
+     pieces::dividendBossa},
+    {"Brass Bulls", "cheerful march for a small wind band with a trio (original tune)",
+     pieces::brassBullsMarch},
     {"Lullaby", "Brahms's Wiegenlied for music box, harp and clarinet", pieces::lullaby},
 };
 

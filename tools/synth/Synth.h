@@ -10,7 +10,7 @@
 namespace kalvo::synth {
 
 struct PieceInfo {
-  std::string file;       // "1.wav" .. "7.wav": the game plays them in this order
+  std::string file;  // "1.wav" .. "7.wav": the game plays them in this order
   std::string title;
   std::string character;  // mood and origin of the tune
 };

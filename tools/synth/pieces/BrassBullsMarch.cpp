@@ -15,19 +15,22 @@ constexpr const char* kFirstStrain =
     "D5e. Eb5s F5e. G5s | G5q Eb5q | F5e. Eb5s C5e. A4s | Bb4q rq |"
     "Bb4q D5e. Bb4s | F5q Bb5q | G5e. F5s Eb5e. G5s | Bb5q G5q |"
     "F5e. G5s F5e. D5s | Eb5q C5q | D5e F5e C5e A4e | Bb4q rq";
-constexpr const char* kFirstChords = "Bb | Bb | F7 | Bb | Bb | Eb | F7 | Bb | Bb | Bb | Eb | Eb | Bb/F | F7 | Bb F7 | Bb";
+constexpr const char* kFirstChords =
+    "Bb | Bb | F7 | Bb | Bb | Eb | F7 | Bb | Bb | Bb | Eb | Eb | Bb/F | F7 | Bb F7 | Bb";
 
 constexpr const char* kSecondStrain =
     "A4e C5e F5e C5e | A5q F5q | G5e E5e C5e E5e | F5q C5q |"
     "A4e C5e F5e A5e | Bb5q F5q | G5e F5e D5e B4e | C5q rq |"
     "A4e C5e F5e C5e | A5q F5q | D5e F5e A5e F5e | B5q G5q |"
     "A5e. G5s F5e. C5s | E5q G5q | C5e Eb5e A5e C6e | F5q rq";
-constexpr const char* kSecondChords = "F | F | C7 | F | F | Bb | G7 | C7 | F | F | Dm | G7 | F/C | C7 | F7 | Bb7";
+constexpr const char* kSecondChords =
+    "F | F | C7 | F | F | Bb | G7 | C7 | F | F | Dm | G7 | F/C | C7 | F7 | Bb7";
 
 constexpr const char* kTrio =
     "G4q. Bb4e | C5h | Bb4q. G4e | Ab4q F4q | G4q. Bb4e | Eb5q C5q | D5q F5q | Eb5h |"
     "G5q. Eb5e | F5q. Ab5e | F5q D5q | Eb5q Bb4q | C5q. Eb5e | Bb5q G5q | Ab5q. F5e | Eb5q C5q";
-constexpr const char* kTrioChords = "Eb | Ab | Eb | Bb7 | Eb | Ab | Bb7 | Eb | Cm | Fm | Bb7 | Eb | Ab | Eb/Bb | Bb7 | F7";
+constexpr const char* kTrioChords =
+    "Eb | Ab | Eb | Bb7 | Eb | Ab | Bb7 | Eb | Cm | Fm | Bb7 | Eb | Ab | Eb/Bb | Bb7 | F7";
 
 constexpr const char* kCoda = "G5e Eb5e A5e F5e | Bb5q> rq";
 constexpr const char* kCodaChords = "Eb F7 | Bb";
@@ -53,17 +56,20 @@ void drums(Score& s, const Band& b, double from, double to, const char* snare, f
 
 Score brassBullsMarch() {
   Score s(2, 120);
-  s.room({0.8f, 0.3f, 0.18f});
+  s.room({.feedback = 0.8f, .damping = 0.3f, .wet = 0.18f});
   Band b;
-  b.clarinet = s.track({Timbre::Clarinet, 0.38f, 0.1f, 0.2f, 0.8f});
-  b.piccolo = s.track({Timbre::Flute, 0.18f, 0.3f, 0.22f, 0.75f});
-  b.glockenspiel = s.track({Timbre::Glockenspiel, 0.16f, 0.35f, 0.3f, 0.5f});
-  b.horn = s.track({Timbre::Horn, 0.45f, -0.1f, 0.25f, 0.95f});
-  b.afterbeat = s.track({Timbre::Horn, 0.15f, -0.3f, 0.15f, 0.45f});
-  b.tuba = s.track({Timbre::Tuba, 0.3f, 0.0f, 0.1f, 0.7f});
-  b.snare = s.track({Timbre::Snare, 0.18f, -0.15f, 0.1f});
-  b.bassDrum = s.track({Timbre::Kick, 0.35f, 0.0f, 0.05f});
-  b.cymbal = s.track({Timbre::Cymbal, 0.06f, 0.3f, 0.15f});
+  b.clarinet =
+      s.track({.timbre = Timbre::Clarinet, .gain = 0.38f, .pan = 0.1f, .reverb = 0.2f, .gate = 0.8f});
+  b.piccolo = s.track({.timbre = Timbre::Flute, .gain = 0.18f, .pan = 0.3f, .reverb = 0.22f, .gate = 0.75f});
+  b.glockenspiel =
+      s.track({.timbre = Timbre::Glockenspiel, .gain = 0.16f, .pan = 0.35f, .reverb = 0.3f, .gate = 0.5f});
+  b.horn = s.track({.timbre = Timbre::Horn, .gain = 0.45f, .pan = -0.1f, .reverb = 0.25f, .gate = 0.95f});
+  b.afterbeat =
+      s.track({.timbre = Timbre::Horn, .gain = 0.15f, .pan = -0.3f, .reverb = 0.15f, .gate = 0.45f});
+  b.tuba = s.track({.timbre = Timbre::Tuba, .gain = 0.3f, .pan = 0.0f, .reverb = 0.1f, .gate = 0.7f});
+  b.snare = s.track({.timbre = Timbre::Snare, .gain = 0.18f, .pan = -0.15f, .reverb = 0.1f});
+  b.bassDrum = s.track({.timbre = Timbre::Kick, .gain = 0.35f, .pan = 0.0f, .reverb = 0.05f});
+  b.cymbal = s.track({.timbre = Timbre::Cymbal, .gain = 0.06f, .pan = 0.3f, .reverb = 0.15f});
 
   // Intro: drums alone for two bars, then the band on the dominant.
   drums(s, b, 0, s.bar(2), "X.x.x.xx", 0.9f);

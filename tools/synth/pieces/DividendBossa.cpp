@@ -7,8 +7,7 @@
 namespace kalvo::synth::pieces {
 namespace {
 
-constexpr const char* kOpening =
-    "re A4q C5e E5h | D5q. C5e A4h | re Bb4q D5e F5h | E5q. D5e Bb4h |";
+constexpr const char* kOpening = "re A4q C5e E5h | D5q. C5e A4h | re Bb4q D5e F5h | E5q. D5e Bb4h |";
 constexpr const char* kFirstA = "re C5q E5e G5q. E5e | F#5h E5e D5e C5q | D5q. C5e Bb4q G4q | A4h. rq";
 constexpr const char* kSecondA = "re C5q E5e A5q. G5e | F#5q. A5e F#5e D5e C5q | D5q. Bb4e G4q E4q | F4w";
 constexpr const char* kLastA = "re C5q E5e G5q. E5e | F#5h E5e D5e C5q | D5q. C5e Bb4q G4q | A4w";
@@ -41,16 +40,28 @@ void groove(Score& s, const Group& g, const Progression& p) {
 
 Score dividendBossa() {
   Score s(4, 120);
-  s.room({0.8f, 0.35f, 0.22f});
+  s.room({.feedback = 0.8f, .damping = 0.35f, .wet = 0.22f});
   Group g;
-  g.flute = s.track({Timbre::Flute, 0.42f, 0.05f, 0.28f, 0.95f});
-  g.vibes = s.track({Timbre::Vibraphone, 0.5f, 0.25f, 0.3f, 0.95f, 0.2f});
-  g.guitar = s.track({Timbre::Guitar, 0.2f, -0.3f, 0.2f, 0.9f, 0.0f, 0.014});
-  g.bass = s.track({Timbre::Bass, 0.3f, 0.0f, 0.08f, 0.85f});
-  g.piano = s.track({Timbre::EPiano, 0.15f, 0.35f, 0.3f, 0.98f, 0.2f});
-  g.rim = s.track({Timbre::Rim, 0.13f, -0.2f, 0.1f});
-  g.shaker = s.track({Timbre::Shaker, 0.09f, 0.4f, 0.05f});
-  g.kick = s.track({Timbre::Kick, 0.22f, 0.0f, 0.02f});
+  g.flute = s.track({.timbre = Timbre::Flute, .gain = 0.42f, .pan = 0.05f, .reverb = 0.28f, .gate = 0.95f});
+  g.vibes = s.track({.timbre = Timbre::Vibraphone,
+                     .gain = 0.5f,
+                     .pan = 0.25f,
+                     .reverb = 0.3f,
+                     .gate = 0.95f,
+                     .spread = 0.2f});
+  g.guitar = s.track({.timbre = Timbre::Guitar,
+                      .gain = 0.2f,
+                      .pan = -0.3f,
+                      .reverb = 0.2f,
+                      .gate = 0.9f,
+                      .spread = 0.0f,
+                      .strum = 0.014});
+  g.bass = s.track({.timbre = Timbre::Bass, .gain = 0.3f, .pan = 0.0f, .reverb = 0.08f, .gate = 0.85f});
+  g.piano = s.track(
+      {.timbre = Timbre::EPiano, .gain = 0.15f, .pan = 0.35f, .reverb = 0.3f, .gate = 0.98f, .spread = 0.2f});
+  g.rim = s.track({.timbre = Timbre::Rim, .gain = 0.13f, .pan = -0.2f, .reverb = 0.1f});
+  g.shaker = s.track({.timbre = Timbre::Shaker, .gain = 0.09f, .pan = 0.4f, .reverb = 0.05f});
+  g.kick = s.track({.timbre = Timbre::Kick, .gain = 0.22f, .pan = 0.0f, .reverb = 0.02f});
 
   double beat = 0;
   groove(s, g, s.chords(beat, kIntroChords));

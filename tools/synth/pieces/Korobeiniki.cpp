@@ -17,7 +17,8 @@ constexpr const char* kIntroChords = "Am | E7";
 constexpr const char* kEnding = "B4e C5e D5e E5e G#5e B5e D6e E6e | A5q> A4q> rh";
 constexpr const char* kEndingChords = "E7 | Am";
 constexpr const char* kEndingBass = "E2q B2q E2q G#2q | A2q> A1q> rh";
-constexpr const char* kEndingStrum = "G#3+B3+D4+E4q E4+G#4+B4+D5q G#3+B3+D4+E4q E4+G#4+B4+D5q | A3+C4+E4+A4q> A3+C4+E4+A4q> rh";
+constexpr const char* kEndingStrum =
+    "G#3+B3+D4+E4q E4+G#4+B4+D5q G#3+B3+D4+E4q E4+G#4+B4+D5q | A3+C4+E4+A4q> A3+C4+E4+A4q> rh";
 
 struct Band {
   int lead, strum, accordion, bass, tambourine, kick, pad;
@@ -32,15 +33,27 @@ void oomPah(Score& s, const Band& b, const Progression& p, float level) {
 
 Score korobeiniki() {
   Score s(4, 104);
-  s.room({0.8f, 0.3f, 0.2f});
+  s.room({.feedback = 0.8f, .damping = 0.3f, .wet = 0.2f});
   Band b;
-  b.lead = s.track({Timbre::Balalaika, 0.6f, 0.15f, 0.2f, 0.95f, 0.2f});
-  b.strum = s.track({Timbre::Balalaika, 0.15f, -0.35f, 0.15f, 0.6f, 0.0f, 0.012});
-  b.accordion = s.track({Timbre::Accordion, 0.8f, -0.1f, 0.2f, 0.95f});
-  b.bass = s.track({Timbre::Bass, 0.3f, 0.0f, 0.1f, 0.7f});
-  b.tambourine = s.track({Timbre::Tambourine, 0.12f, 0.4f, 0.1f});
-  b.kick = s.track({Timbre::Kick, 0.3f, 0.0f, 0.05f});
-  b.pad = s.track({Timbre::Strings, 0.25f, 0.2f, 0.4f, 1.0f});
+  b.lead = s.track({.timbre = Timbre::Balalaika,
+                    .gain = 0.6f,
+                    .pan = 0.15f,
+                    .reverb = 0.2f,
+                    .gate = 0.95f,
+                    .spread = 0.2f});
+  b.strum = s.track({.timbre = Timbre::Balalaika,
+                     .gain = 0.15f,
+                     .pan = -0.35f,
+                     .reverb = 0.15f,
+                     .gate = 0.6f,
+                     .spread = 0.0f,
+                     .strum = 0.012});
+  b.accordion =
+      s.track({.timbre = Timbre::Accordion, .gain = 0.8f, .pan = -0.1f, .reverb = 0.2f, .gate = 0.95f});
+  b.bass = s.track({.timbre = Timbre::Bass, .gain = 0.3f, .pan = 0.0f, .reverb = 0.1f, .gate = 0.7f});
+  b.tambourine = s.track({.timbre = Timbre::Tambourine, .gain = 0.12f, .pan = 0.4f, .reverb = 0.1f});
+  b.kick = s.track({.timbre = Timbre::Kick, .gain = 0.3f, .pan = 0.0f, .reverb = 0.05f});
+  b.pad = s.track({.timbre = Timbre::Strings, .gain = 0.25f, .pan = 0.2f, .reverb = 0.4f, .gate = 1.0f});
 
   double beat = 0;
   // Intro: the chord balalaika strums each beat.

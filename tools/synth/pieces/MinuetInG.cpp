@@ -16,7 +16,8 @@ constexpr const char* kFirstHalf =
 constexpr const char* kFirstBass =
     "G3h A3q | B3h. | C4h. | B3h. | A3h. | G3h. | D4h B3q | C4q D4q D3q |"
     "G3h A3q | B3h. | C4h. | B3q A3q G3q | C4h. | B3h. | C4q D4q D3q | G3h G2q";
-constexpr const char* kFirstChords = "G | G | C | G | Am | G | D | D7/C:1 D:2 | G | G | C | G | Am | G | D7/C | G";
+constexpr const char* kFirstChords =
+    "G | G | C | G | Am | G | D | D7/C:1 D:2 | G | G | C | G | Am | G | D7/C | G";
 
 constexpr const char* kSecondHalf =
     "B5q G5e A5e B5e G5e | A5q D5e E5e F#5e D5e | G5q E5e F#5e G5e D5e | C#5q B4e C#5e A4q |"
@@ -49,12 +50,28 @@ double half(Score& s, const Consort& c, double beat, const char* tune, const cha
 
 Score minuetInG() {
   Score s(3, 116);
-  s.room({0.82f, 0.3f, 0.22f});
+  s.room({.feedback = 0.82f, .damping = 0.3f, .wet = 0.22f});
   Consort c;
-  c.right = s.track({Timbre::Harpsichord, 0.55f, 0.2f, 0.2f, 0.92f, 0.2f});
-  c.left = s.track({Timbre::Harpsichord, 0.45f, -0.25f, 0.2f, 0.92f, 0.2f});
-  c.recorder = s.track({Timbre::Flute, 0.4f, 0.1f, 0.3f, 0.9f});
-  c.continuo = s.track({Timbre::Harpsichord, 0.18f, -0.1f, 0.2f, 0.5f, 0.1f, 0.015});
+  c.right = s.track({.timbre = Timbre::Harpsichord,
+                     .gain = 0.55f,
+                     .pan = 0.2f,
+                     .reverb = 0.2f,
+                     .gate = 0.92f,
+                     .spread = 0.2f});
+  c.left = s.track({.timbre = Timbre::Harpsichord,
+                    .gain = 0.45f,
+                    .pan = -0.25f,
+                    .reverb = 0.2f,
+                    .gate = 0.92f,
+                    .spread = 0.2f});
+  c.recorder = s.track({.timbre = Timbre::Flute, .gain = 0.4f, .pan = 0.1f, .reverb = 0.3f, .gate = 0.9f});
+  c.continuo = s.track({.timbre = Timbre::Harpsichord,
+                        .gain = 0.18f,
+                        .pan = -0.1f,
+                        .reverb = 0.2f,
+                        .gate = 0.5f,
+                        .spread = 0.1f,
+                        .strum = 0.015});
 
   double beat = half(s, c, 0, kFirstHalf, kFirstBass, kFirstChords);
   const double last = half(s, c, beat, kSecondHalf, kSecondBass, kSecondChords);

@@ -40,8 +40,8 @@ struct Hands {
 
 // The stride left hand under a progression.
 void stride(Score& s, const Hands& h, const Progression& p) {
-  s.pattern(h.bass, p, "R.F.", 1.0, 40, 0.75f);
-  s.pattern(h.bassOctave, p, "R.F.", 1.0, 52, 0.45f);
+  s.pattern(h.bass, p, "R.F.", 1.0, 36, 0.75f);
+  s.pattern(h.bassOctave, p, "R.F.", 1.0, 48, 0.45f);
   s.pattern(h.chords, p, ".C.C", 1.0, 55, 0.55f);
 }
 
@@ -49,13 +49,17 @@ void stride(Score& s, const Hands& h, const Progression& p) {
 
 Score tickerRag() {
   Score s(4, 116);
-  s.room({0.78f, 0.35f, 0.16f});
+  s.room({.feedback = 0.78f, .damping = 0.35f, .wet = 0.16f});
   Hands h;
-  h.right = s.track({Timbre::Piano, 0.55f, 0.1f, 0.18f, 0.9f, 0.35f});
-  h.bass = s.track({Timbre::Piano, 0.32f, -0.2f, 0.12f, 0.85f, 0.0f});
-  h.bassOctave = s.track({Timbre::Piano, 0.2f, -0.15f, 0.12f, 0.85f, 0.0f});
-  h.chords = s.track({Timbre::Piano, 0.2f, -0.05f, 0.15f, 0.55f, 0.2f});
-  h.shaker = s.track({Timbre::Shaker, 0.1f, 0.35f, 0.05f});
+  h.right = s.track(
+      {.timbre = Timbre::Piano, .gain = 0.55f, .pan = 0.1f, .reverb = 0.18f, .gate = 0.9f, .spread = 0.35f});
+  h.bass = s.track(
+      {.timbre = Timbre::Piano, .gain = 0.32f, .pan = -0.2f, .reverb = 0.12f, .gate = 0.85f, .spread = 0.0f});
+  h.bassOctave = s.track(
+      {.timbre = Timbre::Piano, .gain = 0.2f, .pan = -0.15f, .reverb = 0.12f, .gate = 0.85f, .spread = 0.0f});
+  h.chords = s.track(
+      {.timbre = Timbre::Piano, .gain = 0.2f, .pan = -0.05f, .reverb = 0.15f, .gate = 0.55f, .spread = 0.2f});
+  h.shaker = s.track({.timbre = Timbre::Shaker, .gain = 0.1f, .pan = 0.35f, .reverb = 0.05f});
 
   double beat = 0;
   s.melody(h.right, beat, kIntro);
