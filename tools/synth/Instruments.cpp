@@ -125,7 +125,7 @@ StringSound stringSound(Timbre timbre, const NoteParams& p) {
   const double low = std::sqrt(262.0 / p.freq);
   switch (timbre) {
     case Timbre::Guitar:
-      return {std::clamp(2.6 * low, 0.8, 4.0), 0.35, 0.3f + 0.4f * p.velocity, 0.0f, 0.0, 3.0f};
+      return {std::clamp(2.6 * low, 0.8, 4.0), 0.3, 0.2f + 0.3f * p.velocity, 0.0f, 0.0, 3.0f};
     case Timbre::Harp:
       return {std::clamp(3.5 * low, 1.0, 5.0), 0.3, 0.25f + 0.3f * p.velocity, 0.0f, 0.0, 3.0f};
     case Timbre::Balalaika:

@@ -50,7 +50,7 @@ Score dividendBossa() {
                      .gate = 0.95f,
                      .spread = 0.2f});
   g.guitar = s.track({.timbre = Timbre::Guitar,
-                      .gain = 0.2f,
+                      .gain = 0.14f,
                       .pan = -0.3f,
                       .reverb = 0.2f,
                       .gate = 0.9f,

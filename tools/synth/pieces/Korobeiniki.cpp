@@ -15,7 +15,6 @@ constexpr const char* kVerseChords = "Am:2 E7:2 | Am | E7 | Am | Dm | C | E7 | A
 
 constexpr const char* kIntroChords = "Am | E7";
 constexpr const char* kEnding = "B4e C5e D5e E5e G#5e B5e D6e E6e | A5q> A4q> rh";
-constexpr const char* kEndingChords = "E7 | Am";
 constexpr const char* kEndingBass = "E2q B2q E2q G#2q | A2q> A1q> rh";
 constexpr const char* kEndingStrum =
     "G#3+B3+D4+E4q E4+G#4+B4+D5q G#3+B3+D4+E4q E4+G#4+B4+D5q | A3+C4+E4+A4q> A3+C4+E4+A4q> rh";
