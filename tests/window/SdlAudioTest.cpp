@@ -98,3 +98,21 @@ TEST_F(SdlAudioTest, AMissingTrackIsAnErrorAndLeavesNothingOpen) {
 
 }  // namespace
 }  // namespace kalvo::test
+
+namespace kalvo::test {
+namespace {
+
+TEST(SdlAudioGameFolder, PlaysTheGamesOwnFirstTrack) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ScopedCurrentDir inGame{QStringLiteral(KALVO_GAME_DIR)};
+  SdlAudio player;
+  player.setFile("Audio\\1.wav");
+  player.open();
+  player.play();
+  EXPECT_EQ(player.mode(), PlayerState::Playing);
+  player.pauseResume();
+  EXPECT_EQ(player.mode(), PlayerState::Paused);
+}
+
+}  // namespace
+}  // namespace kalvo::test
