@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include <QFile>
+#include <QPoint>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -26,6 +27,8 @@ void HelpWindow::showTopic(const std::string& gameFile, int topic) {
     window_->setWindowTitle(QStringLiteral("Kalvo 2 - Справка"));
     window_->setObjectName(QStringLiteral("Help"));
     window_->resize(640, 600);
+    // Over the right of the notebook, so the console and the board stay in sight.
+    window_->move(owner_->geometry().topLeft() + QPoint(380, 40));
     browser_ = new QTextBrowser(window_);
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
