@@ -62,7 +62,7 @@ class Display {
   virtual void loadGlyph(Control c, const std::string& gameFile) = 0;
   virtual void place(Control c, const Placement& p) = 0;
 
-  virtual void create(const NewControl& spec) = 0;
+  virtual void create(const NewControl& wanted) = 0;
   // Removes the control and everything on it (a panel's children too).
   virtual void destroy(Control c) = 0;
 

@@ -53,7 +53,7 @@ class MainWindow : public QWidget, public Display {
   void loadPicture(Control c, const std::string& gameFile) override;
   void loadGlyph(Control c, const std::string& gameFile) override;
   void place(Control c, const Placement& p) override;
-  void create(const NewControl& spec) override;
+  void create(const NewControl& wanted) override;
   void destroy(Control c) override;
   void setTimerRunning(Ctl timer, bool running) override;
   void setTimerInterval(Ctl timer, int milliseconds) override;
@@ -84,12 +84,12 @@ class MainWindow : public QWidget, public Display {
   QWidget* buildPanel(const ControlDesc& d, QWidget* parent);
   QWidget* buildUpDown(const ControlDesc& d, QWidget* parent);
   void setUpCommon(QWidget* w, const ControlDesc& d);
-  QWidget* buildRunTime(const NewControl& spec, QWidget* parent);
-  QWidget* buildSlotButton(const NewControl& spec, QWidget* parent);
-  QWidget* buildSlotEdit(const NewControl& spec, QWidget* parent);
-  QWidget* buildPlayerKindGroup(const NewControl& spec, QWidget* parent);
-  QWidget* buildPlayerNameEdit(const NewControl& spec, QWidget* parent);
-  QWidget* buildRateMarker(const NewControl& spec, QWidget* parent);
+  QWidget* buildRunTime(const NewControl& wanted, QWidget* parent);
+  QWidget* buildSlotButton(const NewControl& wanted, QWidget* parent);
+  QWidget* buildSlotEdit(const NewControl& wanted, QWidget* parent);
+  QWidget* buildPlayerKindGroup(const NewControl& wanted, QWidget* parent);
+  QWidget* buildPlayerNameEdit(const NewControl& wanted, QWidget* parent);
+  QWidget* buildRateMarker(const NewControl& wanted, QWidget* parent);
   void remember(Control c, QWidget* w);
 
   // MainWindowEvents.cpp

@@ -154,36 +154,36 @@ QWidget* MainWindow::buildUpDown(const ControlDesc&, QWidget* parent) {
                           kFastestSpeed, kStartSpeed);
 }
 
-void MainWindow::create(const NewControl& spec) {
-  if (!isRunTimeKind(spec.id.ctl))
-    throw std::logic_error(controlName(spec.id) + " is not a control made at run time");
-  if (widgetOf(spec.id)) throw std::logic_error(controlName(spec.id) + " exists already");
-  QWidget* parent = spec.parent == Ctl::None ? this : require(spec.parent);
-  QWidget* w = buildRunTime(spec, parent);
-  w->setObjectName(toQt(controlName(spec.id)));
-  w->setGeometry(spec.place.x, spec.place.y, spec.place.w, spec.place.h);
-  w->setVisible(spec.shown);
-  remember(spec.id, w);
+void MainWindow::create(const NewControl& wanted) {
+  if (!isRunTimeKind(wanted.id.ctl))
+    throw std::logic_error(controlName(wanted.id) + " is not a control made at run time");
+  if (widgetOf(wanted.id)) throw std::logic_error(controlName(wanted.id) + " exists already");
+  QWidget* parent = wanted.parent == Ctl::None ? this : require(wanted.parent);
+  QWidget* w = buildRunTime(wanted, parent);
+  w->setObjectName(toQt(controlName(wanted.id)));
+  w->setGeometry(wanted.place.x, wanted.place.y, wanted.place.w, wanted.place.h);
+  w->setVisible(wanted.shown);
+  remember(wanted.id, w);
 }
 
-QWidget* MainWindow::buildRunTime(const NewControl& spec, QWidget* parent) {
-  switch (spec.id.ctl) {
-    case Ctl::PlayerKindGroup: return buildPlayerKindGroup(spec, parent);
-    case Ctl::PlayerNameEdit: return buildPlayerNameEdit(spec, parent);
-    case Ctl::SlotButton: return buildSlotButton(spec, parent);
-    case Ctl::SlotEdit: return buildSlotEdit(spec, parent);
-    case Ctl::RateMarker: return buildRateMarker(spec, parent);
+QWidget* MainWindow::buildRunTime(const NewControl& wanted, QWidget* parent) {
+  switch (wanted.id.ctl) {
+    case Ctl::PlayerKindGroup: return buildPlayerKindGroup(wanted, parent);
+    case Ctl::PlayerNameEdit: return buildPlayerNameEdit(wanted, parent);
+    case Ctl::SlotButton: return buildSlotButton(wanted, parent);
+    case Ctl::SlotEdit: return buildSlotEdit(wanted, parent);
+    case Ctl::RateMarker: return buildRateMarker(wanted, parent);
     default: break;
   }
-  throw std::logic_error("no widget for control " + controlName(spec.id));
+  throw std::logic_error("no widget for control " + controlName(wanted.id));
 }
 
 // The setup rows show the game's pointer, like the panel they lie on.
-QWidget* MainWindow::buildPlayerKindGroup(const NewControl& spec, QWidget* parent) {
+QWidget* MainWindow::buildPlayerKindGroup(const NewControl& wanted, QWidget* parent) {
   QStringList items;
-  for (const std::string& item : spec.items) items << toQt(item);
-  auto* group = new RadioGroup(parent, toQt(spec.text), items);
-  group->setAccessibleName(toQt(spec.text));
+  for (const std::string& item : wanted.items) items << toQt(item);
+  auto* group = new RadioGroup(parent, toQt(wanted.text), items);
+  group->setAccessibleName(toQt(wanted.text));
   // The blank item stands for a human at the seat.
   for (int i = 0; i < group->itemCount(); ++i)
     group->item(i)->setAccessibleName(items[i].trimmed().isEmpty() ? QStringLiteral("Человек")
@@ -192,40 +192,40 @@ QWidget* MainWindow::buildPlayerKindGroup(const NewControl& spec, QWidget* paren
   return group;
 }
 
-QWidget* MainWindow::buildPlayerNameEdit(const NewControl& spec, QWidget* parent) {
-  auto* edit = new QLineEdit(toQt(spec.text), parent);
-  edit->setReadOnly(spec.readOnly);
-  edit->setAccessibleName(indexed("Имя игрока ", spec.id.index));
+QWidget* MainWindow::buildPlayerNameEdit(const NewControl& wanted, QWidget* parent) {
+  auto* edit = new QLineEdit(toQt(wanted.text), parent);
+  edit->setReadOnly(wanted.readOnly);
+  edit->setAccessibleName(indexed("Имя игрока ", wanted.id.index));
   applyPointer(edit, Pointer::Game);
   return edit;
 }
 
-QWidget* MainWindow::buildSlotButton(const NewControl& spec, QWidget* parent) {
+QWidget* MainWindow::buildSlotButton(const NewControl& wanted, QWidget* parent) {
   auto* button = new FlatButton(parent);
   button->setGroup(FlatButton::Group::Slots);
-  button->setAccessibleName(indexed("Ячейка сохранения ", spec.id.index));
-  const Control id = spec.id;
+  button->setAccessibleName(indexed("Ячейка сохранения ", wanted.id.index));
+  const Control id = wanted.id;
   connect(button, &QAbstractButton::clicked, this,
           [this, id, button] { buttonClicked(id, button); });
   return button;
 }
 
-QWidget* MainWindow::buildSlotEdit(const NewControl& spec, QWidget* parent) {
-  auto* edit = new QLineEdit(toQt(spec.text), parent);
-  edit->setReadOnly(spec.readOnly);
+QWidget* MainWindow::buildSlotEdit(const NewControl& wanted, QWidget* parent) {
+  auto* edit = new QLineEdit(toQt(wanted.text), parent);
+  edit->setReadOnly(wanted.readOnly);
   edit->setFrame(false);
   edit->setFont(fontFor(kSlotNameFont, font()));
   colourField(edit, kSilver, kSlotNameFont.color);
-  edit->setAccessibleName(indexed("Название сохранения ", spec.id.index));
+  edit->setAccessibleName(indexed("Название сохранения ", wanted.id.index));
   applyPointer(edit, Pointer::Text);
   return edit;
 }
 
 // The markers lie on the window over the board and its labels, but under
 // the text fields, which all lie above pictures and buttons.
-QWidget* MainWindow::buildRateMarker(const NewControl& spec, QWidget* parent) {
+QWidget* MainWindow::buildRateMarker(const NewControl& wanted, QWidget* parent) {
   auto* marker = new PictureBox(parent, PictureLook::Transparent);
-  marker->setAccessibleName(indexed("Метка курса фирмы ", spec.id.index));
+  marker->setAccessibleName(indexed("Метка курса фирмы ", wanted.id.index));
   if (QWidget* firstField = widgetOf(Ctl::Pontomon); firstField && parent == this)
     marker->stackUnder(firstField);
   return marker;

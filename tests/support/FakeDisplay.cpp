@@ -91,15 +91,15 @@ void FakeDisplay::place(Control c, const Placement& p) {
   if (p.height) r.h = *p.height;
 }
 
-void FakeDisplay::create(const NewControl& spec) {
-  if (controls_.count(spec.id)) throw std::logic_error("created twice: " + controlName(spec.id));
+void FakeDisplay::create(const NewControl& wanted) {
+  if (controls_.count(wanted.id)) throw std::logic_error("created twice: " + controlName(wanted.id));
   ControlState s;
-  s.text = spec.text;
-  s.shown = spec.shown;
-  s.place = spec.place;
-  s.parent = spec.parent;
-  s.readOnly = spec.readOnly;
-  controls_[spec.id] = s;
+  s.text = wanted.text;
+  s.shown = wanted.shown;
+  s.place = wanted.place;
+  s.parent = wanted.parent;
+  s.readOnly = wanted.readOnly;
+  controls_[wanted.id] = s;
 }
 
 void FakeDisplay::destroy(Control c) {

@@ -55,7 +55,7 @@ class FakeDisplay : public Display {
   void loadPicture(Control c, const std::string& gameFile) override;
   void loadGlyph(Control c, const std::string& gameFile) override;
   void place(Control c, const Placement& p) override;
-  void create(const NewControl& spec) override;
+  void create(const NewControl& wanted) override;
   void destroy(Control c) override;
   void setTimerRunning(Ctl timer, bool running) override;
   void setTimerInterval(Ctl timer, int milliseconds) override;

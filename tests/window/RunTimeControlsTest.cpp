@@ -20,14 +20,14 @@ class WindowRunTimeControls : public WindowTest {
  protected:
   void createOn(Ctl parent, Control id, Rect place, std::string text = {},
                 std::vector<std::string> items = {}, bool readOnly = false) {
-    NewControl spec;
-    spec.id = id;
-    spec.parent = parent;
-    spec.place = place;
-    spec.text = std::move(text);
-    spec.items = std::move(items);
-    spec.readOnly = readOnly;
-    window.create(spec);
+    NewControl wanted;
+    wanted.id = id;
+    wanted.parent = parent;
+    wanted.place = place;
+    wanted.text = std::move(text);
+    wanted.items = std::move(items);
+    wanted.readOnly = readOnly;
+    window.create(wanted);
   }
 
   void createSlotButtons() {
@@ -65,18 +65,18 @@ TEST_F(WindowRunTimeControls, MarkersLieOverTheBoardButUnderTheTextFields) {
 }
 
 TEST_F(WindowRunTimeControls, ACreatedControlTakesItsPlaceAndShownState) {
-  NewControl spec;
-  spec.id = {Ctl::RateMarker, 2};
-  spec.place = {120, 130, 10, 23};
-  spec.shown = false;
-  window.create(spec);
-  EXPECT_EQ(window.widgetOf(spec.id)->geometry(), QRect(120, 130, 10, 23));
-  EXPECT_FALSE(window.isShown(spec.id));
-  window.place(spec.id, {.top = 200});
-  window.setShown(spec.id, true);
-  EXPECT_EQ(window.widgetOf(spec.id)->geometry(), QRect(120, 200, 10, 23));
-  EXPECT_TRUE(window.isShown(spec.id));
-  EXPECT_THROW(window.create(spec), std::logic_error);
+  NewControl wanted;
+  wanted.id = {Ctl::RateMarker, 2};
+  wanted.place = {120, 130, 10, 23};
+  wanted.shown = false;
+  window.create(wanted);
+  EXPECT_EQ(window.widgetOf(wanted.id)->geometry(), QRect(120, 130, 10, 23));
+  EXPECT_FALSE(window.isShown(wanted.id));
+  window.place(wanted.id, {.top = 200});
+  window.setShown(wanted.id, true);
+  EXPECT_EQ(window.widgetOf(wanted.id)->geometry(), QRect(120, 200, 10, 23));
+  EXPECT_TRUE(window.isShown(wanted.id));
+  EXPECT_THROW(window.create(wanted), std::logic_error);
 }
 
 TEST_F(WindowRunTimeControls, ASetupRowChoosesNothingUntilThePlayerDoes) {
