@@ -40,14 +40,22 @@ void failOnEarlyEnd(j_common_ptr cinfo, int level) {
 
 enum class Outcome { Decoded, Broken, TooLarge };
 
+// Rows are decoded straight into the layout of QImage::Format_RGB32, the
+// form the screen takes, so the picture is never held twice.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE ScreenOrder = JCS_EXT_BGRX;
+#else
+constexpr J_COLOR_SPACE ScreenOrder = JCS_EXT_XRGB;
+#endif
+
 // Adobe applications store CMYK inverted; others store it plainly.
-void cmykToRgb(const JSAMPLE* cmyk, uchar* rgb, JDIMENSION width, bool inverted) {
-  for (JDIMENSION x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+void cmykToScreen(const JSAMPLE* cmyk, uchar* line, JDIMENSION width, bool inverted) {
+  auto* pixel = reinterpret_cast<QRgb*>(line);
+  for (JDIMENSION x = 0; x < width; ++x, cmyk += 4) {
     const int k = inverted ? cmyk[3] : 255 - cmyk[3];
-    for (int i = 0; i < 3; ++i) {
-      const int c = inverted ? cmyk[i] : 255 - cmyk[i];
-      rgb[i] = static_cast<uchar>(c * k / 255);
-    }
+    int rgb[3];
+    for (int i = 0; i < 3; ++i) rgb[i] = (inverted ? cmyk[i] : 255 - cmyk[i]) * k / 255;
+    pixel[x] = qRgb(rgb[0], rgb[1], rgb[2]);
   }
 }
 
@@ -64,7 +72,7 @@ void readRows(jpeg_decompress_struct* cinfo, QImage* image, bool cmyk) {
       continue;
     }
     jpeg_read_scanlines(cinfo, buffer, 1);
-    cmykToRgb(buffer[0], line, cinfo->output_width, cinfo->saw_Adobe_marker);
+    cmykToScreen(buffer[0], line, cinfo->output_width, cinfo->saw_Adobe_marker);
   }
 }
 
@@ -91,10 +99,10 @@ Outcome decode(const unsigned char* data, unsigned long size, QImage* image, cha
     return Outcome::TooLarge;
   }
   const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-  cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  cinfo.out_color_space = cmyk ? JCS_CMYK : ScreenOrder;
   jpeg_start_decompress(&cinfo);
   *image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                  QImage::Format_RGB888);
+                  QImage::Format_RGB32);
   if (!image->isNull()) readRows(&cinfo, image, cmyk);
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);

@@ -84,7 +84,7 @@ void MainWindow::loadPicture(Control c, const std::string& gameFile) {
   const QString path = pathOf(gameFile);
   QImage picture = readPicture(path);
   if (!isJpegName(path) && box->keysBitmaps()) picture = withTransparentKey(picture);
-  box->setPicture(picture);
+  box->setPicture(std::move(picture));
 }
 
 void MainWindow::loadGlyph(Control c, const std::string& gameFile) {

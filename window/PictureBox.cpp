@@ -10,14 +10,13 @@ bool PictureBox::keysBitmaps() const {
   return look_ == PictureLook::Transparent || look_ == PictureLook::StretchedTransparent;
 }
 
-void PictureBox::setPicture(const QImage& picture) {
-  picture_ = picture;
-  shown_ = QPixmap::fromImage(picture);
+void PictureBox::setPicture(QImage picture) {
+  shown_ = QPixmap::fromImage(std::move(picture));
   update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-  if (picture_.isNull()) return;
+  if (shown_.isNull()) return;
   QPainter painter(this);
   switch (look_) {
     case PictureLook::StretchedTransparent:

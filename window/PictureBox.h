@@ -20,17 +20,17 @@ class PictureBox : public QWidget {
   // Whether a bitmap's see-through colour is left out when it is drawn.
   bool keysBitmaps() const;
 
-  void setPicture(const QImage& picture);
-  const QImage& picture() const { return picture_; }
+  void setPicture(QImage picture);
+  // The picture as it is drawn.
+  QImage picture() const { return shown_.toImage(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   PictureLook look_;
-  QImage picture_;
-  // The same picture in the screen's own form: the notebook lies under
-  // everything and is drawn again whenever something above it changes.
+  // Kept only in the screen's own form: the notebook lies under everything
+  // and is drawn again whenever something above it changes.
   QPixmap shown_;
 };
 

@@ -27,7 +27,7 @@ class WindowPictures : public WindowTest {
  protected:
   std::string file(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
 
-  const QImage& shown(Ctl c) const { return widget<PictureBox>(c).picture(); }
+  QImage shown(Ctl c) const { return widget<PictureBox>(c).picture(); }
 
   QTemporaryDir dir;
 };
