@@ -3,6 +3,9 @@
 // letter by letter, and the player names one or three further firms whose
 // rates then change.
 
+#include <array>
+#include <string>
+
 #include "Numbers.h"
 #include "Rules.h"
 #include "TMain.h"
@@ -15,18 +18,40 @@ constexpr std::string_view PromptX = "укажите фирму \"X\"";
 constexpr std::string_view PromptY = "укажите фирму \"Y\"";
 constexpr std::string_view PromptZ = "укажите фирму \"Z\"";
 
-// What the notepad and the console show for one event.
+// What the notepad and the console show for one event, and the mode of the
+// firm choice that follows.
 struct Announcement {
-  const char* do1;
-  const char* do2;  // nullptr: the label stays hidden
-  const char* do3;
-  const char* do4;
+  std::array<std::string, 4> labels;  // Do1..Do4; an empty one stays hidden
   std::string change;
   std::string_view prompt;
   std::string_view mode;
 };
 
 Int amountDraw(Random& random) { return 10 * (random.draw(6) + 1); }
+
+// Changes the event firm's rate as the event says and tells how to show it.
+Announcement applyEvent(GameState& game) {
+  Int& rate = game.Rates[game.EventFirm].Rate;
+  const std::string a1 = decimal(game.EventAmount1), a2 = decimal(game.EventAmount2);
+  if (game.EventKind == 0) {
+    rate += 100;
+    return {{"+ 100", "X - 30", "Y - 20", "Z - 10"}, "вырос на 100 ед.    ", PromptX, mode::SelectX};
+  }
+  if (game.EventKind == 1 && game.EventSub == 0) {
+    rate *= 2;
+    return {{"x 2", "X : 2", "", ""}, "умножен вдвое       ", PromptX, mode::SelectX1};
+  }
+  if (game.EventKind == 1) {
+    rate = halved(rate);
+    return {{": 2", "", "Y x 2", ""}, "уменьшен вдвое      ", PromptY, mode::SelectY1};
+  }
+  if (game.EventSub == 0) {
+    rate += game.EventAmount1;
+    return {{"+ " + a1, "", "", "X - " + a2}, "поднялся на " + a1 + " ед. ", PromptX, mode::SelectX2};
+  }
+  rate -= game.EventAmount1;
+  return {{"- " + a1, "Y + " + a2, "", ""}, "упал на " + a1 + " ед.    ", PromptY, mode::SelectY2};
+}
 
 }  // namespace
 
@@ -51,46 +76,13 @@ void TMain::startMarketEvent() {
     game_.EventAmount2 = static_cast<Byte>(amountDraw(random_));
   }
 
-  Int& rate = game_.Rates[game_.EventFirm].Rate;
-  const std::string a1 = decimal(game_.EventAmount1), a2 = decimal(game_.EventAmount2);
-  Announcement shown;
-  if (game_.EventKind == 0) {
-    rate += 100;
-    shown = {"+ 100", "X - 30", "Y - 20", "Z - 10", "вырос на 100 ед.    ", PromptX,
-             mode::SelectX};
-  } else if (game_.EventKind == 1 && game_.EventSub == 0) {
-    rate *= 2;
-    shown = {"x 2", "X : 2", nullptr, nullptr, "умножен вдвое       ", PromptX, mode::SelectX1};
-  } else if (game_.EventKind == 1) {
-    rate = halved(rate);
-    shown = {": 2", nullptr, "Y x 2", nullptr, "уменьшен вдвое      ", PromptY, mode::SelectY1};
-  } else if (game_.EventSub == 0) {
-    rate += game_.EventAmount1;
-    shown = {nullptr, nullptr, nullptr, nullptr, "поднялся на " + a1 + " ед. ", PromptX,
-             mode::SelectX2};
-  } else {
-    rate -= game_.EventAmount1;
-    shown = {nullptr, nullptr, nullptr, nullptr, "упал на " + a1 + " ед.    ", PromptY,
-             mode::SelectY2};
-  }
+  const Announcement shown = applyEvent(game_);
   Correct();
   Totablo();
-
-  // The amounts of kinds 2 to 5 are written into their labels here.
-  const std::string plusA1 = "+ " + a1, minusA1 = "- " + a1;
-  const std::string xMinusA2 = "X - " + a2, yPlusA2 = "Y + " + a2;
-  if (game_.EventKind >= 2 && game_.EventSub == 0) {
-    shown.do1 = plusA1.c_str();
-    shown.do4 = xMinusA2.c_str();
-  } else if (game_.EventKind >= 2) {
-    shown.do1 = minusA1.c_str();
-    shown.do2 = yPlusA2.c_str();
-  }
   const Ctl labels[] = {Ctl::Do1, Ctl::Do2, Ctl::Do3, Ctl::Do4};
-  const char* captions[] = {shown.do1, shown.do2, shown.do3, shown.do4};
-  for (int i = 0; i < 4; ++i) {
-    display_.setShown(labels[i], captions[i] != nullptr);
-    if (captions[i]) display_.setText(labels[i], captions[i]);
+  for (std::size_t i = 0; i < 4; ++i) {
+    display_.setShown(labels[i], !shown.labels[i].empty());
+    if (!shown.labels[i].empty()) display_.setText(labels[i], shown.labels[i]);
   }
 
   for (std::string_view line :
@@ -106,10 +98,7 @@ void TMain::startMarketEvent() {
 // Yes in a select mode: the firm last pressed, unless it is forbidden here,
 // in which case the player must press another one.
 void TMain::chooseEventFirm() {
-  if (game_.PressedFirm == 0) return;
-  raiseFirmButtons();
-  game_.SelFirm = game_.PressedFirm;
-  game_.PressedFirm = 0;
+  if (!takePressedFirm()) return;
 
   const int firm = game_.SelFirm;
   const std::string_view m = game_.Mode;
