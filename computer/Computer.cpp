@@ -52,34 +52,40 @@ int TMain::computerChoice(std::vector<int> excluded, const std::function<Int(int
 void TMain::computerMarketEvent() {
   game_.EventKind = static_cast<Byte>(random_.draw(6));
   game_.EventFirm = static_cast<Byte>(random_.draw(FirmCount) + 1);
-  const int eventFirm = game_.EventFirm;
-  Int& eventRate = game_.Rates[eventFirm].Rate;
-  auto rateOf = [this](int f) -> Int& { return game_.Rates[f].Rate; };
+  if (game_.EventKind == 0)
+    computerNamesThreeFirms();
+  else
+    computerNamesOneFirm();
+}
 
-  if (game_.EventKind == 0) {
-    eventRate += 100;
-    Correct();
-    game_.AiFirmX = game_.AiFirmY = game_.AiFirmZ = 0;
-    Byte* named[] = {&game_.AiFirmX, &game_.AiFirmY, &game_.AiFirmZ};
-    const Int fall[] = {30, 20, 10};
-    for (int letter = 0; letter < 3; ++letter) {
-      const Int c = fall[letter];
-      const int f = computerChoice({eventFirm, game_.AiFirmX, game_.AiFirmY},
-                                   [c](int) { return -c; }, true);
-      *named[letter] = static_cast<Byte>(f);
-      game_.SelFirm = static_cast<Byte>(f);
-      rateOf(f) -= c;
-      Correct2();
-      Totablo();
-    }
-    return;
+// The event firm rises by 100; X, Y and Z fall by 30, 20 and 10.
+void TMain::computerNamesThreeFirms() {
+  game_.Rates[game_.EventFirm].Rate += 100;
+  Correct();
+  game_.AiFirmX = game_.AiFirmY = game_.AiFirmZ = 0;
+  Byte* named[] = {&game_.AiFirmX, &game_.AiFirmY, &game_.AiFirmZ};
+  const Int fall[] = {30, 20, 10};
+  for (int letter = 0; letter < 3; ++letter) {
+    const Int c = fall[letter];
+    const int f = computerChoice({game_.EventFirm, game_.AiFirmX, game_.AiFirmY},
+                                 [c](int) { return -c; }, true);
+    *named[letter] = static_cast<Byte>(f);
+    game_.SelFirm = static_cast<Byte>(f);
+    game_.Rates[f].Rate -= c;
+    Correct2();
+    Totablo();
   }
+}
 
+// Kind 1 doubles or halves the event firm and does the opposite to the firm
+// named; kinds 2 to 5 move the event firm by one amount and the firm named
+// the other way by another.
+void TMain::computerNamesOneFirm() {
+  Int& eventRate = game_.Rates[game_.EventFirm].Rate;
   std::function<Int(int)> change;  // what one share of a candidate gains
   if (game_.EventKind == 1) {
     game_.EventSub = static_cast<Byte>(random_.draw(2));
     eventRate = game_.EventSub == 0 ? eventRate * 2 : halved(eventRate);
-    // Doubling the event firm halves the firm named, and the other way round.
     if (game_.EventSub == 0)
       change = [this](int f) { return -(game_.Rates[f].Rate / 2); };
     else
@@ -90,24 +96,19 @@ void TMain::computerMarketEvent() {
     game_.EventAmount1 = static_cast<Byte>(10 * (random_.draw(6) + 1));
     game_.EventAmount2 = static_cast<Byte>(10 * (random_.draw(6) + 1));
     const Int a2 = game_.EventAmount2;
-    if (game_.EventSub == 0) {
-      eventRate += game_.EventAmount1;
-      change = [a2](int) { return -a2; };
-    } else {
-      eventRate -= game_.EventAmount1;
-      change = [a2](int) { return a2; };
-    }
+    eventRate += game_.EventSub == 0 ? game_.EventAmount1 : -game_.EventAmount1;
+    change = [a2, rises = game_.EventSub == 1](int) { return rises ? a2 : -a2; };
   }
   Correct();
   Totablo();
 
-  const int f = computerChoice({eventFirm}, change, false);
+  const int f = computerChoice({game_.EventFirm}, change, false);
   game_.SelFirm = static_cast<Byte>(f);
-  Int& rate = rateOf(f);
+  Int& rate = game_.Rates[f].Rate;
   if (game_.EventKind == 1)
     rate = game_.EventSub == 0 ? halved(rate) : rate * 2;
   else
-    rate = game_.EventSub == 0 ? rate - game_.EventAmount2 : rate + game_.EventAmount2;
+    rate += game_.EventSub == 0 ? -game_.EventAmount2 : game_.EventAmount2;
   Correct2();
   Totablo();
 }

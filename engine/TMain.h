@@ -148,6 +148,8 @@ class TMain : public EventSink {
   void sellShares();
   void buyShares();
   void computerMarketEvent();
+  void computerNamesThreeFirms();
+  void computerNamesOneFirm();
   void playTrack(const std::string& gameFile);
   void calculatorDigit(int d);
   std::optional<double> calculatorEntry();

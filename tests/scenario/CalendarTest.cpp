@@ -141,6 +141,7 @@ TEST_F(Calendar, FileNewsSkipsShortLinesAndKeepsToItsFirm) {
 }
 
 TEST_F(Calendar, AMissingNewsFileIsReportedAndTheCalendarGoesOn) {
+  folder.remove("Events.kvf");
   start(5, 1);
   pass(12);
   random.queue({0, 0});

@@ -9,11 +9,12 @@ namespace {
 
 TEST(WholeGames, KeepEveryRuleAfterEveryMove) {
   Simulation simulation;
+  int news = 0;
   for (int seats = 2; seats <= 8; seats += 3) {
     for (unsigned seed = 1; seed <= 4; ++seed) {
       SCOPED_TRACE("seats " + std::to_string(seats) + ", seed " + std::to_string(seed));
       int move = 0;
-      ComputerGame game{.seats = seats, .movesPerPlayer = 12, .seed = seed};
+      ComputerGame game{.seats = seats, .movesPerPlayer = 20, .seed = seed};
       game.afterEachMove = [&](const GameState& g) {
         ++move;
         EXPECT_EQ(g.MoveNo, move);
@@ -32,9 +33,11 @@ TEST(WholeGames, KeepEveryRuleAfterEveryMove) {
       };
       const GameOutcome outcome = simulation.play(game);
       EXPECT_TRUE(outcome.ended);
-      EXPECT_EQ(outcome.moves, seats * 12) << "the game ends after exactly its moves";
+      EXPECT_EQ(outcome.moves, seats * 20) << "the game ends after exactly its moves";
+      news += outcome.news;
     }
   }
+  EXPECT_GT(news, 0) << "the long games see the calendar's news";
 }
 
 TEST(WholeGames, TheSameSeedPlaysTheSameGame) {

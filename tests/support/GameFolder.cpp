@@ -21,6 +21,15 @@ GameFolder::GameFolder() : previous_(std::filesystem::current_path()) {
   for (int i = 1; i <= 210; ++i) jokes.push_back("Шутка номер " + std::to_string(i));
   writeLines("Frames.kvf", jokes);
   writeLines("Firms.kvf", catalogue());
+  // News for some firms of the catalogue, good and bad, long enough that
+  // every line the news can start from leads to a whole item.
+  std::vector<std::string> news;
+  for (int i = 1; i <= 40; ++i) {
+    news.push_back("Новость номер " + std::to_string(i) + " о делах одной из фирм");
+    news.push_back("АО \"Фирма " + std::to_string(i % 8 + 1) + "\"");
+    news.push_back(i % 2 ? "+" : "-");
+  }
+  writeLines("Events.kvf", news);
 }
 
 GameFolder::~GameFolder() {

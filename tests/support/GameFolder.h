@@ -1,7 +1,7 @@
 #pragma once
 // A game folder of the test's own: a fresh temporary folder that becomes the
-// working folder while the test runs, with the data files the game reads at
-// start-up, written in code page 1251 with CR LF line ends.
+// working folder while the test runs, with the data files the game reads
+// (catalogue, jokes, news), written in code page 1251 with CR LF line ends.
 
 #include <filesystem>
 #include <string>

@@ -26,6 +26,7 @@ struct GameOutcome {
   std::vector<std::int64_t> fortunes;  // seat 1 first
   int winner = 0;                      // the richest; a tie goes to the lower seat
   int moves = 0;                       // turn passes seen
+  int news = 0;                        // other boxes: the calendar's news
   bool ended = false;                  // the game reached its end
 };
 
