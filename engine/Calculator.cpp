@@ -16,8 +16,6 @@ constexpr Ctl CalculatorParts[] = {Ctl::C0, Ctl::C1, Ctl::C2, Ctl::C3, Ctl::C4, 
                                    Ctl::C6, Ctl::C7, Ctl::C8, Ctl::C9, Ctl::Cc, Ctl::Cd,
                                    Ctl::Cu, Ctl::Cm, Ctl::Cr, Ctl::Cp, Ctl::Cal, Ctl::LCD};
 
-enum Operation : Byte { Plus = 1, Minus = 2, Times = 3, DividedBy = 4 };
-
 }  // namespace
 
 // A pending operation survives hiding and showing.
@@ -60,9 +58,9 @@ void TMain::CrClick() {
   if (!x) return;
   double r = 0;
   switch (game_.CalcOp) {
-    case Plus: r = *x + game_.CalcAcc; break;
-    case Minus: r = game_.CalcAcc - *x; break;
-    case Times: r = *x * game_.CalcAcc; break;
+    case CalcPlus: r = *x + game_.CalcAcc; break;
+    case CalcMinus: r = game_.CalcAcc - *x; break;
+    case CalcTimes: r = *x * game_.CalcAcc; break;
     default: r = *x == 0 ? 0 : game_.CalcAcc / *x; break;
   }
   if (!std::isfinite(r)) {

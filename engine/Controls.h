@@ -51,6 +51,10 @@ std::string_view ctlName(Ctl c);
 constexpr Ctl ctlAt(Ctl first, int offset) {
   return static_cast<Ctl>(static_cast<int>(first) + offset);
 }
+// The offset of c among the members from `first` to `last`; -1 outside.
+constexpr int offsetIn(Ctl c, Ctl first, Ctl last) {
+  return c >= first && c <= last ? static_cast<int>(c) - static_cast<int>(first) : -1;
+}
 constexpr Ctl digitKey(int d) { return ctlAt(Ctl::K0, d); }
 constexpr Ctl calcDigitKey(int d) { return ctlAt(Ctl::C0, d); }
 constexpr Ctl firmButton(int firm) { return ctlAt(Ctl::Fir1, firm - 1); }

@@ -12,27 +12,23 @@ void TMain::YesClick() {
     takePlayerCount();
   } else if (m == mode::EnterPlayers) {
     takePlayers();
-  } else if (m == mode::Guess1 || m == mode::AlsoSell) {
-    game_.Typing = 0;
-    askFirm(mode::WhichSell);
-  } else if (m == mode::WhichSell) {
-    game_.Typing = 0;
-    askCount(mode::HowSell);
-  } else if (m == mode::HowSell) {
-    game_.Typing = 0;
-    sellShares();
-  } else if (m == mode::Guess2 || m == mode::AlsoBuy) {
-    game_.Typing = 0;
-    askFirm(mode::WhichBuy);
-  } else if (m == mode::WhichBuy) {
-    game_.Typing = 0;
-    askCount(mode::HowBuy);
-  } else if (m == mode::HowBuy) {
-    game_.Typing = 0;
-    buyShares();
   } else if (isFirmChoice(m)) {
     chooseEventFirm();
+  } else if (isTradingStep(m)) {
+    game_.Typing = 0;
+    if (m == mode::Guess1 || m == mode::AlsoSell) askFirm(mode::WhichSell);
+    if (m == mode::WhichSell) askCount(mode::HowSell);
+    if (m == mode::HowSell) sellShares();
+    if (m == mode::Guess2 || m == mode::AlsoBuy) askFirm(mode::WhichBuy);
+    if (m == mode::WhichBuy) askCount(mode::HowBuy);
+    if (m == mode::HowBuy) buyShares();
   }
+}
+
+bool TMain::isTradingStep(std::string_view m) {
+  return m == mode::Guess1 || m == mode::AlsoSell || m == mode::WhichSell ||
+         m == mode::HowSell || m == mode::Guess2 || m == mode::AlsoBuy ||
+         m == mode::WhichBuy || m == mode::HowBuy;
 }
 
 // Once a firm or a count is asked for, No does nothing: the player must

@@ -86,6 +86,9 @@ inline constexpr std::string_view Load = "load";
 inline constexpr std::string_view Save = "save";
 }  // namespace mode
 
+// The calculator's pending operation, CalcOp.
+enum CalcOperation : Byte { CalcPlus = 1, CalcMinus = 2, CalcTimes = 3, CalcDividedBy = 4 };
+
 struct GameState {
   // Records and tables.
   Table<TPlayer, MaxPlayers> Players;
@@ -135,7 +138,7 @@ struct GameState {
   Byte MusicMuted = 0;
   double CalcAcc = 0;
   double CalcResult = 0;
-  Byte CalcOp = 4;
+  Byte CalcOp = CalcDividedBy;
 
   // The current player's record; valid only while a game runs.
   TPlayer& current() { return Players[CurPlayer]; }

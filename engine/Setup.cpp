@@ -58,6 +58,16 @@ void TMain::enableKeys(std::initializer_list<Ctl> keys) {
   for (Ctl key : keys) display_.setEnabled(key, true);
 }
 
+// A game is being started or loaded: the music keys, the joke, the digits
+// that enter a number of players, Yes and erase.
+void TMain::enableStartKeys() {
+  enableKeys({Ctl::Next, Ctl::Mute, Ctl::Cucumber, Ctl::K2, Ctl::K3, Ctl::K4, Ctl::K5, Ctl::K6,
+              Ctl::K7, Ctl::K8, Ctl::Yes, Ctl::Rst});
+}
+
+// The game runs: saving, the other digits and No.
+void TMain::enablePlayKeys() { enableKeys({Ctl::Save, Ctl::K1, Ctl::K9, Ctl::K0, Ctl::No}); }
+
 void TMain::OnnClick() {
   const int width = display_.screenWidth();
   if (width < 780 || width > 830) {
@@ -73,8 +83,7 @@ void TMain::OnnClick() {
   game_.Mode = mode::MainMenu;
   display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
   startFirstTrack();
-  enableKeys({Ctl::Next, Ctl::Mute, Ctl::Cucumber, Ctl::K2, Ctl::K3, Ctl::K4, Ctl::K5, Ctl::K6,
-              Ctl::K7, Ctl::K8, Ctl::Yes, Ctl::Rst});
+  enableStartKeys();
   say("Сколько игроков ? (2-8)");
   game_.Mode = mode::HowPlayers;
 }
@@ -119,7 +128,7 @@ void TMain::takePlayers() {
 
   game_.CurPlayer = 1;
   say("");
-  enableKeys({Ctl::Save, Ctl::K1, Ctl::K9, Ctl::K0, Ctl::No});
+  enablePlayKeys();
   for (int firm = 1; firm <= FirmCount; ++firm)
     display_.setText(firmButton(firm), game_.FirmNames[firm].str());
   game_.Mode = mode::Move1;

@@ -16,7 +16,7 @@ void TMain::FormCreate() {
   game_.MusicMuted = 0;
   game_.CalcAcc = 0;
   game_.CalcResult = 0;
-  game_.CalcOp = 4;
+  game_.CalcOp = CalcDividedBy;
 
   // The game's pointer is set by the window as it builds its controls.
   loadWindowPictures();
@@ -67,16 +67,10 @@ void TMain::Click(Control c) {
 }
 
 void TMain::routeClick(Control c) {
-  if (c.ctl >= Ctl::K0 && c.ctl <= Ctl::K9) {
-    DigitClick(static_cast<int>(c.ctl) - static_cast<int>(Ctl::K0));
-    return;
-  }
-  if (c.ctl >= Ctl::C0 && c.ctl <= Ctl::C9) {
-    calculatorDigit(static_cast<int>(c.ctl) - static_cast<int>(Ctl::C0));
-    return;
-  }
-  if (c.ctl >= Ctl::Fir1 && c.ctl <= Ctl::Fir6) {
-    game_.PressedFirm = static_cast<Byte>(static_cast<int>(c.ctl) - static_cast<int>(Ctl::Fir1) + 1);
+  if (const int d = offsetIn(c.ctl, Ctl::K0, Ctl::K9); d >= 0) return DigitClick(d);
+  if (const int d = offsetIn(c.ctl, Ctl::C0, Ctl::C9); d >= 0) return calculatorDigit(d);
+  if (const int f = offsetIn(c.ctl, Ctl::Fir1, Ctl::Fir6); f >= 0) {
+    game_.PressedFirm = static_cast<Byte>(f + 1);  // button i names firm i
     return;
   }
   switch (c.ctl) {
@@ -92,10 +86,10 @@ void TMain::routeClick(Control c) {
     case Ctl::Calcon: CalconClick(); break;
     case Ctl::Trans: TransClick(); break;
     case Ctl::Cc: CcClick(); break;
-    case Ctl::Cp: calculatorOperation(1); break;
-    case Ctl::Cm: calculatorOperation(2); break;
-    case Ctl::Cu: calculatorOperation(3); break;
-    case Ctl::Cd: calculatorOperation(4); break;
+    case Ctl::Cp: calculatorOperation(CalcPlus); break;
+    case Ctl::Cm: calculatorOperation(CalcMinus); break;
+    case Ctl::Cu: calculatorOperation(CalcTimes); break;
+    case Ctl::Cd: calculatorOperation(CalcDividedBy); break;
     case Ctl::Cr: CrClick(); break;
     case Ctl::Help: HelpClick(); break;
     case Ctl::Cucumber: CucumberClick(); break;

@@ -133,12 +133,15 @@ class TMain : public EventSink {
   bool takeGameLength();
   void showMoveCounter();
   void enableKeys(std::initializer_list<Ctl> keys);
+  void enableStartKeys();
+  void enablePlayKeys();
   void say(std::string_view line);
   void startMove();
   void startSecondHalf();
   void endHalfMove();
   void startMarketEvent();
   static bool isFirmChoice(std::string_view m);
+  static bool isTradingStep(std::string_view m);
   void chooseEventFirm();
   void raiseFirmButtons();
   bool takePressedFirm();

@@ -1,5 +1,7 @@
 #include "ByteRecord.h"
 
+#include <algorithm>
+
 #include "Cp1251.h"
 #include "Text.h"
 
@@ -20,6 +22,12 @@ void writeInt(std::string& record, std::size_t offset, std::int32_t value) {
 std::optional<std::string> readText(std::string_view record, std::size_t offset, int capacity) {
   const auto length = static_cast<unsigned char>(record.at(offset));
   if (length > capacity) return std::nullopt;
+  return fromCp1251(record.substr(offset + 1, length));
+}
+
+std::string readTextCut(std::string_view record, std::size_t offset, int capacity) {
+  const auto length = std::min<std::size_t>(static_cast<unsigned char>(record.at(offset)),
+                                            static_cast<std::size_t>(capacity));
   return fromCp1251(record.substr(offset + 1, length));
 }
 

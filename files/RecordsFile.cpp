@@ -20,9 +20,7 @@ TRecordTable decodeRecords(std::string_view bytes) {
     throw FileError(std::string("Файл ") + RecordsFile + " короче одной записи таблицы рекордов");
   TRecordTable table;
   for (std::size_t i = 0; i < RecordPlaces; ++i) {
-    std::string name(bytes.substr(i * NameSize, NameSize));
-    name[0] = static_cast<char>(std::min<unsigned char>(static_cast<unsigned char>(name[0]), 12));
-    table.places[i].name = bytes::readText(name, 0, PlayerName::capacity).value_or("");
+    table.places[i].name = bytes::readTextCut(bytes, i * NameSize, PlayerName::capacity);
     table.places[i].score = bytes::readInt(bytes, ScoresOffset + 4 * i);
   }
   std::copy_n(bytes.begin() + FillerOffset, 3, table.filler.begin());

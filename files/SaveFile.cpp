@@ -1,6 +1,5 @@
 #include "SaveFile.h"
 
-#include <algorithm>
 
 #include "AtomicFile.h"
 #include "ByteRecord.h"
@@ -56,9 +55,7 @@ TSaveFile TSaveFile::decode(std::string_view bytes) {
 }
 
 std::string TSaveFile::slotName(int slot) const {
-  std::string name = bytes_.substr(slotNameAt(slot), SlotNameCapacity + 1);
-  name[0] = static_cast<char>(std::min<unsigned char>(static_cast<unsigned char>(name[0]), SlotNameCapacity));
-  return bytes::readText(name, 0, SlotNameCapacity).value_or("");
+  return bytes::readTextCut(bytes_, slotNameAt(slot), SlotNameCapacity);
 }
 
 SavedGame TSaveFile::loadSlot(int slot) const {

@@ -129,10 +129,9 @@ void TMain::loadGame(int slot) {
   display_.setEnabled(Ctl::Onn, false);
   display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
   startFirstTrack();
-  enableKeys({Ctl::Next, Ctl::Mute, Ctl::Cucumber, Ctl::K2, Ctl::K3, Ctl::K4, Ctl::K5, Ctl::K6,
-              Ctl::K7, Ctl::K8, Ctl::Yes, Ctl::Rst});
+  enableStartKeys();
   display_.setShown(Ctl::Mon, true);
-  enableKeys({Ctl::Save, Ctl::K1, Ctl::K9, Ctl::K0, Ctl::No});
+  enablePlayKeys();
   closeSlots();
   display_.setTimerRunning(Ctl::Clndr, true);
   game_.Mode = mode::Move1;
