@@ -1,6 +1,5 @@
 #include "SaveFile.h"
 
-
 #include "AtomicFile.h"
 #include "ByteRecord.h"
 #include "Errors.h"
