@@ -21,9 +21,11 @@ Int recordable(Wide fortune) {
 
 }  // namespace
 
+// A records picture that cannot be read is reported, and the table is shown
+// on the bare panel: the game is over all the same.
 void TMain::EndGame() {
   game_.Mode = mode::Ending;
-  display_.loadPicture(Ctl::RecIm, "Graph\\End.jpg");
+  tryLoadPicture(Ctl::RecIm, "Graph\\End.jpg");
   display_.setShown(Ctl::Rec, true);
 
   int winner = 1;

@@ -24,6 +24,12 @@ inline constexpr Int StartShares = 5;
 inline constexpr Int StartRubles = 5000;
 inline constexpr Int DefaultMovesPerPlayer = 35;
 inline constexpr Int DefaultSpeed = 10;
+// The typewriter types a letter every 10 ms times the speed, 1 to 70.
+inline constexpr Int LowestSpeed = 1;
+inline constexpr Int HighestSpeed = 70;
+inline constexpr Int MillisecondsPerSpeedUnit = 10;
+inline constexpr Int ShortestTypingInterval = LowestSpeed * MillisecondsPerSpeedUnit;
+inline constexpr Int LongestTypingInterval = HighestSpeed * MillisecondsPerSpeedUnit;
 inline constexpr Int LowestRate = 10;
 inline constexpr Int HighestRate = 310;
 inline constexpr Int RublesPerCurrency = 100;

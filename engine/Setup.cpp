@@ -11,10 +11,6 @@ namespace kalvo {
 
 namespace {
 
-constexpr int LowestSpeed = 1;
-constexpr int HighestSpeed = 70;
-constexpr int MillisecondsPerSpeedUnit = 10;
-
 // Seats 1..4 in the left column of the panel, 5..8 in the right one.
 Rect kindGroupPlace(int seat) {
   const int column = (seat - 1) / 4, row = (seat - 1) % 4;
@@ -79,9 +75,11 @@ void TMain::OnnClick() {
       return;
     }
   }
+  // The board picture is read before anything changes: a picture that cannot
+  // be read leaves the start key and the load panel as they were.
+  display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
   display_.setEnabled(Ctl::Onn, false);
   game_.Mode = mode::MainMenu;
-  display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
   startFirstTrack();
   enableStartKeys();
   say("Сколько игроков ? (2-8)");

@@ -53,6 +53,16 @@ void TMain::createRateMarkers() {
   }
 }
 
+bool TMain::tryLoadPicture(Control c, const std::string& gameFile) {
+  try {
+    display_.loadPicture(c, gameFile);
+    return true;
+  } catch (const PictureError& e) {
+    display_.errorMessage(e.what());
+    return false;
+  }
+}
+
 template <typename Handler>
 void TMain::guarded(Handler&& handler) {
   try {

@@ -123,6 +123,12 @@ class TMain : public EventSink {
   void guarded(Handler&& handler);
 
   void routeClick(Control c);
+  // Loads a picture the game can do without; one that cannot be read is
+  // reported in the error box, and the caller goes on.
+  bool tryLoadPicture(Control c, const std::string& gameFile);
+  bool loadMarkerPicture(Control marker, const std::string& gameFile);
+  // A game has been set up or loaded: its first move has a number.
+  bool gameRuns() const { return game_.MoveNo >= 1; }
   void loadWindowPictures();
   void createRateMarkers();
   bool moneyCanBeShown() const;
@@ -175,6 +181,7 @@ class TMain : public EventSink {
   TSaveFile saveFile_;              // the saved games as last read
   Table<bool, SlotCount> slotEdits_;  // the slots that have a name field now
   bool leaving_ = false;              // the window is closing
+  bool markerFaultShown_ = false;     // a marker picture failed and was reported
   Display& display_;
   AudioPlayer& audio_;
   HelpViewer& help_;
