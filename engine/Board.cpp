@@ -45,7 +45,7 @@ bool TMain::loadMarkerPicture(Control marker, const std::string& gameFile) {
     display_.loadPicture(marker, gameFile);
     return true;
   } catch (const PictureError& e) {
-    if (!markerFaultShown_) display_.errorMessage(e.what());
+    if (!markerFaultShown_) showError(e.what());
     markerFaultShown_ = true;
     return false;
   }

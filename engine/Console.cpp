@@ -27,6 +27,7 @@ void TMain::Timer2Timer() {
 // Other handlers run while we wait: the caller has put the game into a busy
 // mode first.
 void TMain::WaitForTyping() {
+  NestedWaits::Scope open(waits_);
   while (game_.Typing == 1 && !leaving_) display_.processPendingEvents();
 }
 

@@ -24,6 +24,7 @@ Int recordable(Wide fortune) {
 // A records picture that cannot be read is reported, and the table is shown
 // on the bare panel: the game is over all the same.
 void TMain::EndGame() {
+  expectTopLevel(waits_, "EndGame");
   game_.Mode = mode::Ending;
   tryLoadPicture(Ctl::RecIm, "Graph\\End.jpg");
   display_.setShown(Ctl::Rec, true);

@@ -2,6 +2,8 @@
 // All data of a game: one instance lives for the whole run inside TMain.
 // Names, types, capacities and start values are the game's own.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -90,7 +92,19 @@ inline constexpr std::string_view SellBuy2 = "sellbuy2";
 inline constexpr std::string_view Ending = "ending";
 inline constexpr std::string_view Load = "load";
 inline constexpr std::string_view Save = "save";
+
+inline constexpr std::array All = {Begin,    MainMenu, HowPlayers, EnterPlayers, Move1,    Move2,
+                                   StartingMove, Guess1, WhichSell, HowSell,   AlsoSell, Guess2,
+                                   WhichBuy, HowBuy,   AlsoBuy,    InEvent,  SelectX,  SelectY,
+                                   SelectZ,  SelectX1, SelectY1,   SelectX2, SelectY2, SellBuy1,
+                                   SellBuy2, Ending,   Load,       Save};
 }  // namespace mode
+
+// Every mode fits the text that holds it: a longer one would be cut and then
+// match none of the modes.
+static_assert(std::ranges::all_of(mode::All, [](std::string_view m) {
+  return m.size() <= static_cast<std::size_t>(ModeText::capacity);
+}));
 
 // The calculator's pending operation, CalcOp.
 enum CalcOperation : Byte { CalcPlus = 1, CalcMinus = 2, CalcTimes = 3, CalcDividedBy = 4 };

@@ -67,7 +67,7 @@ void TMain::enablePlayKeys() { enableKeys({Ctl::Save, Ctl::K1, Ctl::K9, Ctl::K0,
 void TMain::OnnClick() {
   const int width = display_.screenWidth();
   if (width < 780 || width > 830) {
-    const Answer answer = display_.messageBox(
+    const Answer answer = ask(
         "Для игры рекомендуется установить\rрежим монитора 800х600 точек\r\r      Выйти из игры ?",
         BoxKind::Warning);
     if (answer == Answer::Yes) {

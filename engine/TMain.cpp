@@ -58,7 +58,7 @@ bool TMain::tryLoadPicture(Control c, const std::string& gameFile) {
     display_.loadPicture(c, gameFile);
     return true;
   } catch (const PictureError& e) {
-    display_.errorMessage(e.what());
+    showError(e.what());
     return false;
   }
 }
@@ -68,7 +68,7 @@ void TMain::guarded(Handler&& handler) {
   try {
     handler();
   } catch (const GameError& e) {
-    display_.errorMessage(e.what());
+    showError(e.what());
   }
 }
 

@@ -14,7 +14,10 @@
 // half, and No to its last buying question passes the turn.
 //
 // Handlers that wait (the typewriter, a message box) let other handlers run
-// in between; the busy modes keep those from touching the game.
+// in between; the busy modes keep those from touching the game. Every such
+// wait is counted (NestedWaits): no move starts under one, and the handlers
+// that change the whole game (the market event, the turn pass, the end of
+// the game, loading) stop debug builds when they find themselves nested.
 //
 // The handlers are defined by subject: TMain.cpp (start-up and routing),
 // Console.cpp (console line and keypad), Setup.cpp (start key and player
@@ -35,6 +38,7 @@
 #include "EventSink.h"
 #include "GameState.h"
 #include "HelpViewer.h"
+#include "NestedWaits.h"
 #include "Random.h"
 #include "SaveFile.h"
 
@@ -122,6 +126,11 @@ class TMain : public EventSink {
   template <typename Handler>
   void guarded(Handler&& handler);
 
+  // The message boxes, each counted as a wait.
+  Answer ask(const std::string& text, BoxKind kind);
+  void tell(const std::string& text);
+  void showError(const std::string& text);
+
   void routeClick(Control c);
   // Loads a picture the game can do without; one that cannot be read is
   // reported in the error box, and the caller goes on.
@@ -177,6 +186,7 @@ class TMain : public EventSink {
                      bool reseedEachDraw);
 
   GameState game_;
+  NestedWaits waits_;
   FirmChooser chooser_;
   TSaveFile saveFile_;              // the saved games as last read
   Table<bool, SlotCount> slotEdits_;  // the slots that have a name field now

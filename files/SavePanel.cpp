@@ -113,6 +113,7 @@ void TMain::SaodChangeClick() {
 // A slot that no saved game can hold, or a board picture that cannot be
 // read, is refused before anything changes: the panel stays open.
 void TMain::loadGame(int slot) {
+  expectTopLevel(waits_, "loading a game");
   const SavedGame saved = saveFile_.loadSlot(slot);
   display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
   display_.setEnabled(Ctl::Back, false);
@@ -153,7 +154,7 @@ void TMain::saveGame(int slot) {
   try {
     saveFile_.writeFile();
   } catch (const FileError& e) {
-    display_.errorMessage(e.what());
+    showError(e.what());
     display_.setEnabled(Ctl::Save, true);
   }
   game_.Mode = game_.SavedMode;
