@@ -13,6 +13,7 @@
 namespace kalvo {
 
 using Int = std::int32_t;   // money, share counts, rates
+using Wide = std::int64_t;  // sums and products of them, which never wrap
 using Byte = std::uint8_t;  // small counters and flags
 
 inline constexpr int MaxPlayers = 8;
@@ -54,6 +55,8 @@ struct TPlayer {
   Int Rubles = 0;
   Int Currency = 0;
   Byte IsComputer = 0;
+
+  friend bool operator==(const TPlayer&, const TPlayer&) = default;
 };
 
 struct TFirmRate {

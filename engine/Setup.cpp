@@ -45,15 +45,6 @@ void TMain::createSetupRows() {
   }
 }
 
-void TMain::say(std::string_view line) {
-  game_.ConsoleLine = line;
-  Pager();
-}
-
-void TMain::enableKeys(std::initializer_list<Ctl> keys) {
-  for (Ctl key : keys) display_.setEnabled(key, true);
-}
-
 // A game is being started or loaded: the music keys, the joke, the digits
 // that enter a number of players, Yes and erase.
 void TMain::enableStartKeys() {

@@ -20,13 +20,15 @@
 // the game, loading) stop debug builds when they find themselves nested.
 //
 // The handlers are defined by subject: TMain.cpp (start-up and routing),
-// Console.cpp (console line and keypad), Setup.cpp (start key and player
-// setup), Board.cpp (price board), MoveCycle.cpp (move timer and turn pass),
-// Dialogue.cpp (the Yes and No keys), Trading.cpp (selling and buying),
-// MarketEvent.cpp (the event and the firm choices), Rules.cpp (rate limits
-// and money), Music.cpp (music player), Leaving.cpp (help, jokes, leaving),
-// EndGame.cpp (valuation and records), Calendar.cpp (the date and its news),
-// files/SavePanel.cpp (saving and loading) and computer/ (the computer's move).
+// Boxes.cpp (the message boxes), Console.cpp (console line and keypad),
+// Setup.cpp (start key and player setup), Board.cpp (price board),
+// MoveCycle.cpp (move timer and turn pass), Dialogue.cpp (the Yes and No
+// keys), Trading.cpp (selling and buying), MarketEvent.cpp (the event and the
+// firm choices and the rate limits), Computer.cpp (the computer's move),
+// Calculator.cpp (the pocket calculator), Music.cpp (music player),
+// Leaving.cpp (help, jokes, leaving), EndGame.cpp (valuation and records),
+// Calendar.cpp (the date and its news) and SavePanel.cpp (saving and
+// loading).
 
 #include <functional>
 #include <optional>
@@ -34,6 +36,7 @@
 #include <vector>
 
 #include "AudioPlayer.h"
+#include "ComputerRules.h"
 #include "Display.h"
 #include "EventSink.h"
 #include "GameState.h"
@@ -62,8 +65,6 @@ class TMain : public EventSink {
 
   // The computer's rule for naming the firms of its market event; a test or
   // a measurement can let a seat play by another rule.
-  using FirmChooser = std::function<int(const GameState&, int, const std::vector<int>&,
-                                        const std::function<Int(int)>&)>;
   void setFirmChooser(FirmChooser chooser) { chooser_ = std::move(chooser); }
 
   GameState& game() { return game_; }

@@ -115,6 +115,25 @@ TEST(SaveFile, ASaveChangesOnlyTheFieldsOfItsSlot) {
   EXPECT_EQ(reloaded.rates[1], 300);
 }
 
+// Whatever loads from a slot goes back into it unchanged and loads the same.
+TEST(SaveFile, ASlotStoredAgainLoadsTheSameGame) {
+  TSaveFile file = TSaveFile::decode(fileWithSlot3());
+  const SavedGame first = file.loadSlot(3);
+  GameState g;
+  g.PlayerCount = first.playerCount;
+  g.CurPlayer = first.curPlayer;
+  g.MoveNo = first.moveNo;
+  g.MovesPerPlayer = first.movesPerPlayer;
+  for (int f = 1; f <= FirmCount; ++f) {
+    g.FirmNames[f] = first.firmNames[f];
+    g.Rates[f].Rate = first.rates[f];
+  }
+  for (int p = 1; p <= first.playerCount; ++p) g.Players[p] = first.players[p];
+  file.storeSlot(7, file.slotName(3), g, first.typingInterval);
+  EXPECT_EQ(file.loadSlot(7), first);
+  EXPECT_EQ(file.slotName(7), "Партия");
+}
+
 TEST(SaveFile, RefusesSlotsThatNoSavedGameCanHold) {
   struct Case {
     const char* name;
