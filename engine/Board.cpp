@@ -7,14 +7,6 @@
 
 namespace kalvo {
 
-namespace {
-// One pixel per unit of rate: rate 10 puts a marker's left edge at x = 391,
-// rate 310 at x = 691.
-constexpr int ScaleOrigin = 381;
-constexpr int MarkerRowTop = 102;
-constexpr int MarkerRowStep = 23;
-}  // namespace
-
 // The marker is drawn dimmed at the rate it last showed, then bright at the
 // new rate; the window repaints only after both, so the player sees the
 // bright one. A marker picture that cannot be read is reported once; the
@@ -24,10 +16,10 @@ void TMain::Totablo() {
     TFirmRate& rate = game_.Rates[firm];
     const Control marker{Ctl::RateMarker, firm};
     display_.setShown(marker, true);
-    display_.place(marker, {.left = rate.ShownRate + ScaleOrigin,
-                            .top = MarkerRowTop + MarkerRowStep * firm});
+    const Rect dimmedAt = rateMarkerPlace(firm, rate.ShownRate);
+    display_.place(marker, {.left = dimmedAt.x, .top = dimmedAt.y});
     const bool dimmed = loadMarkerPicture(marker, "Graph\\T0.bmp");
-    display_.place(marker, {.left = rate.Rate + ScaleOrigin});
+    display_.place(marker, {.left = rateMarkerPlace(firm, rate.Rate).x});
     const bool bright = loadMarkerPicture(marker, "Graph\\T1.bmp");
     if (!dimmed || !bright) display_.setShown(marker, false);
     rate.ShownRate = rate.Rate;

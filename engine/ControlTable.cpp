@@ -2,6 +2,9 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
+
+#include "GameState.h"
 
 namespace kalvo {
 
@@ -13,6 +16,20 @@ constexpr std::uint32_t Yellow = 0xFFFF00;
 constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Purple = 0x800080;
 constexpr std::uint32_t Teal = 0x008080;
+
+// The decimal digits of a positive constant, as a text the table can hold.
+template <int N>
+struct DigitsOf {
+  static constexpr std::array<char, 12> chars = [] {
+    std::array<char, 12> a{};
+    int len = 0;
+    for (int n = N; n > 0; n /= 10) ++len;
+    for (int n = N, i = len - 1; n > 0; n /= 10, --i)
+      a[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+    return a;
+  }();
+  static constexpr std::string_view text{chars.data()};
+};
 
 constexpr FontLook font(Face face, int px, bool bold = false, bool italic = false,
                         std::uint32_t color = Black) {
@@ -205,15 +222,17 @@ constexpr std::array kTable = {
                 .place = {336, 176, 191, 16}, .text = "Скорость вывода сообщений ",
                 .font = font(Face::MsSansSerif, 13)},
     ControlDesc{.id = Ctl::Ma, .kind = Kind::EditField, .parent = Ctl::Panel,
-                .place = {168, 176, 49, 21}, .text = "35", .accessible = "Число ходов",
+                .place = {168, 176, 49, 21}, .text = DigitsOf<DefaultMovesPerPlayer>::text,
+                .accessible = "Число ходов",
                 .pointer = Pointer::Text, .background = White},
     ControlDesc{.id = Ctl::Speed, .kind = Kind::EditField, .parent = Ctl::Panel,
-                .place = {528, 176, 41, 21}, .text = "10",
+                .place = {528, 176, 41, 21}, .text = DigitsOf<DefaultSpeed>::text,
                 .accessible = "Скорость вывода сообщений", .pointer = Pointer::Text,
                 .background = White},
     ControlDesc{.id = Ctl::UpDown1, .kind = Kind::UpDown, .parent = Ctl::Panel,
                 .place = {569, 176, 15, 21}, .accessible = "Скорость: больше или меньше",
-                .pointer = Pointer::Game},
+                .pointer = Pointer::Game,
+                .range = {LowestSpeed, HighestSpeed, DefaultSpeed}},
 
     // The save/load panel.
     picture(Ctl::SaodIm, Ctl::Saod, {0, 0, 369, 257}, PictureLook::Transparent, true,
@@ -241,7 +260,7 @@ constexpr std::array kTable = {
     // Timers.
     timer(Ctl::Timer1, 4000, true),
     timer(Ctl::Quarz, 2500, true),
-    timer(Ctl::Timer2, 100, true),
+    timer(Ctl::Timer2, DefaultSpeed * MillisecondsPerSpeedUnit, true),
     timer(Ctl::Clndr, 100, false),
 };
 
@@ -254,6 +273,14 @@ constexpr std::array kConsoleGlyphKeys = {
 constexpr std::array kCalculatorGlyphKeys = {
     Ctl::C0, Ctl::C1, Ctl::C2, Ctl::C3, Ctl::C4, Ctl::C5, Ctl::C6, Ctl::C7, Ctl::C8, Ctl::C9,
     Ctl::Cc, Ctl::Cp, Ctl::Cm, Ctl::Cu, Ctl::Cd, Ctl::Cr,
+};
+
+constexpr std::array kRunTimeKinds = {
+    RunTimeKind{Ctl::PlayerKindGroup, Ctl::Panel, MaxPlayers},
+    RunTimeKind{Ctl::PlayerNameEdit, Ctl::Panel, MaxPlayers},
+    RunTimeKind{Ctl::SlotButton, Ctl::Saod, SlotCount},
+    RunTimeKind{Ctl::SlotEdit, Ctl::Saod, SlotCount},
+    RunTimeKind{Ctl::RateMarker, Ctl::None, FirmCount},
 };
 
 // Row of each Ctl in the table, built once.
@@ -281,6 +308,20 @@ std::string_view accessibleName(const ControlDesc& d) {
   if (!d.accessible.empty()) return d.accessible;
   if (!d.hint.empty()) return d.hint;
   return d.text;
+}
+
+std::span<const RunTimeKind> runTimeKinds() { return kRunTimeKinds; }
+
+Rect runTimePlace(Control c) {
+  const int column = (c.index - 1) / 4, row = (c.index - 1) % 4;
+  switch (c.ctl) {
+    case Ctl::PlayerKindGroup: return {24 + 280 * column, 8 + 40 * row, 265, 33};
+    case Ctl::PlayerNameEdit: return {176 + 280 * column, 16 + 40 * row, 105, 21};
+    case Ctl::SlotButton: return {38 + 155 * column, 64 + 50 * row - column, 13, 13};
+    case Ctl::SlotEdit: return {80 + 152 * column, 56 + 56 * row, 89, 20};
+    case Ctl::RateMarker: return {0, 0, 10, 23};
+    default: throw std::logic_error(std::string(ctlName(c.ctl)) + " is not made at run time");
+  }
 }
 
 std::span<const Ctl> consoleGlyphKeys() { return kConsoleGlyphKeys; }

@@ -55,6 +55,11 @@ struct Rect {
 
 enum class TextAlign { Left, Centre };
 
+// What an up-down steps through: from low to high, starting at start.
+struct StepRange {
+  int low = 0, high = 0, start = 0;
+};
+
 struct ControlDesc {
   Ctl id;
   Kind kind;
@@ -77,6 +82,7 @@ struct ControlDesc {
   TextAlign align = TextAlign::Left;
   bool fixedHeight = true;     // false: the height follows the font
   int interval = 0;            // timers: milliseconds
+  StepRange range = {};        // up-downs
 };
 
 // Every fixed control, in stacking order.
@@ -92,6 +98,30 @@ std::string_view accessibleName(const ControlDesc& d);
 // The window's client size, filled by the notebook picture.
 inline constexpr int WindowWidth = 1024;
 inline constexpr int WindowHeight = 768;
+
+// The controls made while the game runs, by kind: the panel or window they
+// lie on and how many there are (indexed from 1).
+struct RunTimeKind {
+  Ctl kind;
+  Ctl parent;
+  int count;
+};
+std::span<const RunTimeKind> runTimeKinds();
+
+// Where a run-time control lies in its parent: a setup row's radio group and
+// name field (seats 1..4 in the left column of the setup panel, 5..8 in the
+// right), a slot's button and name field on the save/load panel, a board
+// marker as it is made (the board places it at its rate).
+Rect runTimePlace(Control c);
+
+// The board shows a rate r one pixel per unit on its scale: the marker of
+// firm f lies at r + 381 from the window's left, in the row of the firm.
+inline constexpr int MarkerScaleOrigin = 381;
+inline constexpr int MarkerRowTop = 102;
+inline constexpr int MarkerRowStep = 23;
+inline constexpr Rect rateMarkerPlace(int firm, int rate) {
+  return {rate + MarkerScaleOrigin, MarkerRowTop + MarkerRowStep * firm, 10, 23};
+}
 
 // The controls that show a bitmap glyph, in the order the start-up loads them.
 std::span<const Ctl> consoleGlyphKeys();     // K0..K9, Onn ... Exitt

@@ -20,6 +20,7 @@ inline constexpr int MaxPlayers = 8;
 inline constexpr int FirmCount = 6;
 inline constexpr int CatalogSize = 26;
 inline constexpr int JokeCount = 210;
+inline constexpr int SlotCount = 8;  // saved games
 
 inline constexpr Int StartRate = 110;
 inline constexpr Int StartAiBuyRate = 100;

@@ -9,27 +9,12 @@
 
 namespace kalvo {
 
-namespace {
-
-// Seats 1..4 in the left column of the panel, 5..8 in the right one.
-Rect kindGroupPlace(int seat) {
-  const int column = (seat - 1) / 4, row = (seat - 1) % 4;
-  return {24 + 280 * column, 8 + 40 * row, 265, 33};
-}
-
-Rect nameEditPlace(int seat) {
-  const int column = (seat - 1) / 4, row = (seat - 1) % 4;
-  return {176 + 280 * column, 16 + 40 * row, 105, 21};
-}
-
-}  // namespace
-
 void TMain::createSetupRows() {
   for (int seat = 1; seat <= MaxPlayers; ++seat) {
     NewControl group;
     group.id = {Ctl::PlayerKindGroup, seat};
     group.parent = Ctl::Panel;
-    group.place = kindGroupPlace(seat);
+    group.place = runTimePlace(group.id);
     group.text = "Игрок " + decimal(seat);
     group.items = {std::string(ComputerName), " "};
     group.shown = false;
@@ -38,7 +23,7 @@ void TMain::createSetupRows() {
     NewControl edit;
     edit.id = {Ctl::PlayerNameEdit, seat};
     edit.parent = Ctl::Panel;
-    edit.place = nameEditPlace(seat);
+    edit.place = runTimePlace(edit.id);
     edit.text = "Имя игрока " + decimal(seat);
     edit.shown = false;
     display_.create(edit);

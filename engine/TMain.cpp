@@ -47,7 +47,7 @@ void TMain::createRateMarkers() {
     NewControl marker;
     marker.id = {Ctl::RateMarker, firm};
     marker.parent = Ctl::None;
-    marker.place = {0, 0, 10, 23};
+    marker.place = runTimePlace(marker.id);
     marker.shown = false;
     display_.create(marker);
   }

@@ -23,7 +23,6 @@ namespace kalvo {
 
 inline constexpr const char* SavedGamesFile = "saved.kvf";
 inline constexpr std::size_t SaveFileSize = 4688;
-inline constexpr int SlotCount = 8;
 inline constexpr int SlotNameCapacity = 10;
 
 // The game of one slot, checked and ready to be taken.

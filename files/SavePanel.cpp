@@ -14,16 +14,6 @@ namespace {
 
 constexpr std::string_view UnnamedSlot = "имя сохр";
 
-Rect slotButtonPlace(int slot) {
-  const int column = (slot - 1) / 4, row = (slot - 1) % 4;
-  return {38 + 155 * column, 64 + 50 * row - column, 13, 13};
-}
-
-Rect slotEditPlace(int slot) {
-  const int column = (slot - 1) / 4, row = (slot - 1) % 4;
-  return {80 + 152 * column, 56 + 56 * row, 89, 20};
-}
-
 }  // namespace
 
 // The panel's picture is read before anything changes, so a picture that
@@ -44,7 +34,7 @@ void TMain::SaveClick() {
     NewControl button;
     button.id = {Ctl::SlotButton, slot};
     button.parent = Ctl::Saod;
-    button.place = slotButtonPlace(slot);
+    button.place = runTimePlace(button.id);
     display_.create(button);
   }
   if (loading)
@@ -77,7 +67,7 @@ void TMain::createSlotEdit(int slot, const std::string& text, bool readOnly) {
   NewControl edit;
   edit.id = {Ctl::SlotEdit, slot};
   edit.parent = Ctl::Saod;
-  edit.place = slotEditPlace(slot);
+  edit.place = runTimePlace(edit.id);
   edit.text = text;
   edit.readOnly = readOnly;
   display_.create(edit);

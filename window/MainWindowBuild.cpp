@@ -22,11 +22,6 @@ namespace kalvo {
 
 namespace {
 
-// The up-down of the setup panel steps the typing speed.
-constexpr int kSlowestSpeed = 1;
-constexpr int kFastestSpeed = 70;
-constexpr int kStartSpeed = 10;
-
 constexpr FontLook kSlotNameFont{Face::Impact, 13, true, false, false, 0x800080};
 constexpr std::uint32_t kSilver = 0xC0C0C0;
 
@@ -149,9 +144,9 @@ QWidget* MainWindow::buildPanel(const ControlDesc& d, QWidget* parent) {
   return panel;
 }
 
-QWidget* MainWindow::buildUpDown(const ControlDesc&, QWidget* parent) {
-  return new UpDownArrows(parent, requireAs<QLineEdit>(Ctl::Speed), kSlowestSpeed,
-                          kFastestSpeed, kStartSpeed);
+QWidget* MainWindow::buildUpDown(const ControlDesc& d, QWidget* parent) {
+  return new UpDownArrows(parent, requireAs<QLineEdit>(Ctl::Speed), d.range.low, d.range.high,
+                          d.range.start);
 }
 
 void MainWindow::create(const NewControl& wanted) {

@@ -95,6 +95,50 @@ TEST(ControlTable, EveryControlHasAnAccessibleName) {
   EXPECT_EQ(accessibleName(describe(Ctl::Exitt)), "Выход");
 }
 
+bool inside(const Rect& r, const Rect& outer) {
+  return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w &&
+         r.y + r.h <= outer.y + outer.h;
+}
+
+// The setup rows, the slot controls and the board markers are made while
+// the game runs: each must lie wholly on its panel, and a marker on the board
+// at every rate from 10 to 310.
+TEST(ControlTable, EveryRunTimeControlLiesInsideItsParent) {
+  for (const RunTimeKind& kind : runTimeKinds()) {
+    const Rect parent = kind.parent == Ctl::None ? Rect{0, 0, WindowWidth, WindowHeight}
+                                                 : describe(kind.parent).place;
+    for (int i = 1; i <= kind.count; ++i) {
+      const Rect r = runTimePlace({kind.kind, i});
+      EXPECT_TRUE(inside(r, {0, 0, parent.w, parent.h})) << controlName({kind.kind, i});
+    }
+  }
+  const Rect board = describe(Ctl::Tablo).place;
+  for (int firm = 1; firm <= 6; ++firm)
+    for (int rate : {10, 110, 310}) {
+      const Rect marker = rateMarkerPlace(firm, rate);
+      EXPECT_TRUE(inside(marker, board)) << "firm " << firm << " at " << rate;
+      EXPECT_EQ(marker.w, runTimePlace({Ctl::RateMarker, firm}).w);
+    }
+  // Two rows of the same panel never overlap.
+  for (const RunTimeKind& kind : runTimeKinds())
+    for (int i = 1; i <= kind.count; ++i)
+      for (int j = i + 1; j <= kind.count && kind.parent != Ctl::None; ++j) {
+        const Rect a = runTimePlace({kind.kind, i}), b = runTimePlace({kind.kind, j});
+        EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+            << controlName({kind.kind, i}) << " and " << j;
+      }
+}
+
+TEST(ControlTable, TheSetupFieldsStartAtTheGamesDefaults) {
+  EXPECT_EQ(describe(Ctl::Ma).text, "35");
+  EXPECT_EQ(describe(Ctl::Speed).text, "10");
+  EXPECT_EQ(describe(Ctl::Timer2).interval, 100);
+  const StepRange r = describe(Ctl::UpDown1).range;
+  EXPECT_EQ(r.low, 1);
+  EXPECT_EQ(r.high, 70);
+  EXPECT_EQ(r.start, 10);
+}
+
 TEST(GamePath, TurnsTheBackslashIntoThePlatformSeparator) {
   EXPECT_EQ(gamePath("Graph\\Tablo.bmp"), std::filesystem::path("Graph") / "Tablo.bmp");
   EXPECT_EQ(gamePath("Firms.kvf"), std::filesystem::path("Firms.kvf"));
