@@ -1,23 +1,13 @@
 #include "ComputerRules.h"
 
 #include <algorithm>
-#include <limits>
+
+#include "Numbers.h"
 
 namespace kalvo {
 
 namespace {
-
-using Wide = std::int64_t;
-
 constexpr Int ReferenceAfterSellingOut = 300;
-
-// The computer's rubles may grow past what a human keeps, but never past
-// what they can hold.
-Int saturated(Wide x) {
-  return static_cast<Int>(std::clamp<Wide>(x, std::numeric_limits<Int>::min(),
-                                           std::numeric_limits<Int>::max()));
-}
-
 }  // namespace
 
 int sellPercent(Int d) {
@@ -50,6 +40,7 @@ Int computerSell(GameState& game, int p, int f) {
   const Int sold =
       static_cast<Int>(Wide{player.Shares[f]} * sellPercent(rate - game.AiBuyRate[p][f]) / 100);
   player.Shares[f] -= sold;
+  // The computer's rubles may grow past what a human keeps, never past what they can hold.
   player.Rubles = saturated(Wide{player.Rubles} + Wide{sold} * rate);
   if (player.Shares[f] == 0) game.AiBuyRate[p][f] = ReferenceAfterSellingOut;
   return sold;

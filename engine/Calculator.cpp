@@ -37,7 +37,7 @@ std::optional<double> TMain::calculatorEntry() {
   const std::string shown = display_.text(Ctl::LCD);
   if (shown.empty()) return std::nullopt;
   const auto x = readCalculatorNumber(shown);
-  if (!x) display_.errorMessage("\"" + shown + "\" - не число");
+  if (!x) showError("\"" + shown + "\" - не число");
   return x;
 }
 
@@ -64,7 +64,7 @@ void TMain::CrClick() {
     default: r = *x == 0 ? 0 : game_.CalcAcc / *x; break;
   }
   if (!std::isfinite(r)) {
-    display_.errorMessage("Переполнение при вычислении");
+    showError("Переполнение при вычислении");
     return;
   }
   game_.CalcResult = r;

@@ -97,7 +97,7 @@ void TMain::tellNews() {
   const int firm = random_.draw(FirmCount) + 1;
   const std::string& name = game_.FirmNames[firm].str();
   if (inSeason(name, game_.Month)) {
-    display_.plainMessage("В это время года дела организации  " + name +
+    tell("В это время года дела организации  " + name +
                           "\r        идут как нельзя лучше.");
     moveRateByNews(firm, 10 * (1 + random_.draw(7)));
     return;
@@ -109,7 +109,7 @@ void TMain::tellNews() {
   for (int f = 1; f <= FirmCount && concerned == 0; ++f)
     if (game_.FirmNames[f] == item->Firm) concerned = f;
   if (concerned == 0) return;
-  display_.plainMessage(item->Text);
+  tell(item->Text);
   Int change = 0;
   if (item->Sign == "+") change = 10 * (1 + random_.draw(5));
   if (item->Sign == "-") change = -10 * (1 + random_.draw(5));

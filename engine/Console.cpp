@@ -27,7 +27,18 @@ void TMain::Timer2Timer() {
 // Other handlers run while we wait: the caller has put the game into a busy
 // mode first.
 void TMain::WaitForTyping() {
+  NestedWaits::Scope open(waits_);
   while (game_.Typing == 1 && !leaving_) display_.processPendingEvents();
+}
+
+// A line for the console, typed letter by letter from its first character.
+void TMain::say(std::string_view line) {
+  game_.ConsoleLine = line;
+  Pager();
+}
+
+void TMain::enableKeys(std::initializer_list<Ctl> keys) {
+  for (Ctl key : keys) display_.setEnabled(key, true);
 }
 
 // A digit starts a new number unless the display already shows one.

@@ -1,35 +1,27 @@
 // The end of the game: every fortune valued in rubles, the richest named the
 // winner and entered into the table of the five best results.
 
-#include <algorithm>
-#include <limits>
-
 #include "AtomicFile.h"
+#include "Numbers.h"
 #include "RecordsFile.h"
 #include "Rules.h"
 #include "TMain.h"
 
 namespace kalvo {
 
-namespace {
-
-// A fortune beyond what the records can hold is kept as their largest value.
-Int recordable(Wide fortune) {
-  return static_cast<Int>(std::clamp<Wide>(fortune, std::numeric_limits<Int>::min(),
-                                           std::numeric_limits<Int>::max()));
-}
-
-}  // namespace
-
+// A records picture that cannot be read is reported, and the table is shown
+// on the bare panel: the game is over all the same.
 void TMain::EndGame() {
+  expectTopLevel(waits_, "EndGame");
   game_.Mode = mode::Ending;
-  display_.loadPicture(Ctl::RecIm, "Graph\\End.jpg");
+  tryLoadPicture(Ctl::RecIm, "Graph\\End.jpg");
   display_.setShown(Ctl::Rec, true);
 
   int winner = 1;
   for (int p = 1; p <= game_.PlayerCount; ++p) {
     TPlayer& player = game_.Players[p];
-    player.Rubles = recordable(fortune(player, game_.Rates));
+    // A fortune beyond what the records can hold is kept as their largest value.
+    player.Rubles = saturated(fortune(player, game_.Rates));
     player.Currency = 0;
     if (player.Rubles > game_.Players[winner].Rubles) winner = p;
   }

@@ -2,6 +2,8 @@
 // All data of a game: one instance lives for the whole run inside TMain.
 // Names, types, capacities and start values are the game's own.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -11,6 +13,7 @@
 namespace kalvo {
 
 using Int = std::int32_t;   // money, share counts, rates
+using Wide = std::int64_t;  // sums and products of them, which never wrap
 using Byte = std::uint8_t;  // small counters and flags
 
 inline constexpr int MaxPlayers = 8;
@@ -24,6 +27,12 @@ inline constexpr Int StartShares = 5;
 inline constexpr Int StartRubles = 5000;
 inline constexpr Int DefaultMovesPerPlayer = 35;
 inline constexpr Int DefaultSpeed = 10;
+// The typewriter types a letter every 10 ms times the speed, 1 to 70.
+inline constexpr Int LowestSpeed = 1;
+inline constexpr Int HighestSpeed = 70;
+inline constexpr Int MillisecondsPerSpeedUnit = 10;
+inline constexpr Int ShortestTypingInterval = LowestSpeed * MillisecondsPerSpeedUnit;
+inline constexpr Int LongestTypingInterval = HighestSpeed * MillisecondsPerSpeedUnit;
 inline constexpr Int LowestRate = 10;
 inline constexpr Int HighestRate = 310;
 inline constexpr Int RublesPerCurrency = 100;
@@ -46,6 +55,8 @@ struct TPlayer {
   Int Rubles = 0;
   Int Currency = 0;
   Byte IsComputer = 0;
+
+  friend bool operator==(const TPlayer&, const TPlayer&) = default;
 };
 
 struct TFirmRate {
@@ -84,7 +95,19 @@ inline constexpr std::string_view SellBuy2 = "sellbuy2";
 inline constexpr std::string_view Ending = "ending";
 inline constexpr std::string_view Load = "load";
 inline constexpr std::string_view Save = "save";
+
+inline constexpr std::array All = {Begin,    MainMenu, HowPlayers, EnterPlayers, Move1,    Move2,
+                                   StartingMove, Guess1, WhichSell, HowSell,   AlsoSell, Guess2,
+                                   WhichBuy, HowBuy,   AlsoBuy,    InEvent,  SelectX,  SelectY,
+                                   SelectZ,  SelectX1, SelectY1,   SelectX2, SelectY2, SellBuy1,
+                                   SellBuy2, Ending,   Load,       Save};
 }  // namespace mode
+
+// Every mode fits the text that holds it: a longer one would be cut and then
+// match none of the modes.
+static_assert(std::ranges::all_of(mode::All, [](std::string_view m) {
+  return m.size() <= static_cast<std::size_t>(ModeText::capacity);
+}));
 
 // The calculator's pending operation, CalcOp.
 enum CalcOperation : Byte { CalcPlus = 1, CalcMinus = 2, CalcTimes = 3, CalcDividedBy = 4 };

@@ -9,11 +9,11 @@ void TMain::HelpClick() { help_.showTopic("help.hlp", 1); }
 
 void TMain::CucumberClick() {
   random_.randomize();
-  display_.plainMessage(game_.Jokes[1 + random_.draw(JokeCount)].str());
+  tell(game_.Jokes[1 + random_.draw(JokeCount)].str());
 }
 
 void TMain::ExittClick() {
-  if (display_.messageBox("Вы действительно хотите выйти?", BoxKind::Confirmation) == Answer::Yes)
+  if (ask("Вы действительно хотите выйти?", BoxKind::Confirmation) == Answer::Yes)
     leaveGame();
 }
 

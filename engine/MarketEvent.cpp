@@ -65,6 +65,7 @@ void TMain::Correct() { applyRateLimits(game_, game_.EventFirm); }
 void TMain::Correct2() { applyRateLimits(game_, game_.SelFirm); }
 
 void TMain::startMarketEvent() {
+  expectTopLevel(waits_, "the market event");
   display_.setShown(Ctl::Anons, true);
   game_.EventKind = static_cast<Byte>(random_.draw(6));
   game_.EventFirm = static_cast<Byte>(random_.draw(FirmCount) + 1);

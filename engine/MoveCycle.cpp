@@ -10,7 +10,12 @@ namespace {
 constexpr std::string_view FirstQuestion = "Продаёшь акции ?";
 }  // namespace
 
+// A move starts only at the top of the event loop, never under a message box
+// that is still open: a computer's whole move, and the end of the game with
+// it, would otherwise run under the box, and the box's own handler would go
+// on changing the game once it is closed. The next tick starts it.
 void TMain::QuarzTimer() {
+  if (waits_.depth() > 0) return;
   if (game_.Mode == mode::Move1) startMove();
   // Starting a move never leaves "move.2", so one tick opens one half-move.
   if (game_.Mode == mode::Move2) startSecondHalf();
@@ -51,11 +56,12 @@ void TMain::endHalfMove() {
 }
 
 void TMain::PassTurn() {
+  expectTopLevel(waits_, "PassTurn");
   game_.Mode = mode::StartingMove;
   for (Ctl label : {Ctl::Firm1, Ctl::Do1, Ctl::Do2, Ctl::Do3, Ctl::Do4})
     display_.setShown(label, false);
   say("");
-  display_.plainMessage("Переход хода !");
+  tell("Переход хода !");
   ++game_.MoveNo;
   showMoveCounter();
   game_.CurPlayer = static_cast<Byte>(game_.CurPlayer % game_.PlayerCount + 1);

@@ -25,7 +25,7 @@ void TMain::startFirstTrack() {
   try {
     playTrack(trackFile(1));
   } catch (const AudioError& e) {
-    display_.errorMessage(e.what());
+    showError(e.what());
   }
 }
 

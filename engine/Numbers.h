@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as the console shows and reads them.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,12 @@ std::optional<double> readCalculatorNumber(std::string_view text);
 // separator and the magnitude is at least 0,0001, else scientific ("1E-5",
 // "1,5E20").
 std::string calculatorText(double value);
+
+// A 64-bit sum held in 32 bits: beyond their range it stops at the nearest
+// end instead of wrapping.
+inline std::int32_t saturated(std::int64_t x) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(x, INT32_MIN, INT32_MAX));
+}
 
 // Plain decimal: no grouping, no leading zeros, a minus sign when negative.
 inline std::string decimal(std::int64_t n) { return std::to_string(n); }

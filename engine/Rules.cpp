@@ -29,7 +29,7 @@ void creditRubles(TPlayer& player, Wide amount) {
   Wide rubles = player.Rubles + amount;
   while (rubles > MostMoney) {
     rubles -= RublesConverted;
-    player.Currency = std::min<Int>(player.Currency + CurrencyForRubles, MostMoney);
+    player.Currency = narrow(std::min<Wide>(Wide{player.Currency} + CurrencyForRubles, MostMoney));
   }
   player.Rubles = narrow(rubles);
 }

@@ -3,13 +3,9 @@
 // game state, each tested with a table of cases. Sums and products are taken
 // in 64 bits on the way, so no typed count can make them wrap.
 
-#include <cstdint>
-
 #include "GameState.h"
 
 namespace kalvo {
-
-using Wide = std::int64_t;
 
 // Rubles above 99999999 are changed into currency, 30000000 rubles for
 // 300000 units at a time; currency above 99999999 is lost.

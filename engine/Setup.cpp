@@ -11,10 +11,6 @@ namespace kalvo {
 
 namespace {
 
-constexpr int LowestSpeed = 1;
-constexpr int HighestSpeed = 70;
-constexpr int MillisecondsPerSpeedUnit = 10;
-
 // Seats 1..4 in the left column of the panel, 5..8 in the right one.
 Rect kindGroupPlace(int seat) {
   const int column = (seat - 1) / 4, row = (seat - 1) % 4;
@@ -49,15 +45,6 @@ void TMain::createSetupRows() {
   }
 }
 
-void TMain::say(std::string_view line) {
-  game_.ConsoleLine = line;
-  Pager();
-}
-
-void TMain::enableKeys(std::initializer_list<Ctl> keys) {
-  for (Ctl key : keys) display_.setEnabled(key, true);
-}
-
 // A game is being started or loaded: the music keys, the joke, the digits
 // that enter a number of players, Yes and erase.
 void TMain::enableStartKeys() {
@@ -71,7 +58,7 @@ void TMain::enablePlayKeys() { enableKeys({Ctl::Save, Ctl::K1, Ctl::K9, Ctl::K0,
 void TMain::OnnClick() {
   const int width = display_.screenWidth();
   if (width < 780 || width > 830) {
-    const Answer answer = display_.messageBox(
+    const Answer answer = ask(
         "Для игры рекомендуется установить\rрежим монитора 800х600 точек\r\r      Выйти из игры ?",
         BoxKind::Warning);
     if (answer == Answer::Yes) {
@@ -79,9 +66,11 @@ void TMain::OnnClick() {
       return;
     }
   }
+  // The board picture is read before anything changes: a picture that cannot
+  // be read leaves the start key and the load panel as they were.
+  display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
   display_.setEnabled(Ctl::Onn, false);
   game_.Mode = mode::MainMenu;
-  display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
   startFirstTrack();
   enableStartKeys();
   say("Сколько игроков ? (2-8)");

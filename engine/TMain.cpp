@@ -53,12 +53,22 @@ void TMain::createRateMarkers() {
   }
 }
 
+bool TMain::tryLoadPicture(Control c, const std::string& gameFile) {
+  try {
+    display_.loadPicture(c, gameFile);
+    return true;
+  } catch (const PictureError& e) {
+    showError(e.what());
+    return false;
+  }
+}
+
 template <typename Handler>
 void TMain::guarded(Handler&& handler) {
   try {
     handler();
   } catch (const GameError& e) {
-    display_.errorMessage(e.what());
+    showError(e.what());
   }
 }
 

@@ -14,16 +14,21 @@
 // half, and No to its last buying question passes the turn.
 //
 // Handlers that wait (the typewriter, a message box) let other handlers run
-// in between; the busy modes keep those from touching the game.
+// in between; the busy modes keep those from touching the game. Every such
+// wait is counted (NestedWaits): no move starts under one, and the handlers
+// that change the whole game (the market event, the turn pass, the end of
+// the game, loading) stop debug builds when they find themselves nested.
 //
 // The handlers are defined by subject: TMain.cpp (start-up and routing),
-// Console.cpp (console line and keypad), Setup.cpp (start key and player
-// setup), Board.cpp (price board), MoveCycle.cpp (move timer and turn pass),
-// Dialogue.cpp (the Yes and No keys), Trading.cpp (selling and buying),
-// MarketEvent.cpp (the event and the firm choices), Rules.cpp (rate limits
-// and money), Music.cpp (music player), Leaving.cpp (help, jokes, leaving),
-// EndGame.cpp (valuation and records), Calendar.cpp (the date and its news),
-// files/SavePanel.cpp (saving and loading) and computer/ (the computer's move).
+// Boxes.cpp (the message boxes), Console.cpp (console line and keypad),
+// Setup.cpp (start key and player setup), Board.cpp (price board),
+// MoveCycle.cpp (move timer and turn pass), Dialogue.cpp (the Yes and No
+// keys), Trading.cpp (selling and buying), MarketEvent.cpp (the event and the
+// firm choices and the rate limits), Computer.cpp (the computer's move),
+// Calculator.cpp (the pocket calculator), Music.cpp (music player),
+// Leaving.cpp (help, jokes, leaving), EndGame.cpp (valuation and records),
+// Calendar.cpp (the date and its news) and SavePanel.cpp (saving and
+// loading).
 
 #include <functional>
 #include <optional>
@@ -31,10 +36,12 @@
 #include <vector>
 
 #include "AudioPlayer.h"
+#include "ComputerRules.h"
 #include "Display.h"
 #include "EventSink.h"
 #include "GameState.h"
 #include "HelpViewer.h"
+#include "NestedWaits.h"
 #include "Random.h"
 #include "SaveFile.h"
 
@@ -58,8 +65,6 @@ class TMain : public EventSink {
 
   // The computer's rule for naming the firms of its market event; a test or
   // a measurement can let a seat play by another rule.
-  using FirmChooser = std::function<int(const GameState&, int, const std::vector<int>&,
-                                        const std::function<Int(int)>&)>;
   void setFirmChooser(FirmChooser chooser) { chooser_ = std::move(chooser); }
 
   GameState& game() { return game_; }
@@ -122,7 +127,18 @@ class TMain : public EventSink {
   template <typename Handler>
   void guarded(Handler&& handler);
 
+  // The message boxes, each counted as a wait.
+  Answer ask(const std::string& text, BoxKind kind);
+  void tell(const std::string& text);
+  void showError(const std::string& text);
+
   void routeClick(Control c);
+  // Loads a picture the game can do without; one that cannot be read is
+  // reported in the error box, and the caller goes on.
+  bool tryLoadPicture(Control c, const std::string& gameFile);
+  bool loadMarkerPicture(Control marker, const std::string& gameFile);
+  // A game has been set up or loaded: its first move has a number.
+  bool gameRuns() const { return game_.MoveNo >= 1; }
   void loadWindowPictures();
   void createRateMarkers();
   bool moneyCanBeShown() const;
@@ -171,10 +187,12 @@ class TMain : public EventSink {
                      bool reseedEachDraw);
 
   GameState game_;
+  NestedWaits waits_;
   FirmChooser chooser_;
   TSaveFile saveFile_;              // the saved games as last read
   Table<bool, SlotCount> slotEdits_;  // the slots that have a name field now
   bool leaving_ = false;              // the window is closing
+  bool markerFaultShown_ = false;     // a marker picture failed and was reported
   Display& display_;
   AudioPlayer& audio_;
   HelpViewer& help_;

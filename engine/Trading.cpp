@@ -72,7 +72,7 @@ void TMain::buyShares() {
     return;
   }
   if (Wide{player.Shares[firm]} + *n > MostShares) {
-    display_.plainMessage("Нельзя иметь более 900000 акций одной фирмы!");
+    tell("Нельзя иметь более 900000 акций одной фирмы!");
     return;
   }
   player.Shares[firm] += *n;

@@ -1,5 +1,7 @@
 #include "SaveFile.h"
 
+#include <algorithm>
+
 #include "AtomicFile.h"
 #include "ByteRecord.h"
 #include "Errors.h"
@@ -42,6 +44,19 @@ std::string checkedText(std::string_view bytes, std::size_t offset, int capacity
   return *text;
 }
 
+// What a game can give a player: holdings within the limit of a purchase,
+// rubles that are never negative (a penalty stops at none), currency that
+// the money display can show, and a seat that is a human's or the computer's.
+void checkPlayer(const TPlayer& player, int slot) {
+  for (int f = 1; f <= FirmCount; ++f)
+    if (player.Shares[f] < 0 || player.Shares[f] > MostShares)
+      broken(slot, "акций " + decimal(player.Shares[f]));
+  if (player.Rubles < 0) broken(slot, "рублей " + decimal(player.Rubles));
+  if (player.Currency < -MostMoney || player.Currency > MostMoney)
+    broken(slot, "валюты " + decimal(player.Currency));
+  if (player.IsComputer > 1) broken(slot, "признак компьютера " + decimal(player.IsComputer));
+}
+
 }  // namespace
 
 TSaveFile TSaveFile::decode(std::string_view bytes) {
@@ -71,8 +86,13 @@ SavedGame TSaveFile::loadSlot(int slot) const {
   g.movesPerPlayer = bytes::readInt(bytes_, movesPerPlayerAt(slot));
   const std::int64_t total = std::int64_t{g.playerCount} * g.movesPerPlayer;
   if (total != static_cast<Int>(total)) broken(slot, "слишком много ходов");
+  // A game is saved during one of its moves, 1 to the last. A game set up
+  // with no moves at all still plays its first one.
+  if (g.moveNo < 1 || g.moveNo > std::max<std::int64_t>(total, 1))
+    broken(slot, "ход " + decimal(g.moveNo) + " из " + decimal(total));
   g.typingInterval = bytes::readInt(bytes_, intervalAt(slot));
-  if (g.typingInterval <= 0) broken(slot, "скорость вывода " + decimal(g.typingInterval));
+  if (g.typingInterval < ShortestTypingInterval || g.typingInterval > LongestTypingInterval)
+    broken(slot, "скорость вывода " + decimal(g.typingInterval));
   for (int f = 1; f <= FirmCount; ++f) {
     g.firmNames[f] = checkedText(bytes_, firmNameAt(slot, f), FirmName::capacity, slot, "название фирмы");
     g.rates[f] = bytes::readInt(bytes_, rateAt(slot, f));
@@ -88,6 +108,7 @@ SavedGame TSaveFile::loadSlot(int slot) const {
     player.Rubles = bytes::readInt(bytes_, at + RublesOffset);
     player.Currency = bytes::readInt(bytes_, at + CurrencyOffset);
     player.IsComputer = static_cast<Byte>(bytes_[at + ComputerOffset]);
+    checkPlayer(player, slot);
   }
   return g;
 }

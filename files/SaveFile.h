@@ -36,6 +36,8 @@ struct SavedGame {
   Table<FirmName, FirmCount> firmNames;
   Table<Int, FirmCount> rates;
   Table<TPlayer, MaxPlayers> players;  // 1..playerCount are meaningful
+
+  friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };
 
 class TSaveFile {

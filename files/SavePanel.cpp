@@ -26,13 +26,17 @@ Rect slotEditPlace(int slot) {
 
 }  // namespace
 
+// The panel's picture is read before anything changes, so a picture that
+// cannot be read leaves the game where it was. Without a game there is
+// nothing to save, whatever the mode says.
 void TMain::SaveClick() {
   const std::string_view m = game_.Mode;
   const bool loading = m == mode::Begin || m == mode::HowPlayers;
+  if (!loading && !gameRuns()) return;
+  display_.loadPicture(Ctl::SaodIm, "Graph\\Saod.jpg");
   game_.SavedMode = game_.Mode;
   game_.Mode = loading ? mode::Load : mode::Save;
   display_.setEnabled(Ctl::Save, false);
-  display_.loadPicture(Ctl::SaodIm, "Graph\\Saod.jpg");
   display_.setShown(Ctl::Saod, true);
   display_.setText(Ctl::SaodChange, loading ? "ЗАГРУЗИТЬ" : "СОХРАНИТЬ");
   display_.setEnabled(Ctl::Back, true);
@@ -106,9 +110,12 @@ void TMain::SaodChangeClick() {
   if (game_.Mode == mode::Save) saveGame(slot);
 }
 
-// A slot that no saved game can hold is refused before anything changes.
+// A slot that no saved game can hold, or a board picture that cannot be
+// read, is refused before anything changes: the panel stays open.
 void TMain::loadGame(int slot) {
+  expectTopLevel(waits_, "loading a game");
   const SavedGame saved = saveFile_.loadSlot(slot);
+  display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
   display_.setEnabled(Ctl::Back, false);
   game_.CurPlayer = saved.curPlayer;
   game_.PlayerCount = saved.playerCount;
@@ -127,7 +134,6 @@ void TMain::loadGame(int slot) {
   for (int f = 1; f <= FirmCount; ++f) game_.Rates[f] = {saved.rates[f], saved.rates[f]};
   display_.setTimerInterval(Ctl::Timer2, saved.typingInterval);
   display_.setEnabled(Ctl::Onn, false);
-  display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
   startFirstTrack();
   enableStartKeys();
   display_.setShown(Ctl::Mon, true);
@@ -148,7 +154,7 @@ void TMain::saveGame(int slot) {
   try {
     saveFile_.writeFile();
   } catch (const FileError& e) {
-    display_.errorMessage(e.what());
+    showError(e.what());
     display_.setEnabled(Ctl::Save, true);
   }
   game_.Mode = game_.SavedMode;

@@ -1,12 +1,7 @@
 #include "TextFile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
+#include "AtomicFile.h"
 #include "Cp1251.h"
-#include "Errors.h"
-#include "GameFiles.h"
 
 namespace kalvo {
 
@@ -17,8 +12,8 @@ constexpr char LF = '\n';
 constexpr char CtrlZ = '\x1A';
 
 // Splits bytes into lines as they come, keeping only the first characters of
-// each, so that a hostile file of endless lines costs no memory. Each line
-// goes to `take` as soon as its end is seen.
+// each, so that a file of very long lines costs no memory. Each line goes to
+// `take` as soon as its end is seen.
 class LineSplitter {
  public:
   using Take = std::function<bool(std::string&&)>;
@@ -76,17 +71,11 @@ std::vector<std::string> splitTextLines(std::string_view bytes, int keep) {
 
 void readTextLines(std::string_view gameFile, int keep,
                    const std::function<bool(std::string&& line)>& take) {
-  const std::string name(gameFile);
-  const std::filesystem::path path = gamePath(gameFile);
-  std::error_code ignored;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path, ignored))
-    throw FileError("Не удаётся открыть файл " + name);
+  const std::string bytes = readWholeFile(gameFile, LargestTextFile);
   bool wanted = true;
   LineSplitter splitter(keep, [&](std::string&& line) { return wanted = take(std::move(line)); });
-  for (std::istreambuf_iterator<char> it(in), end; it != end; ++it)
-    if (!splitter.feed(*it)) break;
-  if (in.bad()) throw FileError("Ошибка чтения файла " + name);
+  for (char c : bytes)
+    if (!splitter.feed(c)) break;
   if (wanted) splitter.finish();
 }
 

@@ -17,9 +17,14 @@ namespace kalvo {
 // converted to UTF-8.
 std::vector<std::string> splitTextLines(std::string_view bytes, int keep);
 
+// The game's text files hold a few kilobytes; one of more than a megabyte is
+// not one of them, and is refused before it can stall the game.
+inline constexpr std::size_t LargestTextFile = 1024 * 1024;
+
 // Reads a game file line by line, handing each line, cut to `keep`
 // characters, to `take` until it returns false or the file ends. Throws
-// FileError naming the file when it is missing or cannot be read.
+// FileError naming the file when it is missing, cannot be read, is not a
+// regular file or is larger than LargestTextFile.
 void readTextLines(std::string_view gameFile, int keep,
                    const std::function<bool(std::string&& line)>& take);
 

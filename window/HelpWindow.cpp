@@ -1,11 +1,13 @@
 #include "HelpWindow.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QPoint>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "AtomicFile.h"
+#include "Errors.h"
 #include "GameFiles.h"
+#include "HelpBrowser.h"
 #include "MessageBoxes.h"
 
 namespace kalvo {
@@ -13,13 +15,15 @@ namespace kalvo {
 HelpWindow::~HelpWindow() { delete window_; }
 
 void HelpWindow::showTopic(const std::string& gameFile, int topic) {
-  const QString path = QString::fromStdString(gamePath(gameFile).string());
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    showErrorBox(owner_, "Не удаётся открыть файл справки " + gameFile);
+  std::string bytes;
+  try {
+    bytes = readWholeFile(gameFile, HelpBrowser::LargestResource);
+  } catch (const FileError& e) {
+    showErrorBox(owner_, std::string("Справка недоступна. ") + e.what());
     return;
   }
-  const QString html = QString::fromUtf8(file.readAll());
+  const QString html = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  const QString folder = QFileInfo(QString::fromStdString(gamePath(gameFile).string())).absolutePath();
   if (!window_) {
     // Its own window above the notebook, which stays above all others.
     window_ = new QWidget(owner_, Qt::Window | Qt::WindowStaysOnTopHint);
@@ -29,13 +33,12 @@ void HelpWindow::showTopic(const std::string& gameFile, int topic) {
     window_->resize(640, 600);
     // Over the right of the notebook, so the console and the board stay in sight.
     window_->move(owner_->geometry().topLeft() + QPoint(380, 40));
-    browser_ = new QTextBrowser(window_);
-    browser_->setOpenLinks(true);
-    browser_->setOpenExternalLinks(false);
+    browser_ = new HelpBrowser(window_);
     auto* layout = new QVBoxLayout(window_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
   }
+  browser_->setGameFolder(folder);
   browser_->setHtml(html);
   browser_->scrollToAnchor(QStringLiteral("topic%1").arg(topic));
   window_->show();

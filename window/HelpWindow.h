@@ -7,16 +7,18 @@
 
 #include "HelpViewer.h"
 
-class QTextBrowser;
-
 namespace kalvo {
+
+class HelpBrowser;
 
 class HelpWindow : public HelpViewer {
  public:
   explicit HelpWindow(QWidget* owner) : owner_(owner) {}
   ~HelpWindow() override;
 
-  // Topic n is the anchor "topicn" of the help file, an HTML document.
+  // Topic n is the anchor "topicn" of the help file, an HTML document. A
+  // help file that is missing, not a regular file or far too large is
+  // reported in the error box, and the game goes on.
   void showTopic(const std::string& gameFile, int topic) override;
 
   QWidget* window() const { return window_; }
@@ -24,7 +26,7 @@ class HelpWindow : public HelpViewer {
  private:
   QWidget* owner_;
   QPointer<QWidget> window_;
-  QTextBrowser* browser_ = nullptr;
+  HelpBrowser* browser_ = nullptr;
 };
 
 }  // namespace kalvo

@@ -12,6 +12,11 @@ const QString kTitle = QStringLiteral("Kalvo 2");
 // modality here as well would drop the stay-on-top flag again.
 void keepAboveOwner(QMessageBox& box) { box.setWindowFlag(Qt::WindowStaysOnTopHint, true); }
 
+// Jokes, news, names and error texts come from files anyone can edit: they
+// are shown as the letters they are, never read as markup that could fetch
+// pictures or change the look of the box.
+void showAsPlainText(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
+
 Answer answerOf(QMessageBox::StandardButton button, BoxKind kind) {
   if (kind == BoxKind::Plain) return Answer::Ok;
   return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
@@ -42,7 +47,9 @@ QString boxText(const std::string& text) {
 
 Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind) {
   const BoxLook look = boxLook(kind);
-  QMessageBox box(look.icon, look.caption, boxText(text), look.buttons, owner);
+  QMessageBox box(look.icon, look.caption, QString(), look.buttons, owner);
+  showAsPlainText(box);
+  box.setText(boxText(text));
   keepAboveOwner(box);
   if (look.buttons.testFlag(QMessageBox::Yes)) {
     box.setDefaultButton(QMessageBox::Yes);
@@ -56,7 +63,9 @@ Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind) {
 }
 
 void showErrorBox(QWidget* owner, const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, kTitle, boxText(text), QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::Critical, kTitle, QString(), QMessageBox::Ok, owner);
+  showAsPlainText(box);
+  box.setText(boxText(text));
   keepAboveOwner(box);
   box.exec();
 }

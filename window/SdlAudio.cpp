@@ -18,6 +18,7 @@ struct SdlAudio::Library {
   decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
   decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
   decltype(&SDL_GetError) getError = nullptr;
+  decltype(&SDL_SetHint) setHint = nullptr;
   decltype(&Mix_OpenAudio) openAudio = nullptr;
   decltype(&Mix_CloseAudio) closeAudio = nullptr;
   decltype(&Mix_LoadMUS) loadMusic = nullptr;
@@ -42,6 +43,7 @@ struct SdlAudio::Library {
     find(sdl, "SDL_InitSubSystem", initSubSystem);
     find(sdl, "SDL_QuitSubSystem", quitSubSystem);
     find(sdl, "SDL_GetError", getError);
+    find(sdl, "SDL_SetHint", setHint);
     find(mixer, "Mix_OpenAudio", openAudio);
     find(mixer, "Mix_CloseAudio", closeAudio);
     find(mixer, "Mix_LoadMUS", loadMusic);
@@ -69,6 +71,9 @@ SdlAudio::~SdlAudio() {
 void SdlAudio::openDevice() {
   if (!sdl_) sdl_ = std::make_unique<Library>();
   if (deviceOpen_) return;
+  // SDL would catch SIGINT and SIGTERM for an event queue that nobody reads,
+  // and the game could then no longer be ended from outside.
+  sdl_->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (sdl_->initSubSystem(SDL_INIT_AUDIO) != 0)
     throw AudioError(std::string("Нет звукового устройства: ") + sdl_->getError());
   if (sdl_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {

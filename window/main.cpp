@@ -10,8 +10,9 @@
 #include "Fonts.h"
 #include "GameFolders.h"
 #include "MainWindow.h"
-#include "MessageBoxes.h"
 #include "HelpWindow.h"
+#include "MessageBoxes.h"
+#include "QuitSignals.h"
 #include "SdlAudio.h"
 #include "TMain.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
   kalvo::ClockRandom random;
   kalvo::TMain game(window, audio, help, random);
   window.setEventSink(&game);
+  kalvo::QuitSignals quitSignals([&game] { game.leaveGame(); });
 
   // Without its pictures the notebook cannot be drawn: say which file is
   // missing or broken and stop.

@@ -1,5 +1,6 @@
 // Any bytes as a saved-games file: listing, loading and saving every slot
-// must neither crash nor touch memory outside the record.
+// must neither crash nor touch memory outside the record, and a slot that
+// loads must load the same after it is stored again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kalvo::GameState game;
         game.PlayerCount = saved.playerCount;
         game.CurPlayer = saved.curPlayer;
+        game.MoveNo = saved.moveNo;
+        game.MovesPerPlayer = saved.movesPerPlayer;
         for (int p = 1; p <= saved.playerCount; ++p) game.Players[p] = saved.players[p];
         for (int f = 1; f <= kalvo::FirmCount; ++f) {
           game.FirmNames[f] = saved.firmNames[f];
@@ -25,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         file.storeSlot(slot, file.slotName(slot), game, saved.typingInterval);
         if (file.bytes().size() != kalvo::SaveFileSize) __builtin_trap();
+        if (!(file.loadSlot(slot) == saved)) __builtin_trap();  // a slot stored again loads the same
       } catch (const kalvo::FileError&) {
         // a slot that no saved game can hold
       }

@@ -62,14 +62,21 @@ TEST_F(Board, ShowsTheCurrentPlayersFigures) {
   EXPECT_EQ(display.text(Ctl::Mon), "777");
 }
 
-TEST_F(Board, AMissingMarkerPictureStopsTheRedrawAndIsShown) {
+// The markers can be done without: the player is told once, the rates still
+// show as numbers, and the moves go on.
+TEST_F(Board, AMissingMarkerPictureIsShownOnceAndTheGameGoesOn) {
   display.failFile("Graph\\T1.bmp");
   setUpGame({"Аня", "Борис"});
   nextTick();
   ASSERT_EQ(display.errors().size(), 1u);
   EXPECT_NE(display.errors()[0].find("T1.bmp"), std::string::npos);
-  EXPECT_EQ(game().Mode, "Inproces") << "the move stops where the redraw failed";
-  EXPECT_EQ(display.text(Ctl::Cur1), "");
+  EXPECT_EQ(game().Mode, "guess1");
+  EXPECT_EQ(display.text(Ctl::Cur1), "110");
+  EXPECT_FALSE(display.isShown({Ctl::RateMarker, 1}));
+  game().Rates[2].Rate = 200;
+  main.Totablo();
+  EXPECT_EQ(display.errors().size(), 1u) << "every redraw after the first is silent";
+  EXPECT_EQ(display.text(Ctl::Cur2), "200");
 }
 
 }  // namespace

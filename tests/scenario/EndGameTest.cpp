@@ -86,13 +86,15 @@ TEST_F(EndGame, AShortRecordsFileIsReportedAndLeftAlone) {
   EXPECT_EQ(readFileStart("records.kvf", 100), "short");
 }
 
-TEST_F(EndGame, AMissingPictureStopsBeforeTheValuation) {
+TEST_F(EndGame, AMissingPictureIsShownAndTheRecordsComeAllTheSame) {
   display.failFile("Graph\\End.jpg");
   end();
+  ASSERT_EQ(display.errors().size(), 1u);
+  EXPECT_NE(display.errors()[0].find("End.jpg"), std::string::npos);
   EXPECT_EQ(game().Mode, "ending");
-  EXPECT_FALSE(display.isShown(Ctl::Rec));
-  EXPECT_EQ(game().Players[1].Rubles, 5000);
-  EXPECT_FALSE(fileExists("records.kvf"));
+  EXPECT_TRUE(display.isShown(Ctl::Rec)) << "on the bare panel";
+  EXPECT_TRUE(fileExists("records.kvf"));
+  EXPECT_EQ(display.text(Ctl::Rec1), "Анна - 8300 руб.");
 }
 
 TEST_F(EndGame, NothingActsAfterTheEnd) {

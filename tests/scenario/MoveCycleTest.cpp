@@ -125,5 +125,24 @@ TEST_F(MoveCycle, AGameOfComputersStopsAtEveryTurnPass) {
   EXPECT_EQ(display.text(Ctl::Con), "Ход 5 из 105");
 }
 
+// A box that stays open over a tick of the move timer: the computer's move
+// waits for it to close instead of running whole underneath it.
+TEST_F(MoveCycle, NoMoveStartsUnderAnOpenBox) {
+  setUpGame({Computer, "Борис"});
+  display.advance(200);  // the calendar's first date
+  random.queue({0});     // the joke
+  display.answerNext([&] {
+    display.advance(6000);
+    return Answer::Ok;
+  });
+  ASSERT_TRUE(display.click(Ctl::Cucumber));
+  EXPECT_EQ(game().Mode, "move.1");
+  EXPECT_EQ(display.boxes().size(), 1u) << "only the joke";
+  random.queue(QuietComputerEvent);
+  nextTick();
+  ASSERT_EQ(display.boxes().size(), 2u);
+  EXPECT_EQ(display.boxes()[1].text, "Переход хода !");
+}
+
 }  // namespace
 }  // namespace kalvo::test

@@ -62,6 +62,7 @@ TEST(MusicStart, ALoadRestartsTrackOneAndNextGoesOnFromTheTrackNumber) {
   GameState saved;
   saved.PlayerCount = 2;
   saved.CurPlayer = 1;
+  saved.MoveNo = 1;
   for (int f = 1; f <= 6; ++f) saved.Rates[f].Rate = 110;
   TSaveFile file;
   file.storeSlot(1, "Игра", saved, 100);

@@ -188,6 +188,53 @@ TEST_F(SavePanel, AFailedSaveKeepsTheOldFileAndTheGame) {
   std::filesystem::remove_all("saved.kvf.new");
 }
 
+TEST_F(SavePanel, ABrokenPanelPictureLeavesTheMoveWhereItWas) {
+  setUpGame({"Анна", "Борис"});
+  nextTick();
+  display.failFile("Graph\\Saod.jpg");
+  openPanel();
+  ASSERT_EQ(display.errors().size(), 1u);
+  EXPECT_NE(display.errors()[0].find("Saod.jpg"), std::string::npos);
+  EXPECT_EQ(game().Mode, "guess1");
+  EXPECT_FALSE(display.isShown(Ctl::Saod));
+  EXPECT_TRUE(display.isEnabled(Ctl::Save));
+  yes();
+  EXPECT_EQ(game().Mode, "Whichsll") << "the move goes on";
+}
+
+// The start key fails on a broken board picture; the program must not then
+// take itself for a running game and write an empty one over a saved slot.
+TEST_F(SavePanel, ABrokenBoardPictureAtTheStartKeepsTheSavedGames) {
+  saveAGame(3, "Храни");
+  const std::string before = readFileStart("saved.kvf", 5000);
+
+  FakeGame next;
+  next.startUp();
+  FakeDisplay& d = next.display;
+  GameState& g = next.main.game();
+  d.failFile("Graph\\Tablo.bmp");
+  ASSERT_TRUE(d.click(Ctl::Onn));
+  ASSERT_EQ(d.errors().size(), 1u);
+  EXPECT_EQ(g.Mode, "begin");
+  EXPECT_TRUE(d.isEnabled(Ctl::Onn)) << "the start can be tried again";
+  ASSERT_TRUE(d.click(Ctl::Save));
+  EXPECT_EQ(g.Mode, "load");
+  ASSERT_TRUE(d.click({Ctl::SlotButton, 3}));
+  ASSERT_TRUE(d.click(Ctl::SaodChange));
+  EXPECT_EQ(d.errors().size(), 2u) << "the load needs the board picture too";
+  EXPECT_EQ(g.Mode, "load");
+  EXPECT_EQ(g.PlayerCount, 0);
+  EXPECT_TRUE(d.exists(Ctl::Panel));
+  ASSERT_TRUE(d.click(Ctl::Back));
+  EXPECT_EQ(g.Mode, "begin");
+
+  g.Mode = mode::MainMenu;  // no game, whatever the mode says
+  ASSERT_TRUE(d.click(Ctl::Save));
+  EXPECT_FALSE(d.isShown(Ctl::Saod));
+  EXPECT_EQ(g.Mode, "mainmenu");
+  EXPECT_EQ(readFileStart("saved.kvf", 5000), before);
+}
+
 TEST_F(SavePanel, ASaveOverABiggerGameKeepsItsOtherPlayers) {
   saveAGame(6, "Восемь");  // three players
   TSaveFile file = TSaveFile::readFile();

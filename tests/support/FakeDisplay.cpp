@@ -128,7 +128,13 @@ int FakeDisplay::timerInterval(Ctl timer) const { return timers_.at(timer).inter
 bool FakeDisplay::timerRunning(Ctl timer) const { return timers_.at(timer).running; }
 
 Answer FakeDisplay::messageBox(const std::string& text, BoxKind kind) {
+  struct Open {
+    int& boxes;
+    explicit Open(int& b) : boxes(b) { ++boxes; }
+    ~Open() { --boxes; }
+  } open(openBoxes_);
   if (boxObserver_) boxObserver_(text);
+  if (waitObserver_) waitObserver_();
   Answer answer = kind == BoxKind::Plain ? Answer::Ok : Answer::No;
   if (!answers_.empty()) {
     auto inside = std::move(answers_.front());
@@ -183,6 +189,7 @@ void FakeDisplay::fire(Ctl timer) {
 
 // Waiting for events costs no real time: the clock jumps to the next tick.
 void FakeDisplay::processPendingEvents() {
+  if (waitObserver_) waitObserver_();
   const Ctl timer = nextDueTimer();
   if (timer == Ctl::None) throw std::logic_error("waiting for events while no timer runs");
   fire(timer);
@@ -206,7 +213,7 @@ bool FakeDisplay::visible(Control c) const {
 }
 
 bool FakeDisplay::click(Control c) {
-  if (!exists(c) || !visible(c) || !state(c).enabled) return false;
+  if (openBoxes_ > 0 || !exists(c) || !visible(c) || !state(c).enabled) return false;
   ControlState& s = at(c);
   if (s.grouped && s.down)
     s.down = false;  // a lowered firm button rises again; a slot button stays down
@@ -214,6 +221,14 @@ bool FakeDisplay::click(Control c) {
     setDown(c, true);
   if (sink_) sink_->Click(c);
   return true;
+}
+
+std::vector<Control> FakeDisplay::clickable() const {
+  std::vector<Control> found;
+  if (openBoxes_ > 0) return found;
+  for (const auto& [c, s] : controls_)
+    if (s.enabled && visible(c)) found.push_back(c);
+  return found;
 }
 
 void FakeDisplay::press(Control c) {

@@ -67,8 +67,9 @@ class FakeDisplay : public Display {
   void closeWindow() override { closed_ = true; }
 
   // --- what a player does ---
-  // A click reaches the game only on a control that can be seen and pressed;
-  // returns whether it did.
+  // A click reaches the game only on a control that can be seen and pressed,
+  // and not while a message box is open, as in the window; returns whether
+  // it did.
   bool click(Control c);
   void press(Control c);    // mouse button down on a field
   void release(Control c);  // and up again
@@ -96,10 +97,18 @@ class FakeDisplay : public Display {
   void observeBoxes(std::function<void(const std::string&)> observer) {
     boxObserver_ = std::move(observer);
   }
+  bool boxOpen() const { return openBoxes_ > 0; }
+
+  // Called wherever the game lets other handlers run inside a handler: in
+  // every message box before it is answered, and at every step of the wait
+  // for the typewriter.
+  void observeWaits(std::function<void()> observer) { waitObserver_ = std::move(observer); }
   const std::vector<std::string>& errors() const { return errors_; }
 
   // --- looking ---
   bool exists(Control c) const { return controls_.count(c) != 0; }
+  // Every control a click would reach now, in the order of their names.
+  std::vector<Control> clickable() const;
   const ControlState& state(Control c) const;
   // Whether the control and every panel it lies on are shown.
   bool visible(Control c) const;
@@ -132,6 +141,8 @@ class FakeDisplay : public Display {
   std::multimap<long long, std::function<void()>> actions_;
   std::deque<std::function<Answer()>> answers_;
   std::function<void(const std::string&)> boxObserver_;
+  std::function<void()> waitObserver_;
+  int openBoxes_ = 0;
   std::vector<Box> boxes_;
   std::vector<std::string> errors_;
   std::vector<std::string> loads_;

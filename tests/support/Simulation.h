@@ -17,7 +17,7 @@ struct ComputerGame {
   int movesPerPlayer = 35;
   unsigned seed = 1;
   // The rule each seat names firms by; empty: the game's own rule.
-  TMain::FirmChooser chooser = {};
+  FirmChooser chooser = {};
   // Called in every turn-pass box, while the ended move is still shown.
   std::function<void(const GameState&)> afterEachMove = {};
 };

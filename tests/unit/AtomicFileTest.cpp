@@ -43,6 +43,34 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(readFileStart("saved.kvf", 100), "eight slots");
 }
 
+// A link placed where the save writes its new bytes must not carry them
+// into another file; the link itself goes, and so does a file left by a save
+// that was killed half-way.
+TEST_F(AtomicFile, TheNewFileNeverFollowsALinkNorReusesAFile) {
+  std::ofstream(dir_ / "victim", std::ios::binary) << "precious";
+  std::filesystem::create_symlink(dir_ / "victim", dir_ / "saved.kvf.new");
+  std::filesystem::create_symlink(dir_ / "victim", dir_ / "records.kvf.new");
+  replaceFile("saved.kvf", "slots");
+  replaceFile("records.kvf", "table");
+  EXPECT_EQ(readFileStart("victim", 100), "precious");
+  EXPECT_EQ(readFileStart("saved.kvf", 100), "slots");
+  EXPECT_EQ(readFileStart("records.kvf", 100), "table");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir_ / "saved.kvf"));
+
+  std::ofstream(dir_ / "saved.kvf.new", std::ios::binary) << "left by a killed save, longer";
+  replaceFile("saved.kvf", "next");
+  EXPECT_EQ(readFileStart("saved.kvf", 100), "next");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "saved.kvf.new"));
+}
+
+TEST_F(AtomicFile, ReadsOnlyRegularFilesWithinTheirBound) {
+  std::filesystem::create_symlink("/dev/zero", dir_ / "saved.kvf");
+  EXPECT_THROW(readFileStart("saved.kvf", 4688), FileError);
+  std::ofstream(dir_ / "help.hlp", std::ios::binary) << "0123456789";
+  EXPECT_EQ(readWholeFile("help.hlp", 10), "0123456789");
+  EXPECT_THROW(readWholeFile("help.hlp", 9), FileError);
+}
+
 TEST_F(AtomicFile, AMissingFileIsAnErrorNamingIt) {
   EXPECT_FALSE(fileExists("records.kvf"));
   try {

@@ -82,6 +82,7 @@ TEST(CreditRubles, ConvertsRublesAboveTheLimitIntoCurrency) {
       {5, 0, 130000000, 70000005, 600000},              // 130000005: twice
       {99999999, 99999999, 1, 70000000, 99999999},      // the currency stays capped
       {99999999, 99800000, 31000000, 70999999, 99999999},  // the cap cuts the excess
+      {99999999, 2147483647, 1, 70000000, 99999999},    // no wrap past 32 bits
   };
   for (const Case& c : cases) {
     TPlayer p;

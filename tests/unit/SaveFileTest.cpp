@@ -115,6 +115,25 @@ TEST(SaveFile, ASaveChangesOnlyTheFieldsOfItsSlot) {
   EXPECT_EQ(reloaded.rates[1], 300);
 }
 
+// Whatever loads from a slot goes back into it unchanged and loads the same.
+TEST(SaveFile, ASlotStoredAgainLoadsTheSameGame) {
+  TSaveFile file = TSaveFile::decode(fileWithSlot3());
+  const SavedGame first = file.loadSlot(3);
+  GameState g;
+  g.PlayerCount = first.playerCount;
+  g.CurPlayer = first.curPlayer;
+  g.MoveNo = first.moveNo;
+  g.MovesPerPlayer = first.movesPerPlayer;
+  for (int f = 1; f <= FirmCount; ++f) {
+    g.FirmNames[f] = first.firmNames[f];
+    g.Rates[f].Rate = first.rates[f];
+  }
+  for (int p = 1; p <= first.playerCount; ++p) g.Players[p] = first.players[p];
+  file.storeSlot(7, file.slotName(3), g, first.typingInterval);
+  EXPECT_EQ(file.loadSlot(7), first);
+  EXPECT_EQ(file.slotName(7), "Партия");
+}
+
 TEST(SaveFile, RefusesSlotsThatNoSavedGameCanHold) {
   struct Case {
     const char* name;
@@ -131,6 +150,16 @@ TEST(SaveFile, RefusesSlotsThatNoSavedGameCanHold) {
       {"rate 0", 1160 + 48 + 20, 0, false},
       {"typing interval 0", 224, 0, false},
       {"too long a game", 128, 1 << 30, false},
+      {"move 0", 96, 0, false},
+      {"a move past the last", 96, 71, false},
+      {"the largest move number", 96, 2147483647, false},
+      {"typing interval of 1 ms", 224, 1, false},
+      {"typing interval of 24 days", 224, 2147483647, false},
+      {"holding of -1", 1352 + 832 + 16, -1, false},
+      {"holding above 900000", 1352 + 832 + 16 + 20, 900001, false},
+      {"negative rubles", 1352 + 832 + 40, -1, false},
+      {"currency beyond 8 digits", 1352 + 832 + 52 + 44, 2147483647, false},
+      {"computer flag 2", 1352 + 832 + 48, 2, true},
       {"slot name of 11", 22, 11, true},
       {"firm name of 19", 248 + 228, 19, true},
       {"player name of 13", 1352 + 832, 13, true},
@@ -146,11 +175,40 @@ TEST(SaveFile, RefusesSlotsThatNoSavedGameCanHold) {
   EXPECT_THROW(TSaveFile::decode(std::string(4687, '\0')), FileError) << "short file";
 }
 
+// The edges of what a game can reach load as they are: the last move, the
+// fastest and slowest typing, full holdings, the computer's largest rubles,
+// a purchase's overdrawn currency, and a game set up with no moves.
+TEST(SaveFile, LoadsEveryValueAGameCanReach) {
+  struct Case {
+    const char* name;
+    std::size_t at;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"the last move", 96, 70},
+      {"typing at speed 1", 224, 10},
+      {"typing at speed 70", 224, 700},
+      {"holding of 900000", 1352 + 832 + 16, 900000},
+      {"rubles of 2147483647", 1352 + 832 + 52 + 40, 2147483647},
+      {"overdrawn currency", 1352 + 832 + 44, -999},
+  };
+  for (const Case& c : cases) {
+    std::string b = fileWithSlot3();
+    putInt(b, c.at, c.value);
+    EXPECT_NO_THROW(TSaveFile::decode(b).loadSlot(3)) << c.name;
+  }
+  std::string noMoves = fileWithSlot3();
+  putInt(noMoves, 128, 0);  // MovesPerPlayer
+  putInt(noMoves, 96, 1);   // MoveNo
+  EXPECT_EQ(TSaveFile::decode(noMoves).loadSlot(3).movesPerPlayer, 0);
+}
+
 TEST(SaveFile, ReplacesCharactersTheCodePageCannotHold) {
   TSaveFile file;
   GameState g;
   g.PlayerCount = 2;
   g.CurPlayer = 1;
+  g.MoveNo = 1;
   for (int f = 1; f <= 6; ++f) g.Rates[f].Rate = 110;
   g.Players[1].Name = "Ян日";
   file.storeSlot(1, "日本", g, 100);

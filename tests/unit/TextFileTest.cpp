@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -6,6 +7,7 @@
 
 #include "Cp1251.h"
 #include "Errors.h"
+#include "NewsFile.h"
 #include "TextFile.h"
 
 namespace kalvo {
@@ -89,6 +91,32 @@ TEST_F(TextFileOnDisk, AMissingOrUnreadableFileIsAnErrorNamingIt) {
       EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
     }
   }
+}
+
+// A data file linked to a device, a pipe that nobody writes, or a file far
+// larger than the game's own would stall the game at start-up or at the first
+// news: each is refused with a message naming it, and nothing waits.
+TEST_F(TextFileOnDisk, RefusesWhatCouldStallTheGame) {
+  std::filesystem::create_symlink("/dev/zero", dir_ / "Firms.kvf");
+  ASSERT_EQ(::mkfifo((dir_ / "Frames.kvf").c_str(), 0600), 0);
+  std::ofstream(dir_ / "Huge.kvf", std::ios::binary) << std::string(LargestTextFile + 1, 'x');
+  std::filesystem::create_symlink("/dev/zero", dir_ / "Events.kvf");
+  for (const char* name : {"Firms.kvf", "Frames.kvf", "Huge.kvf"}) {
+    try {
+      readTextFile(name, 26, 18);
+      ADD_FAILURE() << name << " was read";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(readNewsItem(1), FileError);
+}
+
+TEST_F(TextFileOnDisk, ReadsAFileUpToTheLimit) {
+  std::string bytes = "first\r\n";
+  bytes.resize(LargestTextFile, 'x');
+  std::ofstream(dir_ / "Large.kvf", std::ios::binary) << bytes;
+  EXPECT_EQ(readTextFile("Large.kvf", 2, 18), (Lines{"first", "xxxxxxxxxxxxxxxxxx"}));
 }
 
 }  // namespace

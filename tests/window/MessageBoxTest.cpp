@@ -105,6 +105,31 @@ TEST_F(WindowMessageBox, ACarriageReturnStartsANewLine) {
   EXPECT_EQ(boxText("a\r\nb\rc"), QStringLiteral("a\nb\nc"));
 }
 
+// A joke, a news line or an error text that looks like markup is shown as
+// the letters it is; as markup it could make the box read a device without
+// end.
+TEST_F(WindowMessageBox, TextsAreShownAsPlainTextNeverAsMarkup) {
+  const std::string hostile = "<img src=\"/dev/zero\"><b>Шутка</b>";
+  std::vector<Qt::TextFormat> formats;
+  std::vector<QString> texts;
+  const auto take = [&](QMessageBox& box) {
+    formats.push_back(box.textFormat());
+    texts.push_back(box.text());
+    QTest::keyClick(&box, Qt::Key_Escape);
+  };
+  for (BoxKind kind : {BoxKind::Plain, BoxKind::Warning, BoxKind::Confirmation}) {
+    whenBoxShows(take);
+    window.messageBox(hostile, kind);
+  }
+  whenBoxShows(take);
+  window.errorMessage(hostile);
+  ASSERT_EQ(formats.size(), 4u);
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    EXPECT_EQ(formats[i], Qt::PlainText) << i;
+    EXPECT_EQ(texts[i], QString::fromStdString(hostile)) << i;
+  }
+}
+
 // The move timer and the typewriter go on while a box waits.
 TEST_F(WindowMessageBox, TimersKeepTickingWhileABoxWaits) {
   for (Ctl t : {Ctl::Timer1, Ctl::Quarz, Ctl::Timer2}) window.setTimerRunning(t, false);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -82,6 +83,19 @@ TEST_F(SdlAudioTest, PlaysPausesAndReportsTheEnd) {
   EXPECT_EQ(player.mode(), PlayerState::Stopped) << "the watchdog's cue";
   player.close();
   EXPECT_EQ(player.mode(), PlayerState::NotReady);
+}
+
+// The audio library must not take SIGINT and SIGTERM for itself: the game
+// could then no longer be ended from outside once the music plays.
+TEST_F(SdlAudioTest, LeavesTheSignalHandlersAlone) {
+  player.setFile("Audio\\2.wav");
+  player.open();
+  player.play();
+  for (int signal : {SIGINT, SIGTERM}) {
+    struct sigaction now = {};
+    sigaction(signal, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+  }
 }
 
 TEST_F(SdlAudioTest, AMissingTrackIsAnErrorAndLeavesNothingOpen) {

@@ -1,0 +1,112 @@
+// The game on the real window, with real event processing: a human move
+// played with clicks on the widgets through the market event, whose wait
+// for the typewriter runs a joke box nested inside it, to the turn-pass box.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "FakeAudio.h"
+#include "FakeHelp.h"
+#include "RadioGroup.h"
+#include "SeededRandom.h"
+#include "TMain.h"
+#include "WindowTestSupport.h"
+
+namespace kalvo::test {
+namespace {
+
+class RealNestedWait : public WindowTest {
+ protected:
+  void SetUp() override {
+    window.setEventSink(&game);
+    game.FormCreate();
+    window.show();
+    // Every box is answered as soon as it is up: the screen warning with No
+    // (stay in the game), every other box with its default button.
+    QObject::connect(&boxes, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      shown.push_back(box->text());
+      QTest::keyClick(box, box->text().contains(QStringLiteral("Выйти")) ? Qt::Key_Escape
+                                                                        : Qt::Key_Return);
+    });
+    boxes.start(5);
+  }
+  void TearDown() override {
+    boxes.stop();
+    window.setEventSink(nullptr);
+  }
+
+  void click(Control c) {
+    QWidget* w = window.widgetOf(c);
+    ASSERT_NE(w, nullptr) << controlName(c);
+    ASSERT_TRUE(w->isVisible() && w->isEnabled()) << controlName(c);
+    QTest::mouseClick(w, Qt::LeftButton);
+  }
+  bool waitForMode(std::string_view m) {
+    return QTest::qWaitFor([&] { return game.game().Mode == m; }, 10000);
+  }
+  bool inSelectMode() const { return game.game().Mode.str().rfind("select", 0) == 0; }
+
+  ScopedCurrentDir inGame{QStringLiteral(KALVO_GAME_DIR)};
+  FakeAudio audio;
+  FakeHelp help;
+  SeededRandom random{3};
+  TMain game{window, audio, help, random};
+  QTimer boxes;
+  std::vector<QString> shown;
+};
+
+TEST_F(RealNestedWait, AHumanMoveThroughTheMarketEventToTheTurnPass) {
+  click(Ctl::Onn);
+  ASSERT_TRUE(waitForMode("Howpl"));
+  click(Ctl::K2);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return window.text(Ctl::Constext) == "2"; }));
+  click(Ctl::Yes);
+  ASSERT_TRUE(waitForMode("EntPl"));
+  for (int seat = 1; seat <= 2; ++seat) {
+    auto* kind = qobject_cast<RadioGroup*>(window.widgetOf({Ctl::PlayerKindGroup, seat}));
+    ASSERT_NE(kind, nullptr);
+    kind->item(1)->click();  // a human
+  }
+  qobject_cast<QLineEdit*>(window.widgetOf(Ctl::Ma))->setText(QStringLiteral("2"));
+  qobject_cast<QLineEdit*>(window.widgetOf(Ctl::Speed))->setText(QStringLiteral("1"));
+  click(Ctl::Yes);
+  ASSERT_EQ(game.game().Mode, "move.1");
+  window.setTimerInterval(Ctl::Quarz, 50);  // the move timer, hurried
+
+  ASSERT_TRUE(waitForMode("guess1"));
+  click(Ctl::No);
+  ASSERT_TRUE(waitForMode("guess2"));
+  // While the market event waits for the typewriter, the joke key is pressed:
+  // its box opens nested inside the wait and is answered there.
+  QTimer::singleShot(30, &window, [this] { click(Ctl::Cucumber); });
+  click(Ctl::No);
+  ASSERT_TRUE(inSelectMode()) << game.game().Mode.str();
+  ASSERT_EQ(shown.size(), 1u) << "the joke, inside the wait";
+  EXPECT_FALSE(window.widgetOf(Ctl::Firm1)->isHidden());
+
+  // Firm after firm until the event takes its choices.
+  for (int tries = 0; inSelectMode() && tries < 30; ++tries) {
+    click(firmButton(tries % FirmCount + 1));
+    click(Ctl::Yes);
+    QTest::qWait(1);
+  }
+  ASSERT_TRUE(waitForMode("guess1")) << "the second half";
+  EXPECT_EQ(game.game().MovePhase, 2);
+  click(Ctl::No);
+  ASSERT_TRUE(waitForMode("guess2"));
+  click(Ctl::No);
+  ASSERT_TRUE(waitForMode("move.1"));
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown.back(), QStringLiteral(u"Переход хода !"));
+  EXPECT_EQ(game.game().CurPlayer, 2);
+  EXPECT_EQ(window.text(Ctl::Con), "Ход 2 из 4");
+}
+
+}  // namespace
+}  // namespace kalvo::test

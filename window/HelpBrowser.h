@@ -1,0 +1,31 @@
+#pragma once
+// The help's page. The help file is HTML, and HTML can ask for pictures and
+// further pages from anywhere: a device that never ends, a file outside the
+// game, a page on the network. The page fetches nothing but regular files of
+// a sane size inside the game's folder.
+
+#include <QString>
+#include <QTextBrowser>
+
+namespace kalvo {
+
+class HelpBrowser : public QTextBrowser {
+ public:
+  // More than any picture or page of the help could need.
+  static constexpr qint64 LargestResource = 4 * 1024 * 1024;
+
+  explicit HelpBrowser(QWidget* parent = nullptr);
+
+  // The folder whose files the page may show; relative names are taken
+  // from it.
+  void setGameFolder(const QString& folder);
+
+  // A resource inside the game folder: a picture as an image, a page or a
+  // style sheet as text. Anything else comes back empty.
+  QVariant loadResource(int type, const QUrl& name) override;
+
+ private:
+  QString folder_;  // canonical, without a closing separator
+};
+
+}  // namespace kalvo
