@@ -69,7 +69,8 @@ bool argumentsAreKnown(const QCoreApplication& app) {
   if (!options.parser.parse(app.arguments()))
     error = options.parser.errorText();
   else if (!options.parser.positionalArguments().isEmpty())
-    error = QStringLiteral("лишний аргумент «%1»").arg(options.parser.positionalArguments().first());
+    error =
+        QStringLiteral("лишний аргумент «%1»").arg(options.parser.positionalArguments().first());
   if (error.isEmpty()) return true;
   print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + error +
                     QStringLiteral("\nСправка: kalvo2 --help\n"));

@@ -12,7 +12,9 @@ namespace kalvo {
 
 namespace {
 
-bool holdsGame(const QString& folder) { return QFileInfo(folder + QStringLiteral("/Graph")).isDir(); }
+bool holdsGame(const QString& folder) {
+  return QFileInfo(folder + QStringLiteral("/Graph")).isDir();
+}
 
 std::filesystem::path pathOf(const QString& folder) {
   return std::filesystem::path(QFile::encodeName(folder).toStdString());
@@ -23,8 +25,8 @@ std::filesystem::path pathOf(const QString& folder) {
 GameFolders chooseGameFolders(const QString& workingFolder, const QString& programFolder,
                               const QString& userFolder) {
   if (holdsGame(workingFolder)) return {};
-  QString data = QDir::cleanPath(programFolder + QLatin1Char('/') +
-                                 QStringLiteral(KALVO_DATA_FROM_PROGRAM));
+  QString data =
+      QDir::cleanPath(programFolder + QLatin1Char('/') + QStringLiteral(KALVO_DATA_FROM_PROGRAM));
   if (!holdsGame(data) && holdsGame(programFolder)) data = programFolder;
   // Without a home folder there is no user's folder: the saves then stay in
   // the working folder, as in a game run in place.

@@ -74,8 +74,8 @@ bool waitForMode(TMain& game, std::string_view mode) {
   while (game.game().Mode != mode && clock.elapsed() < 60000)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
   if (game.game().Mode == mode) return true;
-  fail("the game never reached \"" + std::string(mode) + "\", it is in \"" + game.game().Mode.str() +
-       "\"");
+  fail("the game never reached \"" + std::string(mode) + "\", it is in \"" +
+       game.game().Mode.str() + "\"");
   return false;
 }
 
@@ -100,7 +100,8 @@ void setUpGame(const MainWindow& window, TMain& game) {
   game.WaitForTyping();  // the digit shows on the console letter by letter too
   click(window, Ctl::Yes);
   for (int seat = 1; seat <= 2; ++seat)
-    if (auto* kind = widgetAs<RadioGroup>(window, {Ctl::PlayerKindGroup, seat})) kind->item(0)->click();
+    if (auto* kind = widgetAs<RadioGroup>(window, {Ctl::PlayerKindGroup, seat}))
+      kind->item(0)->click();
   type(window, Ctl::Ma, "1");
   type(window, Ctl::Speed, "1");
   click(window, Ctl::Yes);

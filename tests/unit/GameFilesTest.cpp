@@ -34,7 +34,8 @@ TEST_F(GameFilesIn, OnlyTheSavesAndTheRecordsLiveInThePlayersFolder) {
       {"Saved.kvf", "/usr/share/kalvo2/Saved.kvf"},
       {"Graph\\records.kvf", "/usr/share/kalvo2/Graph/records.kvf"},
   };
-  for (const auto& c : cases) EXPECT_EQ(gamePath(c.gameFile), std::filesystem::path(c.path)) << c.gameFile;
+  for (const auto& c : cases)
+    EXPECT_EQ(gamePath(c.gameFile), std::filesystem::path(c.path)) << c.gameFile;
 }
 
 TEST_F(GameFilesIn, NoFoldersMeanTheWorkingFolder) {
