@@ -1,12 +1,31 @@
 #pragma once
-// The game names its files relative to the working folder, with a backslash
-// between folder and file ("Graph\Tablo.bmp"); this turns such a name into a
-// path of the platform.
+// The game names its files as it always did, relative to its folder, with a
+// backslash between folder and file ("Graph\Tablo.bmp"); this turns such a
+// name into a path of the platform, in the folder where the file lives.
+//
+// Two folders: the game's own files (pictures, music, texts, help), which
+// are only read, and the player's files "saved.kvf" and "records.kvf",
+// which are written. Played in place both are the working folder; an
+// installed game reads from its data folder and keeps each user's saves in
+// that user's own folder. The program decides them once at start-up.
 
 #include <filesystem>
 #include <string_view>
 
 namespace kalvo {
+
+struct GameFolders {
+  std::filesystem::path data;    // Graph\, Audio\, the data files, the help
+  std::filesystem::path player;  // the saved games and the records
+};
+
+// Empty folders mean the working folder. Set once, before the window's
+// start-up reads the first file.
+void setGameFolders(GameFolders folders);
+const GameFolders& gameFolders();
+
+// True for the files the game writes, which live in the player's folder.
+bool isPlayerFile(std::string_view gameFile);
 
 std::filesystem::path gamePath(std::string_view gameFile);
 

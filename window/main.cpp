@@ -1,11 +1,14 @@
-// Kalvo 2: the notebook window and the game behind it. The game opens its
-// files relative to the working folder, so start it from the game folder.
+// Kalvo 2: the notebook window and the game behind it. Started from a game
+// folder it plays in place; installed, it reads its files from its data
+// folder and keeps the saves in the user's own folder (GameFolders.h).
 
 #include <QApplication>
 
 #include "ClockRandom.h"
+#include "CommandLine.h"
 #include "Errors.h"
 #include "Fonts.h"
+#include "GameFolders.h"
 #include "MainWindow.h"
 #include "HelpWindow.h"
 #include "MessageBoxes.h"
@@ -14,9 +17,11 @@
 #include "TMain.h"
 
 int main(int argc, char* argv[]) {
+  kalvo::nameProgram();
+  if (const auto status = kalvo::answerCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Kalvo 2"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Kalvo 2"));
+  if (!kalvo::argumentsAreKnown(app)) return 1;
+  kalvo::settleGameFolders();
   kalvo::installFontSubstitutes();
 
   kalvo::MainWindow window;

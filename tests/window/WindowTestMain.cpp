@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "CommandLine.h"
 #include "Fonts.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
+  kalvo::nameProgram();
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Kalvo 2"));
   kalvo::installFontSubstitutes();
   return RUN_ALL_TESTS();
 }

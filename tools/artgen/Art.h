@@ -100,6 +100,8 @@ QImage renderEnd();
 QImage renderCursor();
 QImage renderBack();
 QImage renderIcon();
+// The same picture in full colour for the desktop, size x size pixels.
+QImage renderDesktopIcon(int size);
 
 // Key caps shared by the glyph files and the faces printed on the devices.
 enum class CapTone { Cream, White, Orange, Rose };

@@ -214,11 +214,11 @@ QImage renderBack()
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage renderIcon()
+namespace {
+
+// The icon's picture on a 32 x 32 grid; larger icons scale the painter.
+void paintIcon(QPainter& p)
 {
-    QImage img = newCanvas(32, 32);
-    QPainter p(&img);
-    beginPaint(p);
     // Squared notebook page with a spiral.
     const QRectF page(3, 4, 23, 25);
     QPainterPath sheet;
@@ -262,8 +262,29 @@ QImage renderIcon()
     p.drawEllipse(c, 6.6, 6.6);
     drawText(p, QRectF(c.x() - 6, c.y() - 6, 12, 12), QString::fromUtf8("₽"), font("PT Sans", 11, QFont::Bold),
              QColor(100, 60, 10));
+}
+
+} // namespace
+
+QImage renderIcon()
+{
+    QImage img = newCanvas(32, 32);
+    QPainter p(&img);
+    beginPaint(p);
+    paintIcon(p);
     p.end();
     return quantise16(img);
+}
+
+QImage renderDesktopIcon(int size)
+{
+    QImage img = newCanvas(size, size);
+    QPainter p(&img);
+    beginPaint(p);
+    p.scale(size / 32.0, size / 32.0);
+    paintIcon(p);
+    p.end();
+    return img;
 }
 
 } // namespace art

@@ -2,7 +2,8 @@
 //
 //   kalvo2-artgen <output-folder> [--preview <file.png>]
 //
-// Writes <output-folder>/Graph/* and <output-folder>/program/*, reads every
+// Writes <output-folder>/Graph/*, <output-folder>/program/* and the desktop
+// icons <output-folder>/icons/kalvo2-<size>.png, reads every
 // file back, checks the properties the game relies on (sizes, 24-bit BMP,
 // transparent key colour in the right corner, light key faces with dark
 // symbols) and exits non-zero if anything is off.
@@ -138,6 +139,17 @@ void checkIcon(const QString& path)
     check(colours.size() <= 16, path + QString(": %1 colours").arg(colours.size()));
 }
 
+// A desktop icon stands on its own: clear corners around an opaque picture.
+void checkDesktopIcon(const QString& path)
+{
+    QImage img;
+    img.load(path, "PNG");
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    const int last = img.width() - 1;
+    check(qAlpha(img.pixel(0, last)) == 0 && qAlpha(img.pixel(last, 0)) == 0, path + ": corners are not clear");
+    check(qAlpha(img.pixel(img.width() / 2, img.height() / 2)) == 255, path + ": middle is not opaque");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -153,8 +165,8 @@ int main(int argc, char** argv)
     checkFonts();
 
     const QDir out(args[1]);
-    const QString graph = out.filePath("Graph"), program = out.filePath("program");
-    if (!QDir().mkpath(graph) || !QDir().mkpath(program)) {
+    const QString graph = out.filePath("Graph"), program = out.filePath("program"), icons = out.filePath("icons");
+    if (!QDir().mkpath(graph) || !QDir().mkpath(program) || !QDir().mkpath(icons)) {
         std::fprintf(stderr, "artgen: cannot create folders in %s\n", qPrintable(args[1]));
         return 1;
     }
@@ -189,6 +201,12 @@ int main(int argc, char** argv)
     saveBmp(renderBack(), pr("Back.bmp"));
     savePng(renderIcon(), pr("Icon.png"));
     checkIcon(pr("Icon.png"));
+    // The desktop's sizes of the icon; 32 x 32 is the window icon itself.
+    for (int size : {48, 64, 128, 256}) {
+        const QString path = icons + QStringLiteral("/kalvo2-%1.png").arg(size);
+        savePng(renderDesktopIcon(size), path);
+        checkDesktopIcon(path);
+    }
 
     if (args.size() == 4)
         check(renderPreview(glyphs).save(args[3], "PNG"), args[3]);

@@ -1,0 +1,85 @@
+// An installed game: its own files come from the data folder, the saves and
+// the records go to the player's folder, and the working folder is left
+// alone.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "GameFiles.h"
+#include "GameFixture.h"
+#include "SaveFile.h"
+
+namespace kalvo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh empty folder beside the game folder, removed with the test.
+class EmptyFolder {
+ public:
+  explicit EmptyFolder(const fs::path& beside, const std::string& tag)
+      : path_(beside.string() + "-" + tag) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~EmptyFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::vector<std::string> filesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class InstalledGame : public GameFixture {
+ protected:
+  void SetUp() override {
+    setGameFolders({folder.path(), player.path()});
+    fs::current_path(working.path());
+    GameFixture::SetUp();
+  }
+  void TearDown() override { setGameFolders({}); }
+
+  EmptyFolder player{folder.path(), "player"};
+  EmptyFolder working{folder.path(), "working"};
+};
+
+TEST_F(InstalledGame, ReadsItsFirmsFromTheDataFolder) {
+  EXPECT_EQ(game().FirmNames[1].str(), "АО \"Фирма 1\"");
+  EXPECT_TRUE(display.errors().empty());
+}
+
+TEST_F(InstalledGame, SavesAndRecordsOnlyInThePlayersFolder) {
+  const std::vector<std::string> gameFiles = filesIn(folder.path());
+  setUpGame({"Анна", "Борис"}, "1");
+  ASSERT_TRUE(display.click(Ctl::Save));
+  ASSERT_TRUE(display.click({Ctl::SlotButton, 3}));
+  display.type({Ctl::SlotEdit, 3}, "Дома");
+  ASSERT_TRUE(display.click(Ctl::SaodChange));
+  game().MoveNo = 2;
+  game().CurPlayer = 2;
+  game().Mode = mode::Guess2;
+  game().MovePhase = 2;
+  no();
+  ASSERT_EQ(game().Mode, "ending");
+
+  EXPECT_TRUE(display.errors().empty());
+  EXPECT_EQ(filesIn(player.path()), (std::vector<std::string>{"records.kvf", "saved.kvf"}));
+  EXPECT_EQ(TSaveFile::readFile().slotName(3), "Дома");
+  EXPECT_EQ(filesIn(folder.path()), gameFiles) << "the data folder is never written";
+  EXPECT_TRUE(filesIn(working.path()).empty());
+}
+
+}  // namespace
+}  // namespace kalvo::test
