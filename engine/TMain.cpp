@@ -5,6 +5,18 @@
 
 namespace kalvo {
 
+namespace {
+
+// Six consecutive catalogue entries from a random first one (1..21), in
+// catalogue order.
+void drawFirms(GameState& game, Random& random) {
+  constexpr int firstChoices = CatalogSize - FirmCount + 1;  // 21
+  const int first = random.draw(firstChoices) + 1;
+  for (int j = 1; j <= FirmCount; ++j) game.FirmNames[j] = game.FirmCatalog[first + j - 1];
+}
+
+}  // namespace
+
 TMain::TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random)
     : display_(display), audio_(audio), help_(help), random_(random) {}
 

@@ -5,6 +5,11 @@
 // typewriter, Clndr calendar). It reaches the outside only through the
 // Display, AudioPlayer, HelpViewer and Random it is given.
 //
+// It is the engine layer: it uses the file codecs (files/: text files,
+// news, saved games, records), the computer's pure rules (computer/) and the
+// base below both (base/: the state, texts, numbers, errors, file names and
+// the window's layout), and nothing of the window (window/), which uses it.
+//
 // One move of a human, in order of events: the move timer finds "move.1",
 // names the player and asks "Продаёшь акции ?"; Yes, No, the firm buttons and
 // the keypad run the selling and buying questions; No to the last buying

@@ -21,10 +21,4 @@ void readFirmCatalog(GameState& game) {
   fill(game.FirmCatalog, CatalogFile, FirmName::capacity);
 }
 
-void drawFirms(GameState& game, Random& random) {
-  constexpr int firstChoices = CatalogSize - FirmCount + 1;  // 21
-  const int first = random.draw(firstChoices) + 1;
-  for (int j = 1; j <= FirmCount; ++j) game.FirmNames[j] = game.FirmCatalog[first + j - 1];
-}
-
 }  // namespace kalvo

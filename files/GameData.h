@@ -3,7 +3,6 @@
 // from which the six firms in play are drawn.
 
 #include "GameState.h"
-#include "Random.h"
 
 namespace kalvo {
 
@@ -14,9 +13,5 @@ inline constexpr const char* CatalogFile = "Firms.kvf";
 // Throws FileError naming the file when it cannot be read.
 void readJokes(GameState& game);
 void readFirmCatalog(GameState& game);
-
-// Six consecutive catalogue entries from a random first one (1..21), in
-// catalogue order. The caller seeds the generator first.
-void drawFirms(GameState& game, Random& random);
 
 }  // namespace kalvo
