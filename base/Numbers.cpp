@@ -91,7 +91,10 @@ std::string calculatorText(double value) {
   std::string text = value < 0 ? "-" : "";
   if (exponent >= -4 && exponent < 15) {
     if (exponent < 0) {
-      text += "0" + std::string(1, DecimalSeparator) + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+      text += '0';
+      text += DecimalSeparator;
+      text.append(static_cast<std::size_t>(-exponent - 1), '0');
+      text += digits;
     } else {
       const auto whole = static_cast<std::size_t>(exponent) + 1;
       if (digits.size() <= whole) {

@@ -1,6 +1,7 @@
-// The music synthesiser: the seven WAV files it writes are read back from a
-// temporary folder and checked as a player would see them. Rendering takes a
-// couple of seconds, so one test renders once and checks everything.
+// The music synthesiser: the seven WAV files the build wrote into the game
+// folder are checked as a player would hear them, and short excerpts are
+// rendered here, since rendering whole pieces again would only repeat the
+// build.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -148,20 +149,13 @@ double correlation(const std::vector<double>& a, const std::vector<double>& b) {
   return ab / std::sqrt(aa * bb + 1e-12);
 }
 
-struct TempFolder {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("kalvo2-synth-" + std::to_string(::getpid()));
-  ~TempFolder() { std::filesystem::remove_all(path); }
-};
-
-TEST(Synth, WritesSevenDistinctPiecesOfOneToTwoMinutes) {
+TEST(Synth, TheBuildWritesSevenDistinctPiecesOfOneToTwoMinutes) {
   ASSERT_EQ(pieceCount(), 7);
-  TempFolder folder;
-  writeAllPieces(folder.path);
+  const std::filesystem::path folder = std::filesystem::path(KALVO_GAME_DIR) / "Audio";
   std::vector<WavFile> files;
   for (int i = 1; i <= 7; ++i) {
     SCOPED_TRACE("piece " + std::to_string(i));
-    files.push_back(readWav(folder.path / (std::to_string(i) + ".wav")));
+    files.push_back(readWav(folder / (std::to_string(i) + ".wav")));
     const WavFile& f = files.back();
     expectPcmHeader(f.bytes);
     EXPECT_GE(f.seconds(), 60.0);
@@ -177,8 +171,11 @@ TEST(Synth, WritesSevenDistinctPiecesOfOneToTwoMinutes) {
 }
 
 TEST(Synth, RendersTheSameBytesEveryTime) {
-  const int march = 5;  // the shortest piece
-  EXPECT_EQ(encodeWav(renderPiece(march)), encodeWav(renderPiece(march)));
+  for (int piece = 0; piece < pieceCount(); ++piece) {
+    const Audio excerpt = renderExcerpt(piece, 3.0);
+    EXPECT_EQ(excerpt.left.size(), static_cast<std::size_t>(3 * kSampleRate)) << piece;
+    EXPECT_EQ(encodeWav(excerpt), encodeWav(renderExcerpt(piece, 3.0))) << piece;
+  }
 }
 
 TEST(Notation, ReadsPitchesAndLengthsAndRejectsAWrongBar) {

@@ -20,8 +20,8 @@ TEST(FixedText, KeepsTheFirstNCharactersNotBytes) {
 
 TEST(FixedText, ConsoleLineHoldsThirtyCharacters) {
   GameState g;
-  g.ConsoleLine = std::string(29, '7') + "89";
-  EXPECT_EQ(g.ConsoleLine.str(), std::string(29, '7') + "8");
+  g.ConsoleLine = std::string(29, '7').append("89");
+  EXPECT_EQ(g.ConsoleLine.str(), std::string(29, '7').append("8"));
 }
 
 TEST(Utf8, CutsBrokenSequencesWithoutSplittingOrLosingBytes) {

@@ -221,9 +221,10 @@ double Score::lengthSeconds() const {
   return end + kTail;
 }
 
-Audio Score::render() const {
+Audio Score::render(double upToSeconds) const {
   Audio audio;
-  const std::size_t frames = static_cast<std::size_t>(lengthSeconds() * kSampleRate);
+  const std::size_t frames =
+      static_cast<std::size_t>(std::min(lengthSeconds(), upToSeconds) * kSampleRate);
   audio.left.assign(frames, 0.0f);
   audio.right.assign(frames, 0.0f);
   std::vector<float> send(frames, 0.0f);
@@ -235,6 +236,7 @@ Audio Score::render() const {
     for (std::size_t n = 0; n < tracks_[t].notes.size(); ++n) {
       const Note& note = tracks_[t].notes[n];
       const Placed placed = place(t, n);
+      if (placed.start >= upToSeconds) continue;
       renderNote(voice.timbre, {midiToFreq(note.midi), placed.velocity, placed.gate, placed.seed}, sound,
                  cache);
       // Equal-power pan, so a voice keeps its loudness wherever it stands.

@@ -59,7 +59,8 @@ class Score {
   double seconds(double beat) const;
   // Length of the rendered audio, including the tail of the last notes.
   double lengthSeconds() const;
-  Audio render() const;
+  // The whole piece, or only its first `upToSeconds`, finished as a piece.
+  Audio render(double upToSeconds = 1e9) const;
 
  private:
   struct TempoMark {

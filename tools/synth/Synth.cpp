@@ -50,6 +50,11 @@ Audio renderPiece(int index) {
   return kPieces[index].write().render();
 }
 
+Audio renderExcerpt(int index, double seconds) {
+  if (index < 0 || index >= kCount) throw std::out_of_range("no such piece");
+  return kPieces[index].write().render(seconds);
+}
+
 std::vector<Audio> renderAllPieces(unsigned threads) {
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   threads = std::min<unsigned>(threads, kCount);

@@ -21,6 +21,10 @@ PieceInfo pieceInfo(int index);  // index 0 .. pieceCount() - 1
 // Renders one piece, finished: faded out at its end, peak at -1 dBFS.
 Audio renderPiece(int index);
 
+// Renders the first seconds of a piece, finished as the whole one is: the
+// cheap way to check the synthesis.
+Audio renderExcerpt(int index, double seconds);
+
 // Renders every piece, spread over up to `threads` threads (0: one per core).
 std::vector<Audio> renderAllPieces(unsigned threads = 0);
 
