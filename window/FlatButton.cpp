@@ -2,27 +2,10 @@
 
 #include <QPainter>
 
+#include "Bevel.h"
 #include "Glyphs.h"
 
 namespace kalvo {
-
-namespace {
-const QColor kLight(0xFF, 0xFF, 0xFF);
-const QColor kShadow(0x80, 0x80, 0x80);
-
-// A one-pixel bevel: light on the top and left edges for a raised look,
-// on the bottom and right for a sunken one.
-void drawBevel(QPainter& painter, const QRect& r, bool sunken) {
-  const QColor& topLeft = sunken ? kShadow : kLight;
-  const QColor& bottomRight = sunken ? kLight : kShadow;
-  painter.setPen(topLeft);
-  painter.drawLine(r.topLeft(), r.topRight());
-  painter.drawLine(r.topLeft(), r.bottomLeft());
-  painter.setPen(bottomRight);
-  painter.drawLine(r.bottomLeft(), r.bottomRight());
-  painter.drawLine(r.topRight(), r.bottomRight());
-}
-}  // namespace
 
 FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent) {
   setAttribute(Qt::WA_Hover);
@@ -58,12 +41,12 @@ void FlatButton::paintEvent(QPaintEvent*) {
   paintCaption(painter, shift);
 }
 
+// A flat key shows a one-pixel frame only when pressed or under the mouse.
 void FlatButton::paintFrame(QPainter& painter) const {
-  const QRect r = rect();
   if (drawnSunken())
-    drawBevel(painter, r, true);
+    drawBevel(painter, rect(), 1, BevelLook::Lowered);
   else if (isEnabled() && underMouse())
-    drawBevel(painter, r, false);
+    drawBevel(painter, rect(), 1, BevelLook::Raised);
 }
 
 void FlatButton::paintGlyph(QPainter& painter, QPoint shift) const {
@@ -89,9 +72,9 @@ void FlatButton::paintCaption(QPainter& painter, QPoint shift) const {
   QFont crisp = font();
   crisp.setStyleStrategy(QFont::NoAntialias);
   painter.setFont(crisp);
-  painter.setPen(kLight);
+  painter.setPen(BevelLight);
   painter.drawText(r.translated(1, 1), flags, text());
-  painter.setPen(kShadow);
+  painter.setPen(BevelShadow);
   painter.drawText(r, flags, text());
 }
 
