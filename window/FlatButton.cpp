@@ -1,6 +1,7 @@
 #include "FlatButton.h"
 
 #include <QPainter>
+#include <QTimer>
 
 #include "Glyphs.h"
 
@@ -9,6 +10,8 @@ namespace kalvo {
 namespace {
 const QColor kLight(0xFF, 0xFF, 0xFF);
 const QColor kShadow(0x80, 0x80, 0x80);
+// About as long as a mouse click holds a key down.
+constexpr int kFlashMilliseconds = 100;
 
 // A one-pixel bevel: light on the top and left edges for a raised look,
 // on the bottom and right for a sunken one.
@@ -46,9 +49,26 @@ void FlatButton::setLowered(bool lowered) {
   update();
 }
 
+void FlatButton::flashPressed() {
+  if (!flash_) {
+    flash_ = new QTimer(this);
+    flash_->setSingleShot(true);
+    flash_->setInterval(kFlashMilliseconds);
+    connect(flash_, &QTimer::timeout, this, [this] {
+      flashing_ = false;
+      update();
+    });
+  }
+  flashing_ = true;
+  flash_->start();
+  update();
+}
+
 QSize FlatButton::sizeHint() const { return glyph_.isNull() ? QSize(23, 22) : glyph_.size(); }
 
-bool FlatButton::drawnSunken() const { return lowered_ || (isDown() && isEnabled()); }
+bool FlatButton::drawnSunken() const {
+  return lowered_ || ((isDown() || flashing_) && isEnabled());
+}
 
 void FlatButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Fonts.h"
+#include "KeyboardPlay.h"
 #include "ProgramPictures.h"
 
 namespace kalvo {
@@ -14,6 +15,7 @@ namespace kalvo {
 MainWindow::MainWindow() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setUpWindow();
   buildControls();
+  new KeyboardPlay(*this);
 }
 
 // Timers must not tick into a sink that is being torn down with us.

@@ -7,7 +7,8 @@
 // Subjects by file: MainWindow.cpp (the window and finding controls),
 // MainWindowBuild.cpp (widgets from table rows and from NewControl),
 // MainWindowControls.cpp (texts, states, pictures, places),
-// MainWindowEvents.cpp (clicks, groups, timers, boxes, waiting, leaving).
+// MainWindowEvents.cpp (clicks, groups, timers, boxes, waiting, leaving),
+// KeyboardPlay.cpp (keys of the keyboard that press the on-screen keys).
 
 #include <QPointer>
 #include <QWidget>
