@@ -57,6 +57,7 @@ void TMain::PassTurn() {
   say("");
   display_.plainMessage("Переход хода !");
   ++game_.MoveNo;
+  newspaperAfterMove();
   showMoveCounter();
   game_.CurPlayer = static_cast<Byte>(game_.CurPlayer % game_.PlayerCount + 1);
   display_.setEnabled(Ctl::Save, true);

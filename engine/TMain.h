@@ -23,6 +23,7 @@
 // MarketEvent.cpp (the event and the firm choices), Rules.cpp (rate limits
 // and money), Music.cpp (music player), Leaving.cpp (help, jokes, leaving),
 // EndGame.cpp (valuation and records), Calendar.cpp (the date and its news),
+// Newspaper.cpp (the desk's newspaper),
 // files/SavePanel.cpp (saving and loading) and computer/ (the computer's move).
 
 #include <functional>
@@ -35,6 +36,7 @@
 #include "EventSink.h"
 #include "GameState.h"
 #include "HelpViewer.h"
+#include "Newspaper.h"
 #include "Random.h"
 #include "SaveFile.h"
 
@@ -118,6 +120,11 @@ class TMain : public EventSink {
   // Leaving the game: the music stops and the window closes.
   void leaveGame();
 
+  // The desk's newspaper: a game starts or is loaded, a move ends, news.
+  void openNewspaper(std::string_view headline);
+  void newspaperAfterMove();
+  void newspaperHeadline(std::string_view text);
+
  private:
   template <typename Handler>
   void guarded(Handler&& handler);
@@ -174,6 +181,7 @@ class TMain : public EventSink {
   FirmChooser chooser_;
   TSaveFile saveFile_;              // the saved games as last read
   Table<bool, SlotCount> slotEdits_;  // the slots that have a name field now
+  Newspaper newspaper_;
   bool leaving_ = false;              // the window is closing
   Display& display_;
   AudioPlayer& audio_;

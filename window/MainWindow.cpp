@@ -8,6 +8,7 @@
 
 #include "Fonts.h"
 #include "KeyboardPlay.h"
+#include "NewspaperView.h"
 #include "ProgramPictures.h"
 
 namespace kalvo {
@@ -15,6 +16,9 @@ namespace kalvo {
 MainWindow::MainWindow() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setUpWindow();
   buildControls();
+  // The newspaper lies on the desk: above the background, under the rest.
+  newspaper_ = new NewspaperView(this);
+  newspaper_->stackUnder(require(Ctl::Console));
   new KeyboardPlay(*this);
 }
 
@@ -84,6 +88,8 @@ void MainWindow::destroy(Control c) {
   w->setObjectName(QString());
   w->deleteLater();
 }
+
+void MainWindow::showNewspaper(const NewspaperPage& page) { newspaper_->showPage(page); }
 
 int MainWindow::screenWidth() const {
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -8,6 +8,7 @@
 // MainWindowBuild.cpp (widgets from table rows and from NewControl),
 // MainWindowControls.cpp (texts, states, pictures, places),
 // MainWindowEvents.cpp (clicks, groups, timers, boxes, waiting, leaving),
+// NewspaperView.cpp (the desk's newspaper over the background),
 // KeyboardPlay.cpp (keys of the keyboard that press the on-screen keys).
 
 #include <QPointer>
@@ -25,6 +26,7 @@ class QTimer;
 namespace kalvo {
 
 class FlatButton;
+class NewspaperView;
 
 class MainWindow : public QWidget, public Display {
   Q_OBJECT
@@ -64,6 +66,7 @@ class MainWindow : public QWidget, public Display {
   void processPendingEvents() override;
   int screenWidth() const override;
   void closeWindow() override;
+  void showNewspaper(const NewspaperPage& page) override;
 
  private:
   // MainWindow.cpp
@@ -101,6 +104,7 @@ class MainWindow : public QWidget, public Display {
   std::map<Control, QPointer<QWidget>> widgets_;
   std::map<Ctl, QTimer*> timers_;
   EventSink* sink_ = nullptr;
+  NewspaperView* newspaper_ = nullptr;
 };
 
 template <typename W>
