@@ -64,7 +64,10 @@ void FlatButton::flashPressed() {
   update();
 }
 
-QSize FlatButton::sizeHint() const { return glyph_.isNull() ? QSize(23, 22) : glyph_.size(); }
+QSize FlatButton::sizeHint() const { return glyph_.isNull() ? QSize(23, 22) : glyphSize(); }
+
+// In the window's pixels: a glyph of the large set has four times the pixels.
+QSize FlatButton::glyphSize() const { return glyph_.deviceIndependentSize().toSize(); }
 
 bool FlatButton::drawnSunken() const {
   return lowered_ || ((isDown() || flashing_) && isEnabled());
@@ -91,7 +94,8 @@ void FlatButton::paintGlyph(QPainter& painter, QPoint shift) const {
   if (picture.isNull()) return;
   // The embossed copy is one pixel larger for its shadow; centre the glyph
   // itself, not the shadow.
-  const QPoint corner((width() - glyph_.width()) / 2, (height() - glyph_.height()) / 2);
+  const QSize size = glyphSize();
+  const QPoint corner((width() - size.width()) / 2, (height() - size.height()) / 2);
   painter.drawImage(corner + shift, picture);
 }
 

@@ -48,6 +48,7 @@ class FlatButton : public QAbstractButton {
 
  private:
   bool drawnSunken() const;
+  QSize glyphSize() const;
   void paintFrame(QPainter& painter) const;
   void paintGlyph(QPainter& painter, QPoint shift) const;
   void paintCaption(QPainter& painter, QPoint shift) const;

@@ -9,11 +9,14 @@
 #include "Fonts.h"
 #include "KeyboardPlay.h"
 #include "NewspaperView.h"
+#include "PictureScale.h"
 #include "ProgramPictures.h"
 
 namespace kalvo {
 
-MainWindow::MainWindow() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+MainWindow::MainWindow()
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      pictureScale_(screenPictureScale()) {
   setUpWindow();
   buildControls();
   // The newspaper lies on the desk: above the background, under the rest.

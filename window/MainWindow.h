@@ -38,6 +38,11 @@ class MainWindow : public QWidget, public Display {
   // Events go nowhere until a sink is set.
   void setEventSink(EventSink* sink) { sink_ = sink; }
 
+  // 2 when the window loads the large pictures of "Graph\@2x", else 1;
+  // chosen for the screen at start-up.
+  int pictureScale() const { return pictureScale_; }
+  void setPictureScale(int scale) { pictureScale_ = scale; }
+
   // The widget of a control, nullptr when it has none (a timer, a control
   // that was destroyed or never created).
   QWidget* widgetOf(Control c) const;
@@ -77,6 +82,9 @@ class MainWindow : public QWidget, public Display {
   QTimer* requireTimer(Ctl timer) const;
   void forget(QWidget* gone);
 
+  // MainWindowControls.cpp
+  QImage readGamePicture(const std::string& gameFile, bool keyed) const;
+
   // MainWindowBuild.cpp
   void buildControls();
   void buildTimer(const ControlDesc& d);
@@ -105,6 +113,7 @@ class MainWindow : public QWidget, public Display {
   std::map<Ctl, QTimer*> timers_;
   EventSink* sink_ = nullptr;
   NewspaperView* newspaper_ = nullptr;
+  int pictureScale_ = 1;
 };
 
 template <typename W>
