@@ -97,9 +97,11 @@ void TMain::tellNews() {
   const int firm = random_.draw(FirmCount) + 1;
   const std::string& name = game_.FirmNames[firm].str();
   if (inSeason(name, game_.Month)) {
-    tell("В это время года дела организации  " + name +
-                          "\r        идут как нельзя лучше.");
+    const std::string news = "В это время года дела организации  " + name +
+                             "\r        идут как нельзя лучше.";
+    tell(news);
     moveRateByNews(firm, 10 * (1 + random_.draw(7)));
+    newspaperHeadline(news);
     return;
   }
   random_.randomize();
@@ -114,6 +116,7 @@ void TMain::tellNews() {
   if (item->Sign == "+") change = 10 * (1 + random_.draw(5));
   if (item->Sign == "-") change = -10 * (1 + random_.draw(5));
   moveRateByNews(concerned, change);
+  newspaperHeadline(item->Text);
 }
 
 }  // namespace kalvo

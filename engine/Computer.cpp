@@ -56,6 +56,7 @@ void TMain::computerMarketEvent() {
     computerNamesThreeFirms();
   else
     computerNamesOneFirm();
+  newspaperHeadline(eventHeadline(game_));
 }
 
 // The event firm rises by 100; X, Y and Z fall by 30, 20 and 10.

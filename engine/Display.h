@@ -11,6 +11,7 @@
 
 #include "ControlTable.h"
 #include "Controls.h"
+#include "Newspaper.h"
 
 namespace kalvo {
 
@@ -83,6 +84,10 @@ class Display {
   virtual int screenWidth() const = 0;
   // Hides the window and ends the program once the handler returns.
   virtual void closeWindow() = 0;
+
+  // Prints the page on the desk's newspaper, over its printed picture.
+  // Called only when the page has changed.
+  virtual void showNewspaper(const NewspaperPage& page) = 0;
 };
 
 }  // namespace kalvo

@@ -33,27 +33,35 @@ Int amountDraw(Random& random) { return 10 * (random.draw(6) + 1); }
 Announcement applyEvent(GameState& game) {
   Int& rate = game.Rates[game.EventFirm].Rate;
   const std::string a1 = decimal(game.EventAmount1), a2 = decimal(game.EventAmount2);
+  const std::string change = eventChangeText(game);
   if (game.EventKind == 0) {
     rate += 100;
-    return {{"+ 100", "X - 30", "Y - 20", "Z - 10"}, "вырос на 100 ед.    ", PromptX, mode::SelectX};
+    return {{"+ 100", "X - 30", "Y - 20", "Z - 10"}, change, PromptX, mode::SelectX};
   }
   if (game.EventKind == 1 && game.EventSub == 0) {
     rate *= 2;
-    return {{"x 2", "X : 2", "", ""}, "умножен вдвое       ", PromptX, mode::SelectX1};
+    return {{"x 2", "X : 2", "", ""}, change, PromptX, mode::SelectX1};
   }
   if (game.EventKind == 1) {
     rate = halved(rate);
-    return {{": 2", "", "Y x 2", ""}, "уменьшен вдвое      ", PromptY, mode::SelectY1};
+    return {{": 2", "", "Y x 2", ""}, change, PromptY, mode::SelectY1};
   }
   if (game.EventSub == 0) {
     rate += game.EventAmount1;
-    return {{"+ " + a1, "", "", "X - " + a2}, "поднялся на " + a1 + " ед. ", PromptX, mode::SelectX2};
+    return {{"+ " + a1, "", "", "X - " + a2}, change, PromptX, mode::SelectX2};
   }
   rate -= game.EventAmount1;
-  return {{"- " + a1, "Y + " + a2, "", ""}, "упал на " + a1 + " ед.    ", PromptY, mode::SelectY2};
+  return {{"- " + a1, "Y + " + a2, "", ""}, change, PromptY, mode::SelectY2};
 }
 
 }  // namespace
+
+std::string eventChangeText(const GameState& game) {
+  const std::string a1 = decimal(game.EventAmount1);
+  if (game.EventKind == 0) return "вырос на 100 ед.    ";
+  if (game.EventKind == 1) return game.EventSub == 0 ? "умножен вдвое       " : "уменьшен вдвое      ";
+  return game.EventSub == 0 ? "поднялся на " + a1 + " ед. " : "упал на " + a1 + " ед.    ";
+}
 
 bool TMain::isFirmChoice(std::string_view m) {
   return m == mode::SelectX || m == mode::SelectY || m == mode::SelectZ ||
@@ -80,6 +88,7 @@ void TMain::startMarketEvent() {
   const Announcement shown = applyEvent(game_);
   Correct();
   Totablo();
+  newspaperHeadline(eventHeadline(game_));
   const Ctl labels[] = {Ctl::Do1, Ctl::Do2, Ctl::Do3, Ctl::Do4};
   for (std::size_t i = 0; i < 4; ++i) {
     display_.setShown(labels[i], !shown.labels[i].empty());

@@ -63,6 +63,7 @@ void TMain::PassTurn() {
   say("");
   tell("Переход хода !");
   ++game_.MoveNo;
+  newspaperAfterMove();
   showMoveCounter();
   game_.CurPlayer = static_cast<Byte>(game_.CurPlayer % game_.PlayerCount + 1);
   display_.setEnabled(Ctl::Save, true);

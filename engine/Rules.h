@@ -3,6 +3,8 @@
 // game state, each tested with a table of cases. Sums and products are taken
 // in 64 bits on the way, so no typed count can make them wrap.
 
+#include <string>
+
 #include "GameState.h"
 
 namespace kalvo {
@@ -23,6 +25,10 @@ void payForShares(TPlayer& player, Int count, Int rate);
 // A halved rate: the half rounded to even, then raised by 5 when it does not
 // end in 0, so that a multiple of 10 stays one (110 -> 60, 10 -> 10).
 Int halved(Int rate);
+
+// How the console tells the change of the event firm's rate, as the
+// event's kind, variant and first amount make it ("вырос на 100 ед.    ").
+std::string eventChangeText(const GameState& game);
 
 // What a player owns in rubles at the current rates: rubles, shares and
 // currency together, in 64 bits.

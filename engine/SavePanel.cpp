@@ -131,6 +131,7 @@ void TMain::loadGame(int slot) {
   closeSlots();
   display_.setTimerRunning(Ctl::Clndr, true);
   game_.Mode = mode::Move1;
+  openNewspaper("Торги продолжаются");
 }
 
 // The file is replaced whole or not at all. A save that cannot be written

@@ -111,6 +111,7 @@ void TMain::takePlayers() {
   display_.destroy(Ctl::Panel);  // the setup cannot be shown again
   showMoveCounter();
   display_.setTimerRunning(Ctl::Clndr, true);
+  openNewspaper("Торги открыты");
 }
 
 // The moves per player and the typing speed from the panel. A number of

@@ -32,8 +32,8 @@
 // firm choices and the rate limits), Computer.cpp (the computer's move),
 // Calculator.cpp (the pocket calculator), Music.cpp (music player),
 // Leaving.cpp (help, jokes, leaving), EndGame.cpp (valuation and records),
-// Calendar.cpp (the date and its news) and SavePanel.cpp (saving and
-// loading).
+// Calendar.cpp (the date and its news), Newspaper.cpp (the desk's
+// newspaper) and SavePanel.cpp (saving and loading).
 
 #include <functional>
 #include <optional>
@@ -47,6 +47,7 @@
 #include "GameState.h"
 #include "HelpViewer.h"
 #include "NestedWaits.h"
+#include "Newspaper.h"
 #include "Random.h"
 #include "SaveFile.h"
 
@@ -128,6 +129,11 @@ class TMain : public EventSink {
   // Leaving the game: the music stops and the window closes.
   void leaveGame();
 
+  // The desk's newspaper: a game starts or is loaded, a move ends, news.
+  void openNewspaper(std::string_view headline);
+  void newspaperAfterMove();
+  void newspaperHeadline(std::string_view text);
+
  private:
   template <typename Handler>
   void guarded(Handler&& handler);
@@ -196,6 +202,7 @@ class TMain : public EventSink {
   FirmChooser chooser_;
   TSaveFile saveFile_;              // the saved games as last read
   Table<bool, SlotCount> slotEdits_;  // the slots that have a name field now
+  Newspaper newspaper_;
   bool leaving_ = false;              // the window is closing
   bool markerFaultShown_ = false;     // a marker picture failed and was reported
   Display& display_;

@@ -1,11 +1,17 @@
 #include "FlatButton.h"
 
 #include <QPainter>
+#include <QTimer>
 
 #include "Bevel.h"
 #include "Glyphs.h"
 
 namespace kalvo {
+
+namespace {
+// About as long as a mouse click holds a key down.
+constexpr int kFlashMilliseconds = 100;
+}  // namespace
 
 FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent) {
   setAttribute(Qt::WA_Hover);
@@ -29,9 +35,29 @@ void FlatButton::setLowered(bool lowered) {
   update();
 }
 
-QSize FlatButton::sizeHint() const { return glyph_.isNull() ? QSize(23, 22) : glyph_.size(); }
+void FlatButton::flashPressed() {
+  if (!flash_) {
+    flash_ = new QTimer(this);
+    flash_->setSingleShot(true);
+    flash_->setInterval(kFlashMilliseconds);
+    connect(flash_, &QTimer::timeout, this, [this] {
+      flashing_ = false;
+      update();
+    });
+  }
+  flashing_ = true;
+  flash_->start();
+  update();
+}
 
-bool FlatButton::drawnSunken() const { return lowered_ || (isDown() && isEnabled()); }
+QSize FlatButton::sizeHint() const { return glyph_.isNull() ? QSize(23, 22) : glyphSize(); }
+
+// In the window's pixels: a glyph of the large set has four times the pixels.
+QSize FlatButton::glyphSize() const { return glyph_.deviceIndependentSize().toSize(); }
+
+bool FlatButton::drawnSunken() const {
+  return lowered_ || ((isDown() || flashing_) && isEnabled());
+}
 
 void FlatButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -54,7 +80,8 @@ void FlatButton::paintGlyph(QPainter& painter, QPoint shift) const {
   if (picture.isNull()) return;
   // The embossed copy is one pixel larger for its shadow; centre the glyph
   // itself, not the shadow.
-  const QPoint corner((width() - glyph_.width()) / 2, (height() - glyph_.height()) / 2);
+  const QSize size = glyphSize();
+  const QPoint corner((width() - size.width()) / 2, (height() - size.height()) / 2);
   painter.drawImage(corner + shift, picture);
 }
 

@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QImage>
 
+class QTimer;
+
 namespace kalvo {
 
 class FlatButton : public QAbstractButton {
@@ -34,6 +36,11 @@ class FlatButton : public QAbstractButton {
   void setLowered(bool lowered);
   bool isLowered() const { return lowered_; }
 
+  // Shows the pressed look for a moment, as a key pressed on the keyboard
+  // instead of with the mouse; the lowered state of a group is not touched.
+  void flashPressed();
+  bool isFlashing() const { return flashing_; }
+
   QSize sizeHint() const override;
 
  protected:
@@ -41,6 +48,7 @@ class FlatButton : public QAbstractButton {
 
  private:
   bool drawnSunken() const;
+  QSize glyphSize() const;
   void paintFrame(QPainter& painter) const;
   void paintGlyph(QPainter& painter, QPoint shift) const;
   void paintCaption(QPainter& painter, QPoint shift) const;
@@ -50,6 +58,8 @@ class FlatButton : public QAbstractButton {
   QColor captionColour_ = Qt::black;
   Group group_ = Group::None;
   bool lowered_ = false;
+  bool flashing_ = false;
+  QTimer* flash_ = nullptr;  // made at the first flash
 };
 
 }  // namespace kalvo

@@ -29,12 +29,14 @@ bool isDarkStroke(QRgb pixel) {
 QImage embossedGlyph(const QImage& glyph) {
   if (glyph.isNull()) return {};
   const QImage source = glyph.convertToFormat(QImage::Format_ARGB32);
-  QImage out(source.width() + 1, source.height() + 1, QImage::Format_ARGB32);
+  const int pixel = qMax(1, qRound(glyph.devicePixelRatio()));
+  QImage out(source.width() + pixel, source.height() + pixel, QImage::Format_ARGB32);
+  out.setDevicePixelRatio(glyph.devicePixelRatio());
   out.fill(Qt::transparent);
   // The white shadow first, then the grey stroke over it, as light falling
   // from the upper left would draw an engraved mark.
   for (const QRgb colour : {kEmbossLight, kEmbossDark}) {
-    const int shift = colour == kEmbossLight ? 1 : 0;
+    const int shift = colour == kEmbossLight ? pixel : 0;
     for (int y = 0; y < source.height(); ++y)
       for (int x = 0; x < source.width(); ++x)
         if (isDarkStroke(source.pixel(x, y))) out.setPixel(x + shift, y + shift, colour);

@@ -17,7 +17,8 @@ bool isDarkStroke(QRgb pixel);
 
 // The disabled look of a glyph (already keyed): one pixel wider and higher;
 // each dark stroke becomes grey (808080) with a white shadow one pixel to the
-// lower right; everything else is transparent.
+// lower right; everything else is transparent. Pixels of the window: a glyph
+// of the large set gets a shadow two of its own pixels away.
 QImage embossedGlyph(const QImage& glyph);
 
 }  // namespace kalvo

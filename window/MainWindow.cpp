@@ -7,13 +7,22 @@
 #include <stdexcept>
 
 #include "Fonts.h"
+#include "KeyboardPlay.h"
+#include "NewspaperView.h"
+#include "PictureScale.h"
 #include "ProgramPictures.h"
 
 namespace kalvo {
 
-MainWindow::MainWindow() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+MainWindow::MainWindow()
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      pictureScale_(screenPictureScale()) {
   setUpWindow();
   buildControls();
+  // The newspaper lies on the desk: above the background, under the rest.
+  newspaper_ = new NewspaperView(this);
+  newspaper_->stackUnder(require(Ctl::Console));
+  new KeyboardPlay(*this);
 }
 
 // Timers must not tick into a sink that is being torn down with us.
@@ -82,6 +91,8 @@ void MainWindow::destroy(Control c) {
   w->setObjectName(QString());
   w->deleteLater();
 }
+
+void MainWindow::showNewspaper(const NewspaperPage& page) { newspaper_->showPage(page); }
 
 int MainWindow::screenWidth() const {
   const QScreen* screen = QGuiApplication::primaryScreen();

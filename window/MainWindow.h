@@ -7,7 +7,9 @@
 // Subjects by file: MainWindow.cpp (the window and finding controls),
 // MainWindowBuild.cpp (widgets from table rows and from NewControl),
 // MainWindowControls.cpp (texts, states, pictures, places),
-// MainWindowEvents.cpp (clicks, groups, timers, boxes, waiting, leaving).
+// MainWindowEvents.cpp (clicks, groups, timers, boxes, waiting, leaving),
+// NewspaperView.cpp (the desk's newspaper over the background),
+// KeyboardPlay.cpp (keys of the keyboard that press the on-screen keys).
 
 #include <QPointer>
 #include <QWidget>
@@ -24,6 +26,7 @@ class QTimer;
 namespace kalvo {
 
 class FlatButton;
+class NewspaperView;
 
 class MainWindow : public QWidget, public Display {
   Q_OBJECT
@@ -34,6 +37,11 @@ class MainWindow : public QWidget, public Display {
 
   // Events go nowhere until a sink is set.
   void setEventSink(EventSink* sink) { sink_ = sink; }
+
+  // 2 when the window loads the large pictures of "Graph\@2x", else 1;
+  // chosen for the screen at start-up.
+  int pictureScale() const { return pictureScale_; }
+  void setPictureScale(int scale) { pictureScale_ = scale; }
 
   // The widget of a control, nullptr when it has none (a timer, a control
   // that was destroyed or never created).
@@ -63,6 +71,7 @@ class MainWindow : public QWidget, public Display {
   void processPendingEvents() override;
   int screenWidth() const override;
   void closeWindow() override;
+  void showNewspaper(const NewspaperPage& page) override;
 
  private:
   // MainWindow.cpp
@@ -72,6 +81,9 @@ class MainWindow : public QWidget, public Display {
   W* requireAs(Control c) const;
   QTimer* requireTimer(Ctl timer) const;
   void forget(QWidget* gone);
+
+  // MainWindowControls.cpp
+  QImage readGamePicture(const std::string& gameFile, bool keyed) const;
 
   // MainWindowBuild.cpp
   void buildControls();
@@ -100,6 +112,8 @@ class MainWindow : public QWidget, public Display {
   std::map<Control, QPointer<QWidget>> widgets_;
   std::map<Ctl, QTimer*> timers_;
   EventSink* sink_ = nullptr;
+  NewspaperView* newspaper_ = nullptr;
+  int pictureScale_ = 1;
 };
 
 template <typename W>

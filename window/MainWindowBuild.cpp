@@ -10,6 +10,7 @@
 #include "DisplayField.h"
 #include "FlatButton.h"
 #include "Fonts.h"
+#include "KeyboardPlay.h"
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "Pointers.h"
@@ -87,7 +88,7 @@ void MainWindow::setUpCommon(QWidget* w, const ControlDesc& d) {
   w->setGeometry(d.place.x, d.place.y, d.place.w, d.place.h);
   if (!d.fixedHeight) w->resize(d.place.w, QFontMetrics(w->font()).height());
   w->setAccessibleName(toQt(kalvo::accessibleName(d)));
-  if (!d.hint.empty()) w->setToolTip(toQt(d.hint));
+  if (!d.hint.empty()) w->setToolTip(KeyboardPlay::hintWithShortcut(d.id, toQt(d.hint)));
   applyPointer(w, d.pointer);
   w->setEnabled(d.enabled);
   w->setVisible(d.shown);

@@ -1,6 +1,7 @@
 // What the game does to single controls: texts, showing, enabling, lowered
 // buttons, radio groups, pictures, glyphs and places.
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "PictureFiles.h"
+#include "PictureScale.h"
 #include "QtText.h"
 #include "RadioGroup.h"
 
@@ -76,20 +78,34 @@ bool MainWindow::isDown(Control c) const { return requireAs<FlatButton>(c)->isLo
 
 int MainWindow::chosenItem(Control c) const { return requireAs<RadioGroup>(c)->chosenItem(); }
 
-// JPEG pictures are opaque; a bitmap on a transparent picture leaves out the
-// colour of its bottom-left pixel. The picture shown stays as it was when
-// the file cannot be read.
+// The large set's picture when the window uses it and has it, else the
+// standard one. A bitmap whose see-through colour counts (`keyed`) leaves out
+// the colour of its bottom-left pixel; JPEG pictures are opaque.
+QImage MainWindow::readGamePicture(const std::string& gameFile, bool keyed) const {
+  QString path = pathOf(gameFile);
+  int scale = 1;
+  if (pictureScale_ > 1) {
+    const QString large = pathOf(largePictureName(gameFile));
+    if (QFileInfo(large).isFile()) {
+      path = large;
+      scale = pictureScale_;
+    }
+  }
+  QImage picture = readPicture(path);
+  picture.setDevicePixelRatio(scale);
+  if (keyed && !isJpegName(path)) picture = withTransparentKey(picture);
+  return picture;
+}
+
+// The picture shown stays as it was when the file cannot be read.
 void MainWindow::loadPicture(Control c, const std::string& gameFile) {
   auto* box = requireAs<PictureBox>(c);
-  const QString path = pathOf(gameFile);
-  QImage picture = readPicture(path);
-  if (!isJpegName(path) && box->keysBitmaps()) picture = withTransparentKey(picture);
-  box->setPicture(std::move(picture));
+  box->setPicture(readGamePicture(gameFile, box->keysBitmaps()));
 }
 
 void MainWindow::loadGlyph(Control c, const std::string& gameFile) {
   auto* button = requireAs<FlatButton>(c);
-  button->setGlyph(withTransparentKey(readBitmap(pathOf(gameFile))));
+  button->setGlyph(readGamePicture(gameFile, true));
 }
 
 void MainWindow::place(Control c, const Placement& p) {

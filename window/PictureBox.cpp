@@ -23,11 +23,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
       painter.drawPixmap(rect(), shown_);
       break;
-    case PictureLook::Centred:
-      painter.drawPixmap(QPoint((width() - shown_.width()) / 2,
-                                (height() - shown_.height()) / 2),
+    case PictureLook::Centred: {
+      const QSize size = shown_.deviceIndependentSize().toSize();  // a large picture too
+      painter.drawPixmap(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2),
                          shown_);
       break;
+    }
     case PictureLook::Transparent:
     case PictureLook::None:
       painter.drawPixmap(QPoint(0, 0), shown_);

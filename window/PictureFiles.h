@@ -1,7 +1,8 @@
 #pragma once
 // Reading the game's picture files. A name ending in ".jpg" is a JPEG
-// picture, every other one (".bmp" and the "._ld" glyph files) an
-// uncompressed bitmap. Failures throw PictureError naming the file.
+// picture, one ending in ".png" (the large set's bitmaps) a PNG, every other
+// one (".bmp" and the "._ld" glyph files) an uncompressed bitmap. Failures
+// throw PictureError naming the file.
 
 #include <QImage>
 #include <QString>
@@ -11,6 +12,7 @@
 namespace kalvo {
 
 bool isJpegName(const QString& path);
+bool isPngName(const QString& path);
 
 // The error the game shows: "Не удаётся открыть файл <path>: <reason>".
 PictureError pictureError(const QString& path, const QString& reason);

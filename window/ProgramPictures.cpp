@@ -3,23 +3,47 @@
 #include <QPixmap>
 
 #include "Glyphs.h"
+#include "PictureScale.h"
 
 namespace kalvo {
 
+namespace {
+
+// The large set's picture on a screen of high density, when the build has it.
+QImage programPicture(const char* standard, const char* large, const char* format) {
+  const int scale = screenPictureScale();
+  if (scale > 1) {
+    QImage picture(QString::fromLatin1(large), "PNG");
+    if (!picture.isNull()) {
+      picture.setDevicePixelRatio(scale);
+      return picture;
+    }
+  }
+  return QImage(QString::fromLatin1(standard), format);
+}
+
+}  // namespace
+
+// Made once: every control with the game's pointer shares it. It is never
+// destroyed, so that it outlives the application object it needs.
 QCursor gameCursor() {
-  const QPixmap arrow(QStringLiteral(":/program/Cursor.png"));
-  if (arrow.isNull()) return QCursor(Qt::ArrowCursor);
-  return QCursor(arrow, 0, 0);
+  static const QCursor* const pointer = [] {
+    const QImage arrow = programPicture(":/program/Cursor.png", ":/program/@2x/Cursor.png", "PNG");
+    return arrow.isNull() ? new QCursor(Qt::ArrowCursor)
+                          : new QCursor(QPixmap::fromImage(arrow), 0, 0);
+  }();
+  return *pointer;
 }
 
 QIcon programIcon() {
-  const QPixmap icon(QStringLiteral(":/program/Icon.png"));
-  return icon.isNull() ? QIcon() : QIcon(icon);
+  QIcon icon;
+  for (const char* file : {":/program/Icon.png", ":/program/@2x/Icon.png"})
+    if (const QPixmap size(QString::fromLatin1(file)); !size.isNull()) icon.addPixmap(size);
+  return icon;
 }
 
 QImage backGlyph() {
-  const QImage glyph(QStringLiteral(":/program/Back.bmp"), "BMP");
-  return withTransparentKey(glyph);
+  return withTransparentKey(programPicture(":/program/Back.bmp", ":/program/@2x/Back.png", "BMP"));
 }
 
 }  // namespace kalvo

@@ -35,6 +35,9 @@ for f in Notebook.jpg Console.jpg Bloknote.jpg Calc.jpg Saod.jpg End.jpg Tablo.b
          C0 C1 C2 C3 C4 C5 C6 C7 C8 C9 Cc Cp Cm Cu Cd Cr; do
   case $f in *.*) ;; *) f=$f._ld ;; esac
   expected+=("usr/share/kalvo2/Graph/$f")
+  # The set at twice the size: the same names, bitmaps and glyphs as PNG.
+  case $f in *.bmp | *._ld) f=${f%.*}.png ;; esac
+  expected+=("usr/share/kalvo2/Graph/@2x/$f")
 done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f -printf '%P\n' | sort) ||
   fail "the installed files differ from the expected ones (< expected, > installed)"

@@ -65,6 +65,10 @@ class FakeDisplay : public Display {
   void processPendingEvents() override;
   int screenWidth() const override { return screenWidth_; }
   void closeWindow() override { closed_ = true; }
+  void showNewspaper(const NewspaperPage& page) override {
+    newspaper_ = page;
+    ++newspaperPrints_;
+  }
 
   // --- what a player does ---
   // A click reaches the game only on a control that can be seen and pressed,
@@ -116,6 +120,9 @@ class FakeDisplay : public Display {
   // Every text the console display has shown, in order.
   const std::vector<std::string>& consoleHistory() const { return consoleHistory_; }
   std::vector<std::string> pictureLoads() const { return loads_; }
+  // The newspaper's page as last printed, and how often it was printed.
+  const NewspaperPage& newspaper() const { return newspaper_; }
+  int newspaperPrints() const { return newspaperPrints_; }
 
   // --- the outside world ---
   void failFile(const std::string& gameFile) { brokenFiles_.insert(gameFile); }
@@ -150,6 +157,8 @@ class FakeDisplay : public Display {
   std::set<std::string> brokenFiles_;
   int screenWidth_ = 800;
   bool closed_ = false;
+  NewspaperPage newspaper_;
+  int newspaperPrints_ = 0;
 };
 
 }  // namespace kalvo::test

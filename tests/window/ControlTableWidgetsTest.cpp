@@ -98,14 +98,15 @@ TEST_F(WindowControlTable, OnlyTheTenKeysWithHintsShowOne) {
     if (!w->toolTip().isEmpty()) hinted.insert(w->objectName().toStdString());
   EXPECT_EQ(hinted, namesOf({Ctl::Onn, Ctl::Calcon, Ctl::Trans, Ctl::Rst, Ctl::Next, Ctl::Mute,
                              Ctl::Help, Ctl::Cucumber, Ctl::Save, Ctl::Exitt}));
+  // A key with a keyboard shortcut names it after the hint.
   for (const ControlDesc& d : controlTable())
     if (!d.hint.empty()) {
-      EXPECT_EQ(window.widgetOf(d.id)->toolTip(), toQt(d.hint));
+      EXPECT_TRUE(window.widgetOf(d.id)->toolTip().startsWith(toQt(d.hint))) << ctlName(d.id);
     }
 }
 
 TEST_F(WindowControlTable, TheSaveHintHasOneBackslash) {
-  EXPECT_EQ(window.widgetOf(Ctl::Save)->toolTip(), QStringLiteral(u"Загрузить\\Сохранить"));
+  EXPECT_EQ(window.widgetOf(Ctl::Save)->toolTip(), QStringLiteral(u"Загрузить\\Сохранить (Ctrl+S)"));
   EXPECT_EQ(window.widgetOf(Ctl::Save)->toolTip().count(QLatin1Char('\\')), 1);
 }
 

@@ -85,9 +85,17 @@ double luminance(QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * 
 
 // ---------------------------------------------------------------- canvas
 
+namespace {
+int g_scale = 1;
+} // namespace
+
+void setScale(int scale) { g_scale = scale; }
+int scale() { return g_scale; }
+
 QImage newCanvas(int w, int h, QColor fill)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * g_scale, h * g_scale, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(g_scale);
     img.fill(fill);
     return img;
 }
@@ -166,6 +174,7 @@ void blur(QImage& img, int radius)
 {
     if (radius < 1)
         return;
+    radius *= static_cast<int>(img.devicePixelRatio());
     for (int pass = 0; pass < 3; ++pass) {
         boxPass(img, radius, true);
         boxPass(img, radius, false);
@@ -230,6 +239,7 @@ void grainy(QPainter& p, QSize size, std::uint32_t seed, double grain, const std
         beginPaint(q);
         draw(q);
     }
+    const double s = g_scale;
     for (int y = 0; y < layer.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
         for (int x = 0; x < layer.width(); ++x) {
@@ -237,7 +247,7 @@ void grainy(QPainter& p, QSize size, std::uint32_t seed, double grain, const std
             if (qAlpha(c) == 0)
                 continue;
             // Mix of per-pixel and slightly larger specks, like graphite on paper fibres.
-            const double n = 0.6 * hash01(x, y, seed) + 0.4 * valueNoise(x * 0.7, y * 0.7, seed + 7);
+            const double n = 0.6 * hash01(x, y, seed) + 0.4 * valueNoise(x / s * 0.7, y / s * 0.7, seed + 7);
             const double k = clamp01(1.0 - grain * n);
             line[x] = qRgba(int(qRed(c) * k), int(qGreen(c) * k), int(qBlue(c) * k), int(qAlpha(c) * k));
         }
@@ -288,6 +298,7 @@ QImage keyed(const QImage& argb, QColor matte)
 {
     const QImage src = argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage out(src.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(src.devicePixelRatio());
     for (int y = 0; y < src.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
         auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
@@ -312,6 +323,7 @@ QImage keyed(const QImage& argb, QColor matte)
 QImage opaqueOver(const QImage& argb, QColor background)
 {
     QImage out(argb.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(argb.devicePixelRatio());
     out.fill(background);
     QPainter p(&out);
     p.drawImage(0, 0, argb);

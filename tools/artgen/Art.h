@@ -44,6 +44,15 @@ double luminance(QRgb c);                  // 0..255, Rec.601 weights
 double clamp01(double v);
 double smoothstep(double e0, double e1, double x);
 
+// ---------------------------------------------------------------- scale
+// Every picture is drawn in the window's pixels (1024 x 768 for the desk),
+// once for the standard set and once at twice the size for screens of high
+// density. A canvas has as many pixels more as the scale says and carries it
+// as its device pixel ratio, so drawing in window pixels fills it; code that
+// walks the pixels themselves turns them back into window pixels.
+void setScale(int scale);
+int scale();
+
 // ---------------------------------------------------------------- canvas
 QImage newCanvas(int w, int h, QColor fill = Qt::transparent);
 QImage newCanvas(QSize size, QColor fill = Qt::transparent);
@@ -53,7 +62,7 @@ QFont font(const QString& family, int pixelSize, int weight = QFont::Normal, boo
 void checkFonts();                         // warn when a family falls back to something else
 
 // ---------------------------------------------------------------- effects
-void blur(QImage& img, int radius);        // premultiplied ARGB, three box passes ~ gaussian
+void blur(QImage& img, int radius);        // premultiplied ARGB, three box passes ~ gaussian; radius in window pixels
 void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double radius, QColor colour);
 void innerShadow(QPainter& p, const QPainterPath& shape, QPointF offset, double radius, QColor colour);
 void glow(QPainter& p, const QPainterPath& shape, double radius, QColor colour);

@@ -40,10 +40,12 @@ void drawFacePlate(QPainter& p)
     QPainterPath path;
     path.addRoundedRect(plate, 6, 6);
     QImage metal = newCanvas(plate.size().toSize());
+    const double s = scale();
     for (int y = 0; y < metal.height(); ++y)
         for (int x = 0; x < metal.width(); ++x) {
-            const double streak = valueNoise(x * 0.02, y * 1.7, 611) * 0.7 + hash01(x, y, 612) * 0.3;
-            const int v = static_cast<int>(190 + 40 * streak - y * 0.5);
+            const double wx = x / s, wy = y / s;   // window pixels
+            const double streak = valueNoise(wx * 0.02, wy * 1.7, 611) * 0.7 + hash01(x, y, 612) * 0.3;
+            const int v = static_cast<int>(190 + 40 * streak - wy * 0.5);
             metal.setPixel(x, y, qRgb(v, v + 2, v + 6));
         }
     p.save();

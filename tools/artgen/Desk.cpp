@@ -29,13 +29,15 @@ constexpr Plank kPlanks[] = {
     {455, 612, 120, -0.03}, {612, 800, 700, 0.02},
 };
 
-QRgb woodPixel(int x, int y)
+// x and y in window pixels, fractions included at the larger scale.
+QRgb woodPixel(double x, double y)
 {
+    const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
     int idx = 0;
-    while (idx < 4 && y >= kPlanks[idx].bottom)
+    while (idx < 4 && iy >= kPlanks[idx].bottom)
         ++idx;
     const Plank& pl = kPlanks[idx];
-    const int board = x < pl.joint ? 0 : 1;
+    const int board = ix < pl.joint ? 0 : 1;
     const std::uint32_t seed = 17u + 31u * idx + 7u * board;
     const double v = y - pl.top;
     const double xs = x + board * 411.0;
@@ -51,7 +53,7 @@ QRgb woodPixel(int x, int y)
     const double ring = std::pow(0.5 + 0.5 * std::cos(rings * 2 * kPi), 7);
     const double fibre = valueNoise(xs * 0.012, v * 0.55, seed + 5);          // streaks along the grain
     const double cloud = fbm(xs * 0.004, v * 0.045, seed + 9, 3);
-    const double pore = hash01(static_cast<int>(xs / 3), y, seed + 11) > 0.985 ? 0.12 : 0.0;
+    const double pore = hash01(static_cast<int>((ix + board * 411.0) / 3), iy, seed + 11) > 0.985 ? 0.12 : 0.0;
 
     double t = 0.42 + pl.tone + 0.28 * ring + 0.20 * (fibre - 0.5) + 0.35 * (cloud - 0.5) + pore;
     const QColor light(196, 134, 80), mid(152, 96, 54), dark(96, 56, 30);
@@ -59,16 +61,16 @@ QRgb woodPixel(int x, int y)
 
     // Seams between boards: a dark gap and a slightly rounded edge either side.
     double f = 1.0;
-    const int fromTop = y - pl.top, toBottom = pl.bottom - 1 - y;
+    const int fromTop = iy - pl.top, toBottom = pl.bottom - 1 - iy;
     if (fromTop <= 1 && idx > 0)
         f = fromTop == 0 ? 0.38 : 0.62;
     else if (fromTop == 2 && idx > 0)
         f = 1.10;
     else if (toBottom == 0)
         f = 0.80;
-    if (std::abs(x - pl.joint) <= 0)
+    if (std::abs(ix - pl.joint) <= 0)
         f = std::min(f, 0.45);
-    else if (x - pl.joint == 1)
+    else if (ix - pl.joint == 1)
         f = std::min(f, 1.08);
 
     // Warm desk lamp above the notebook, darker toward the window corners.
@@ -81,11 +83,12 @@ QRgb woodPixel(int x, int y)
 
 QImage woodDesk()
 {
-    QImage img(layout::kWindow, QImage::Format_ARGB32_Premultiplied);
+    QImage img = newCanvas(layout::kWindow);
+    const double s = scale();
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x)
-            line[x] = woodPixel(x, y);
+            line[x] = woodPixel(x / s, y / s);
     }
     return img;
 }
@@ -378,14 +381,16 @@ void drawDogEar(QPainter& p)
 
 QImage paperTexture(QSize size, QColor base, std::uint32_t seed, QPoint origin)
 {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size.height(); ++y) {
+    QImage img = newCanvas(size);
+    const int s = scale();
+    for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const int wx = x + origin.x(), wy = y + origin.y();
+        for (int x = 0; x < img.width(); ++x) {
+            // Pulp and flecks in window pixels; the grain is as fine as the canvas.
+            const double wx = static_cast<double>(x) / s + origin.x(), wy = static_cast<double>(y) / s + origin.y();
             const double cloud = fbm(wx * 0.014, wy * 0.014, seed, 4) - 0.5;   // uneven pulp
             const double fleck = valueNoise(wx * 0.4, wy * 0.4, seed + 3) - 0.5;
-            const double grain = hash01(wx, wy, seed + 9) - 0.5;
+            const double grain = hash01(x + origin.x() * s, y + origin.y() * s, seed + 9) - 0.5;
             const double d = 8.0 * cloud + 3.0 * fleck + 3.2 * grain;
             auto ch = [d](int v, double k) { return std::clamp(static_cast<int>(std::lround(v + d * k)), 0, 255); };
             line[x] = qRgb(ch(base.red(), 1.0), ch(base.green(), 1.0), ch(base.blue(), 1.25));
@@ -413,19 +418,26 @@ QImage paperTexture(QSize size, QColor base, std::uint32_t seed, QPoint origin)
 
 QImage deskBase()
 {
-    static const QImage base = [] {
-        QImage img = woodDesk();
+    static QImage base[3];   // by scale
+    QImage& img = base[scale()];
+    if (img.isNull()) {
+        img = woodDesk();
         QPainter p(&img);
         beginPaint(p);
         drawDeskItemsUnder(p);
         drawNotebook(p);
         drawConsoleShadow(p);
-        return img;
-    }();
-    return base;
+    }
+    return img;
 }
 
-QImage pageCrop(const QRect& windowRect) { return deskBase().copy(windowRect); }
+QImage pageCrop(const QRect& windowRect)
+{
+    const int s = scale();
+    QImage crop = deskBase().copy(QRect(windowRect.topLeft() * s, windowRect.size() * s));
+    crop.setDevicePixelRatio(s);
+    return crop;
+}
 
 QImage renderNotebook()
 {

@@ -100,7 +100,8 @@ void drawShareChart(QPainter& p, const QRectF& box)
 
 QImage newspaperSheet()
 {
-    const QSize size(400, 300);
+    using namespace layout::newspaper;
+    const QSize size = kSize;
     QImage img = paperTexture(size, QColor(234, 229, 213), 555);
     QPainter p(&img);
     beginPaint(p);
@@ -113,16 +114,18 @@ QImage newspaperSheet()
              QString::fromUtf8("№ 42 · ежедневная деловая газета · четверг · цена 5 руб."), font("PT Sans", 8), ink);
     p.fillRect(QRectF(12, 62, size.width() - 24, 0.7), ink);
 
-    drawText(p, QRectF(12, 66, 182, 20), QString::fromUtf8("Курс «Кальво»"), font("PT Serif", 17, QFont::Bold), ink,
-             Qt::AlignLeft | Qt::AlignVCenter);
-    drawText(p, QRectF(12, 85, 182, 20), QString::fromUtf8("растёт третью неделю"),
+    const QRectF headline(kHeadline);
+    drawText(p, QRectF(headline.left(), headline.top(), headline.width(), 20), QString::fromUtf8("Курс «Кальво»"),
+             font("PT Serif", 17, QFont::Bold), ink, Qt::AlignLeft | Qt::AlignVCenter);
+    drawText(p, QRectF(headline.left(), headline.bottom() - 20, headline.width(), 20),
+             QString::fromUtf8("растёт третью неделю"),
              font("PT Serif", 15, QFont::Bold, true), ink, Qt::AlignLeft | Qt::AlignVCenter);
     Rng rng(77);
     smallPrint(p, QRectF(12, 110, 86, 190), rng, ink);
     smallPrint(p, QRectF(106, 110, 88, 190), rng, ink);
     p.fillRect(QRectF(200, 68, 0.6, 230), QColor(30, 29, 28, 120));
 
-    drawShareChart(p, QRectF(210, 68, 178, 110));
+    drawShareChart(p, QRectF(kChart));
     smallPrint(p, QRectF(208, 186, 86, 114), rng, ink);
     smallPrint(p, QRectF(302, 186, 86, 114), rng, ink);
 
@@ -139,9 +142,9 @@ QImage newspaperSheet()
 void drawNewspaper(QPainter& p)
 {
     const QImage sheet = newspaperSheet();
-    const double angle = -5;
+    const double angle = layout::newspaper::kAngle;
     p.save();
-    p.translate(24, 530);
+    p.translate(layout::newspaper::kOrigin);
     p.rotate(angle);
     QPainterPath outline;
     outline.addRect(QRectF(QPointF(0, 0), sheet.size()));

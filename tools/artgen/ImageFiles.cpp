@@ -32,9 +32,9 @@ bool writeBmp(const QImage& image, const QString& path)
     return true;
 }
 
-bool writePng(const QImage& image, const QString& path)
+bool writePng(const QImage& image, const QString& path, int quality)
 {
-    if (!image.save(path, "PNG"))
+    if (!image.save(path, "PNG", quality))
         return fail(path, "QImage could not save it as PNG");
     return true;
 }

@@ -15,7 +15,8 @@ QSize jpegSize(const QString& path);
 
 // 24-bit uncompressed BMP, whatever the file extension.
 bool writeBmp(const QImage& image, const QString& path);
-bool writePng(const QImage& image, const QString& path);
+// quality -1 keeps Qt's default compression, 0 packs hardest.
+bool writePng(const QImage& image, const QString& path, int quality = -1);
 
 // Reloads a written file and checks its size (and for BMP the 24-bit,
 // uncompressed header). Prints the reason and returns false on any problem.

@@ -84,6 +84,18 @@ constexpr int rateX(int rate) { return rate + 284; }
 
 inline constexpr QSize kMarker{10, 23};
 
+// ---- the financial paper on the desk, local to its sheet ----
+// The sheet lies under the notebook, turned by kAngle degrees about its
+// top-left corner at kOrigin. During a game the window prints over its
+// headline and index chart (window/NewspaperView.h keeps the same numbers).
+namespace newspaper {
+inline constexpr QPoint kOrigin{24, 530};
+inline constexpr double kAngle = -5;
+inline constexpr QSize kSize{400, 300};
+inline constexpr QRect kHeadline{12, 66, 182, 39};   // two lines of 20
+inline constexpr QRect kChart{210, 68, 178, 110};
+} // namespace newspaper
+
 // ---- save/load panel, local to Saod.jpg (the game shows 361 x 255 of it) ----
 namespace saod {
 inline constexpr QSize kSize{369, 257};

@@ -106,12 +106,14 @@ const QColor kBrassLight(255, 230, 150), kBrass(206, 160, 70), kBrassDark(120, 8
 QImage leather(QSize size)
 {
     // Pebbled hide: emboss-shaded bumps plus broad tonal drift.
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    auto bump = [](int x, int y) { return fbm(x * 0.32, y * 0.32, 3030, 2); };
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) {
-            const double relief = bump(x - 1, y - 1) - bump(x + 1, y + 1);
-            const double drift = fbm(x * 0.015, y * 0.015, 3131, 3) - 0.5;
+    QImage img = newCanvas(size);
+    const double s = scale();
+    auto bump = [](double x, double y) { return fbm(x * 0.32, y * 0.32, 3030, 2); };
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const double wx = x / s, wy = y / s;   // window pixels
+            const double relief = bump(wx - 1, wy - 1) - bump(wx + 1, wy + 1);
+            const double drift = fbm(wx * 0.015, wy * 0.015, 3131, 3) - 0.5;
             const double f = 1.0 + 0.55 * relief + 0.30 * drift + 0.04 * (hash01(x, y, 3232) - 0.5);
             auto ch = [f](int v) { return std::clamp(static_cast<int>(v * f), 0, 255); };
             img.setPixel(x, y, qRgb(ch(kLeather.red()), ch(kLeather.green()), ch(kLeather.blue())));

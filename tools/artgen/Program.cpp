@@ -181,7 +181,8 @@ QImage renderCursor()
     img.fill(Qt::transparent);
     stamp(img, kArrow, QPoint(0, 0));
     stamp(img, kRubleCoin, QPoint(17, 18));
-    return img;
+    // One bit a pixel: the larger pointer is the same arrow, each pixel doubled.
+    return img.scaled(img.size() * scale(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 QImage renderBack()

@@ -3,10 +3,11 @@
 //   kalvo2-artgen <output-folder> [--preview <file.png>]
 //
 // Writes <output-folder>/Graph/*, <output-folder>/program/* and the desktop
-// icons <output-folder>/icons/kalvo2-<size>.png, reads every
-// file back, checks the properties the game relies on (sizes, 24-bit BMP,
-// transparent key colour in the right corner, light key faces with dark
-// symbols) and exits non-zero if anything is off.
+// icons <output-folder>/icons/kalvo2-<size>.png, and the same pictures at
+// twice the size into Graph/@2x/ and program/@2x/ (bitmaps and glyphs there
+// as PNG); reads every file back, checks the properties the game relies on
+// (sizes, 24-bit BMP, transparent key colour in the right corner, light key
+// faces with dark symbols) and exits non-zero if anything is off.
 
 #include "Art.h"
 #include "ImageFiles.h"
@@ -50,7 +51,7 @@ void savePng(const QImage& img, const QString& path)
 QImage reload(const QString& path)
 {
     QImage img;
-    img.load(path, "BMP");
+    img.load(path);
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -99,7 +100,8 @@ void checkBoard(const QString& path)
         const int y = layout::board::kCaptionY[row] + layout::board::kCaptionH / 2;
         for (int x : {layout::board::kFirmCol.x() + 3, layout::board::kRateCol.x() + 3,
                       layout::board::kHoldCol.x() + 3})
-            check(luminance(img.pixel(x, y)) > 190, path + QString(": caption cell %1,%2 is dark").arg(x).arg(y));
+            check(luminance(img.pixel(x * scale(), y * scale())) > 190,
+                  path + QString(": caption cell %1,%2 is dark").arg(x).arg(y));
     }
 }
 
@@ -148,6 +150,51 @@ void checkDesktopIcon(const QString& path)
     const int last = img.width() - 1;
     check(qAlpha(img.pixel(0, last)) == 0 && qAlpha(img.pixel(last, 0)) == 0, path + ": corners are not clear");
     check(qAlpha(img.pixel(img.width() / 2, img.height() / 2)) == 255, path + ": middle is not opaque");
+
+// A bitmap of the game: an uncompressed BMP in the standard set (the game's
+// own format); in the large set a PNG of the same name, four times the
+// pixels packed small.
+QString saveBitmap(const QImage& img, const QString& folder, const QString& name, const char* extension)
+{
+    if (scale() == 1) {
+        const QString path = folder + '/' + name + QLatin1String(extension);
+        saveBmp(img, path);
+        return path;
+    }
+    const QString path = folder + '/' + name + QLatin1String(".png");
+    check(writePng(img, path, 0) && verifyPng(path, img.size()), path);
+    return path;
+}
+
+// Every picture of the game at the current scale.
+void writeSet(const QString& graph, const QString& program)
+{
+    auto g = [&](const char* name) { return graph + '/' + QLatin1String(name); };
+    auto pr = [&](const char* name) { return program + '/' + QLatin1String(name); };
+
+    saveJpeg(renderNotebook(), g("Notebook.jpg"));
+    saveJpeg(renderConsole(), g("Console.jpg"));
+    saveJpeg(renderCalc(), g("Calc.jpg"));
+    saveJpeg(renderBloknote(), g("Bloknote.jpg"));
+    saveJpeg(renderSaod(), g("Saod.jpg"));
+    saveJpeg(renderEnd(), g("End.jpg"));
+
+    const QString tablo = saveBitmap(renderTablo(), graph, "Tablo", ".bmp");
+    checkKeyed(tablo, 0.01);
+    checkBoard(tablo);
+    for (bool current : {false, true})
+        checkMarker(saveBitmap(renderMarker(current), graph, current ? "T1" : "T0", ".bmp"));
+
+    const std::vector<Glyph> glyphs = renderGlyphs();
+    for (const Glyph& glyph : glyphs)
+        checkGlyph(saveBitmap(glyph.image, graph, glyph.name, "._ld"), glyph.image.size());
+    check(glyphs.size() == 37, QString("expected 37 key glyphs, drew %1").arg(glyphs.size()));
+
+    savePng(renderCursor(), pr("Cursor.png"));
+    checkCursor(pr("Cursor.png"));
+    saveBitmap(renderBack(), program, "Back", ".bmp");
+    savePng(renderIcon(), pr("Icon.png"));
+    checkIcon(pr("Icon.png"));
 }
 
 } // namespace
@@ -166,41 +213,14 @@ int main(int argc, char** argv)
 
     const QDir out(args[1]);
     const QString graph = out.filePath("Graph"), program = out.filePath("program"), icons = out.filePath("icons");
-    if (!QDir().mkpath(graph) || !QDir().mkpath(program) || !QDir().mkpath(icons)) {
+    if (!QDir().mkpath(graph + "/@2x") || !QDir().mkpath(program + "/@2x") || !QDir().mkpath(icons)) {
         std::fprintf(stderr, "artgen: cannot create folders in %s\n", qPrintable(args[1]));
         return 1;
     }
-    auto g = [&](const char* name) { return graph + '/' + QLatin1String(name); };
-    auto pr = [&](const char* name) { return program + '/' + QLatin1String(name); };
-
-    saveJpeg(renderNotebook(), g("Notebook.jpg"));
-    saveJpeg(renderConsole(), g("Console.jpg"));
-    saveJpeg(renderCalc(), g("Calc.jpg"));
-    saveJpeg(renderBloknote(), g("Bloknote.jpg"));
-    saveJpeg(renderSaod(), g("Saod.jpg"));
-    saveJpeg(renderEnd(), g("End.jpg"));
-
-    saveBmp(renderTablo(), g("Tablo.bmp"));
-    checkKeyed(g("Tablo.bmp"), 0.01);
-    checkBoard(g("Tablo.bmp"));
-    saveBmp(renderMarker(false), g("T0.bmp"));
-    saveBmp(renderMarker(true), g("T1.bmp"));
-    checkMarker(g("T0.bmp"));
-    checkMarker(g("T1.bmp"));
-
-    const std::vector<Glyph> glyphs = renderGlyphs();
-    for (const Glyph& glyph : glyphs) {
-        const QString path = graph + '/' + glyph.name + QLatin1String("._ld");
-        saveBmp(glyph.image, path);
-        checkGlyph(path, glyph.image.size());
-    }
-    check(glyphs.size() == 37, QString("expected 37 key glyphs, drew %1").arg(glyphs.size()));
-
-    savePng(renderCursor(), pr("Cursor.png"));
-    checkCursor(pr("Cursor.png"));
-    saveBmp(renderBack(), pr("Back.bmp"));
-    savePng(renderIcon(), pr("Icon.png"));
-    checkIcon(pr("Icon.png"));
+    writeSet(graph, program);
+    setScale(2);
+    writeSet(graph + QLatin1String("/@2x"), program + QLatin1String("/@2x"));
+    setScale(1);
     // The desktop's sizes of the icon; 32 x 32 is the window icon itself.
     for (int size : {48, 64, 128, 256}) {
         const QString path = icons + QStringLiteral("/kalvo2-%1.png").arg(size);
@@ -209,7 +229,7 @@ int main(int argc, char** argv)
     }
 
     if (args.size() == 4)
-        check(renderPreview(glyphs).save(args[3], "PNG"), args[3]);
+        check(renderPreview(renderGlyphs()).save(args[3], "PNG"), args[3]);
 
     if (g_failures) {
         std::fprintf(stderr, "artgen: %d problem(s)\n", g_failures);

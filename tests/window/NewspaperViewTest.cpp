@@ -1,0 +1,75 @@
+// The newspaper on the desk: its printed picture until a game opens it, then
+// the game's page over it, on the paper, under every control, drawn once per
+// change.
+
+#include <QImage>
+
+#include "Layout.h"  // the art generator's, for the paper's place on the desk
+#include "NewspaperPrint.h"
+#include "NewspaperView.h"
+#include "WindowTestSupport.h"
+
+namespace kalvo::test {
+namespace {
+
+class DeskNewspaper : public WindowTest {
+ protected:
+  NewspaperView& view() const { return *window.findChild<NewspaperView*>(); }
+
+  static NewspaperPage page(std::string headline) {
+    return {{{0, {110, 110, 110, 110, 110, 110}}, {1, {220, 60, 110, 110, 110, 110}}},
+            std::move(headline)};
+  }
+  QImage shot() {
+    window.show();
+    return window.grab(view().geometry()).toImage();
+  }
+};
+
+TEST_F(DeskNewspaper, ShowsItsPrintedPictureUntilAGameOpensIt) {
+  EXPECT_TRUE(view().isHidden());
+  window.showNewspaper(page("Торги открыты"));
+  EXPECT_FALSE(view().isHidden());
+  EXPECT_EQ(view().page().headline, "Торги открыты");
+}
+
+TEST_F(DeskNewspaper, LiesOnTheDeskUnderEveryControl) {
+  const QList<QObject*>& siblings = window.children();
+  EXPECT_EQ(siblings.indexOf(&view()), siblings.indexOf(window.widgetOf(Ctl::Mimage)) + 1);
+  for (const ControlDesc& d : controlTable()) {
+    if (d.kind == Kind::Timer || d.parent != Ctl::None || d.id == Ctl::Mimage) continue;
+    EXPECT_FALSE(view().geometry().intersects(window.widgetOf(d.id)->geometry())) << ctlName(d.id);
+  }
+  EXPECT_TRUE(view().testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// The window prints over the paper's own headline and chart, never beyond
+// the sheet, at the place the background picture has the paper.
+TEST_F(DeskNewspaper, PrintsOverThePrintedHeadlineAndChart) {
+  EXPECT_EQ(NewspaperOrigin, layout::newspaper::kOrigin);
+  EXPECT_EQ(NewspaperAngle, layout::newspaper::kAngle);
+  EXPECT_EQ(NewspaperSize, layout::newspaper::kSize);
+  EXPECT_EQ(PrintedHeadline, layout::newspaper::kHeadline);
+  EXPECT_EQ(PrintedChart, layout::newspaper::kChart);
+  const QPainterPath area = newspaperPrintArea();
+  EXPECT_TRUE(area.contains(QRectF(PrintedHeadline)));
+  EXPECT_TRUE(area.contains(QRectF(PrintedChart)));
+  EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(NewspaperSize)).contains(area.boundingRect()));
+}
+
+// Repaints copy the page; only a new page draws it again.
+TEST_F(DeskNewspaper, DrawsItsPageOncePerChange) {
+  const QImage before = shot();
+  window.showNewspaper(page("Торги открыты"));
+  const QImage opened = shot();
+  EXPECT_NE(opened, before);
+  for (int i = 0; i < 3; ++i) window.repaint();
+  EXPECT_EQ(shot(), opened);
+  EXPECT_EQ(view().printings(), 1);
+  window.showNewspaper(page("Курс фирмы АО \"Заря\" умножен вдвое"));
+  EXPECT_NE(shot(), opened);
+  EXPECT_EQ(view().printings(), 2);
+}
+
+}  // namespace
+}  // namespace kalvo::test

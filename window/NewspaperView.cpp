@@ -1,0 +1,58 @@
+#include "NewspaperView.h"
+
+#include <QPainter>
+
+#include "NewspaperPrint.h"
+
+namespace kalvo {
+
+QTransform sheetToWindow() {
+  QTransform t;
+  t.translate(NewspaperOrigin.x(), NewspaperOrigin.y());
+  t.rotate(NewspaperAngle);
+  return t;
+}
+
+NewspaperView::NewspaperView(QWidget* window) : QWidget(window) {
+  setObjectName(QStringLiteral("Newspaper"));
+  setAccessibleName(QStringLiteral("Газета"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  // One pixel more all round for the smoothed edges of the turned print.
+  setGeometry(sheetToWindow().map(newspaperPrintArea()).boundingRect().toAlignedRect().adjusted(
+      -1, -1, 1, 1));
+  hide();
+}
+
+void NewspaperView::showPage(const NewspaperPage& page) {
+  page_ = page;
+  printed_ = QPixmap();
+  if (page_.samples.empty()) {
+    hide();
+    return;
+  }
+  show();
+  update();
+}
+
+// Printed into a picture of the screen's own density, so that a repaint
+// (a tooltip passing over, the window shown again) only copies it.
+void NewspaperView::print() {
+  const qreal ratio = devicePixelRatioF();
+  printed_ = QPixmap(size() * ratio);
+  printed_.setDevicePixelRatio(ratio);
+  printed_.fill(Qt::transparent);
+  QPainter painter(&printed_);
+  painter.translate(-pos());
+  painter.setTransform(sheetToWindow(), true);
+  printNewspaper(painter, page_);
+  ++printings_;
+}
+
+void NewspaperView::paintEvent(QPaintEvent*) {
+  if (printed_.isNull() || printed_.devicePixelRatio() != devicePixelRatioF()) print();
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, printed_);
+}
+
+}  // namespace kalvo

@@ -1,0 +1,52 @@
+#pragma once
+// The financial paper lying on the desk below the notebook. Its printed
+// picture is part of the background; during a game this view prints the
+// game over the paper's headline and index chart: a headline of the latest
+// news and the average of the six rates after every move. It lies just above
+// the background and below every control, takes no mouse, and draws its page
+// once per change: repainting costs one copy of a picture.
+
+#include <QPixmap>
+#include <QTransform>
+#include <QWidget>
+
+#include "Newspaper.h"
+
+namespace kalvo {
+
+// Where the paper lies, as the background picture has it: the top-left
+// corner of the 400 x 300 sheet and its turn in degrees.
+inline constexpr QPoint NewspaperOrigin{24, 530};
+inline constexpr double NewspaperAngle = -5;
+inline constexpr QSize NewspaperSize{400, 300};
+// On the sheet: the printed headline and the printed index chart.
+inline constexpr QRect PrintedHeadline{12, 66, 182, 39};
+inline constexpr QRect PrintedChart{210, 68, 178, 110};
+
+// From the sheet's own coordinates to the window's.
+QTransform sheetToWindow();
+
+class NewspaperView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Hidden until the first page: the printed picture shows.
+  explicit NewspaperView(QWidget* window);
+
+  void showPage(const NewspaperPage& page);
+  const NewspaperPage& page() const { return page_; }
+  // How many times the page has been drawn (not merely repainted).
+  int printings() const { return printings_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void print();
+
+  NewspaperPage page_;
+  QPixmap printed_;
+  int printings_ = 0;
+};
+
+}  // namespace kalvo

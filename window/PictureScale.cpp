@@ -1,0 +1,37 @@
+#include "PictureScale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace kalvo {
+
+namespace {
+constexpr qreal kLargeFrom = 1.5;
+constexpr std::string_view kLargeFolder = "@2x\\";
+}  // namespace
+
+int pictureScaleFor(qreal devicePixelRatio) { return devicePixelRatio >= kLargeFrom ? 2 : 1; }
+
+int screenPictureScale() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? pictureScaleFor(screen->devicePixelRatio()) : 1;
+}
+
+// The folder is the last one before the file; JPEG pictures keep their
+// extension, bitmaps and glyphs ("._ld") become PNG.
+std::string largePictureName(std::string_view gameFile) {
+  const std::size_t slash = gameFile.rfind('\\');
+  const std::size_t fileStart = slash == std::string_view::npos ? 0 : slash + 1;
+  std::string_view file = gameFile.substr(fileStart);
+  std::string name(gameFile.substr(0, fileStart));
+  name += kLargeFolder;
+  const std::size_t dot = file.find('.');
+  const std::string_view stem = file.substr(0, dot);
+  const std::string extension(dot == std::string_view::npos ? "" : file.substr(dot));
+  std::string lower = extension;
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const bool jpeg = lower == ".jpg" || lower == ".jpeg";
+  return name + std::string(stem) + (jpeg ? extension : std::string(".png"));
+}
+
+}  // namespace kalvo
