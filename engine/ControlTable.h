@@ -93,6 +93,15 @@ std::string_view accessibleName(const ControlDesc& d);
 inline constexpr int WindowWidth = 1024;
 inline constexpr int WindowHeight = 768;
 
+// A picture control and the game file the start-up loads into it.
+struct PictureFile {
+  Ctl picture;
+  std::string_view file;
+};
+
+// The pictures of the window, in the order the start-up loads them.
+std::span<const PictureFile> startUpPictures();
+
 // The controls that show a bitmap glyph, in the order the start-up loads them.
 std::span<const Ctl> consoleGlyphKeys();     // K0..K9, Onn ... Exitt
 std::span<const Ctl> calculatorGlyphKeys();  // C0..C9, Cc ... Cr
