@@ -2,8 +2,10 @@
 # Start-up time and peak memory of the game beside two yardsticks: a minimal
 # Qt widgets window, and one that shows a single 1024 x 768 JPEG (the
 # notebook, decoded by the game's own loader), all started the same way
-# under Xvfb. The three take turns, RUNS starts each; prints the medians and
-# the game's ratios.
+# under Xvfb. The three take turns, RUNS starts each; prints the medians of
+# the time until the window is mapped, the peak resident memory by then and
+# the processor time by then (all threads; less disturbed by a busy machine
+# than the wall clock), and the game's ratios.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (needs xvfb: apt-get install xvfb xauth)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -36,22 +38,24 @@ run_all() {
     measure "$game_dir" "$jpeg" Graph/Notebook.jpg >>"$out/jpeg"
     measure "$game_dir" ./kalvo2 >>"$out/game"
   done
-  printf '%-18s %10s %12s\n' program "start ms" "peak RSS kB"
-  local name t m
+  printf '%-18s %10s %12s %10s\n' program "start ms" "peak RSS kB" "cpu ms"
+  local name label t m c
   for name in minimal jpeg game; do
     t=$(cut -d' ' -f1 "$out/$name" | median)
     m=$(cut -d' ' -f2 "$out/$name" | median)
-    eval "${name}_t=$t ${name}_m=$m"
+    c=$(cut -d' ' -f3 "$out/$name" | median)
+    eval "${name}_t=$t ${name}_m=$m ${name}_c=$c"
     case $name in
-      minimal) printf '%-18s %10s %12s\n' minimal-qt "$t" "$m" ;;
-      jpeg) printf '%-18s %10s %12s\n' qt-with-one-jpeg "$t" "$m" ;;
-      game) printf '%-18s %10s %12s\n' kalvo2 "$t" "$m" ;;
+      minimal) label=minimal-qt ;;
+      jpeg) label=qt-with-one-jpeg ;;
+      game) label=kalvo2 ;;
     esac
+    printf '%-18s %10s %12s %10s\n' "$label" "$t" "$m" "$c"
   done
-  awk -v gt="$game_t" -v gm="$game_m" -v mt="$minimal_t" -v mm="$minimal_m" \
-      -v jt="$jpeg_t" -v jm="$jpeg_m" 'BEGIN {
-    printf "kalvo2 / minimal-qt:       time %.2f x, memory %.2f x (goal: within 2 x and 1.3 x)\n", gt / mt, gm / mm
-    printf "kalvo2 / qt-with-one-jpeg: time %.2f x, memory %.2f x\n", gt / jt, gm / jm
+  awk -v gt="$game_t" -v gm="$game_m" -v gc="$game_c" -v mt="$minimal_t" -v mm="$minimal_m" \
+      -v mc="$minimal_c" -v jt="$jpeg_t" -v jm="$jpeg_m" -v jc="$jpeg_c" 'BEGIN {
+    printf "kalvo2 / minimal-qt:       time %.2f x, memory %.2f x, cpu %.2f x (goal: time within 2 x, memory within 1.3 x)\n", gt / mt, gm / mm, gc / mc
+    printf "kalvo2 / qt-with-one-jpeg: time %.2f x, memory %.2f x, cpu %.2f x\n", gt / jt, gm / jm, gc / jc
   }'
 }
 
