@@ -1,7 +1,8 @@
 // Starts a program and reports how long it took until its first top-level
 // window was mapped on the X server, the peak memory (resident set) the
 // program had used by then, and the processor time its threads had taken,
-// which a busy machine disturbs less than the wall clock. Usage: kalvo_startup_probe PROGRAM [ARGS...]
+// which a busy machine disturbs less than the wall clock.
+// Usage: kalvo_startup_probe PROGRAM [ARGS...]
 // Prints "<milliseconds> <peak kB> <processor milliseconds>" and ends the
 // program.
 #include <xcb/xcb.h>

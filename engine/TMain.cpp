@@ -34,7 +34,8 @@ void TMain::FormCreate() {
 }
 
 void TMain::loadWindowPictures() {
-  for (const PictureFile& p : startUpPictures()) display_.loadPicture(p.picture, std::string(p.file));
+  for (const PictureFile& p : startUpPictures())
+    display_.loadPicture(p.picture, std::string(p.file));
 }
 
 // The markers belong to the board but lie on the window itself, so that

@@ -95,7 +95,8 @@ QString MainWindow::pictureFile(const std::string& gameFile, int* scale) const {
 void MainWindow::readStartUpPicturesAhead() {
   std::vector<QString> files;
   int scale = 1;
-  for (const PictureFile& p : startUpPictures()) files.push_back(pictureFile(std::string(p.file), &scale));
+  for (const PictureFile& p : startUpPictures())
+    files.push_back(pictureFile(std::string(p.file), &scale));
   pictures_.readAhead(files);
 }
 
