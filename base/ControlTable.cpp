@@ -324,6 +324,16 @@ Rect runTimePlace(Control c) {
   }
 }
 
+// The four pictures of the window, in the order the start-up loads them.
+constexpr PictureFile kStartUpPictures[] = {
+    {Ctl::Mimage, "Graph\\Notebook.jpg"},
+    {Ctl::Console, "Graph\\Console.jpg"},
+    {Ctl::Anons, "Graph\\Bloknote.jpg"},
+    {Ctl::Cal, "Graph\\Calc.jpg"},
+};
+
+std::span<const PictureFile> startUpPictures() { return kStartUpPictures; }
+
 std::span<const Ctl> consoleGlyphKeys() { return kConsoleGlyphKeys; }
 std::span<const Ctl> calculatorGlyphKeys() { return kCalculatorGlyphKeys; }
 

@@ -123,6 +123,15 @@ inline constexpr Rect rateMarkerPlace(int firm, int rate) {
   return {rate + MarkerScaleOrigin, MarkerRowTop + MarkerRowStep * firm, 10, 23};
 }
 
+// A picture control and the game file the start-up loads into it.
+struct PictureFile {
+  Ctl picture;
+  std::string_view file;
+};
+
+// The pictures of the window, in the order the start-up loads them.
+std::span<const PictureFile> startUpPictures();
+
 // The controls that show a bitmap glyph, in the order the start-up loads them.
 std::span<const Ctl> consoleGlyphKeys();     // K0..K9, Onn ... Exitt
 std::span<const Ctl> calculatorGlyphKeys();  // C0..C9, Cc ... Cr

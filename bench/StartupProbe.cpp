@@ -1,7 +1,10 @@
 // Starts a program and reports how long it took until its first top-level
-// window was mapped on the X server, and the peak memory (resident set) the
-// program had used by then. Usage: kalvo_startup_probe PROGRAM [ARGS...]
-// Prints "<milliseconds> <peak kB>" and ends the program.
+// window was mapped on the X server, the peak memory (resident set) the
+// program had used by then, and the processor time its threads had taken,
+// which a busy machine disturbs less than the wall clock.
+// Usage: kalvo_startup_probe PROGRAM [ARGS...]
+// Prints "<milliseconds> <peak kB> <processor milliseconds>" and ends the
+// program.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -10,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <filesystem>
 #include <string>
 
 #include <sys/wait.h>
@@ -23,6 +27,20 @@ long peakResidentKb(pid_t pid) {
   while (std::getline(status, line))
     if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
   return -1;
+}
+
+// The time each thread has run, from /proc/PID/task/*/schedstat (its first
+// field, in nanoseconds).
+double processorMs(pid_t pid) {
+  double ns = 0;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream stat(task.path() / "schedstat");
+    double run = 0;
+    if (stat >> run) ns += run;
+  }
+  return ns / 1e6;
 }
 
 }  // namespace
@@ -62,10 +80,12 @@ int main(int argc, char** argv) {
   }
   const auto elapsed = std::chrono::steady_clock::now() - start;
   const long peak = peakResidentKb(child);
+  const double processor = processorMs(child);
   kill(child, SIGTERM);
   waitpid(child, &status, 0);
   xcb_disconnect(x);
 
-  std::printf("%.1f %ld\n", std::chrono::duration<double, std::milli>(elapsed).count(), peak);
+  std::printf("%.1f %ld %.1f\n", std::chrono::duration<double, std::milli>(elapsed).count(), peak,
+              processor);
   return 0;
 }

@@ -59,7 +59,8 @@ Announcement applyEvent(GameState& game) {
 std::string eventChangeText(const GameState& game) {
   const std::string a1 = decimal(game.EventAmount1);
   if (game.EventKind == 0) return "вырос на 100 ед.    ";
-  if (game.EventKind == 1) return game.EventSub == 0 ? "умножен вдвое       " : "уменьшен вдвое      ";
+  if (game.EventKind == 1)
+    return game.EventSub == 0 ? "умножен вдвое       " : "уменьшен вдвое      ";
   return game.EventSub == 0 ? "поднялся на " + a1 + " ед. " : "упал на " + a1 + " ед.    ";
 }
 

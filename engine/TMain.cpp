@@ -46,10 +46,8 @@ void TMain::FormCreate() {
 }
 
 void TMain::loadWindowPictures() {
-  display_.loadPicture(Ctl::Mimage, "Graph\\Notebook.jpg");
-  display_.loadPicture(Ctl::Console, "Graph\\Console.jpg");
-  display_.loadPicture(Ctl::Anons, "Graph\\Bloknote.jpg");
-  display_.loadPicture(Ctl::Cal, "Graph\\Calc.jpg");
+  for (const PictureFile& p : startUpPictures())
+    display_.loadPicture(p.picture, std::string(p.file));
 }
 
 // The markers belong to the board but lie on the window itself, so that

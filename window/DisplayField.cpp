@@ -9,10 +9,8 @@ namespace {
 constexpr int kTextIndent = 1;
 }
 
-DisplayField::DisplayField(QWidget* parent, bool capitals)
-    : QLineEdit(parent), capitals_(capitals) {
-  setReadOnly(true);
-  setFrame(false);
+DisplayField::DisplayField(QWidget* parent, bool capitals) : QLabel(parent), capitals_(capitals) {
+  setTextFormat(Qt::PlainText);
   setFocusPolicy(Qt::NoFocus);
   setContextMenuPolicy(Qt::NoContextMenu);
   // The field covers itself wholly: the pictures below need not be drawn
@@ -20,7 +18,10 @@ DisplayField::DisplayField(QWidget* parent, bool capitals)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void DisplayField::showText(const QString& text) { setText(capitals_ ? text.toUpper() : text); }
+void DisplayField::showText(const QString& text) {
+  setText(capitals_ ? text.toUpper() : text);
+  setAccessibleDescription(this->text());
+}
 
 void DisplayField::mousePressEvent(QMouseEvent* event) {
   emit pressed();

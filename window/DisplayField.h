@@ -3,12 +3,17 @@
 // the counters are drawn. It takes no focus and selects nothing; a press and
 // a release of the mouse are reported, since the currency switch acts on
 // them. A capitals field shows, and reads back, its text in capital letters.
+//
+// Nobody types here, so it is a label that draws itself rather than an
+// editor: an editor lays its text out as soon as it gets a font, and the
+// start-up would load the faces of fields still hidden or empty. Screen
+// readers hear the text as the field's description.
 
-#include <QLineEdit>
+#include <QLabel>
 
 namespace kalvo {
 
-class DisplayField : public QLineEdit {
+class DisplayField : public QLabel {
   Q_OBJECT
 
  public:

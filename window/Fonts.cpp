@@ -11,14 +11,41 @@ const QString kImpact = QStringLiteral("Impact");
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
 const QString kTimes = QStringLiteral("Times New Roman");
 
-QString familyOf(Face face, const QFont& inherited) {
+// The family a game face is drawn with: the face itself when it is
+// installed, else its first installed substitute. Looked up once in the list
+// of installed families: asking Qt for a family that is not installed makes
+// fontconfig search its aliases and sort every font for fallbacks, which
+// costs more than the rest of the start-up's text.
+QString installedFamily(const QString& face) {
+  const QStringList installed = QFontDatabase::families();
+  QStringList wanted{face};
+  wanted += QFont::substitutes(face);
+  for (const QString& family : wanted)
+    for (const QString& name : installed)
+      if (name.compare(family, Qt::CaseInsensitive) == 0) return name;  // its own spelling
+  return face;
+}
+
+const QString& drawnFamily(Face face) {
+  static const QString impact = installedFamily(kImpact);
+  static const QString sansSerif = installedFamily(kSansSerif);
+  static const QString times = installedFamily(kTimes);
   switch (face) {
-    case Face::Impact: return kImpact;
-    case Face::MsSansSerif: return kSansSerif;
-    case Face::TimesNewRoman: return kTimes;
+    case Face::Impact: return impact;
+    case Face::TimesNewRoman: return times;
+    case Face::MsSansSerif:
     case Face::Default: break;
   }
-  return inherited.family();
+  return sansSerif;
+}
+
+// Every letter the game writes (code page 1251) is in each substitute, so
+// no fallback fonts are looked for.
+QFont gameFont(const QString& family, int pixelSize) {
+  QFont f(family);
+  f.setPixelSize(pixelSize);
+  f.setStyleStrategy(QFont::NoFontMerging);
+  return f;
 }
 
 }  // namespace
@@ -39,22 +66,19 @@ void installFontSubstitutes() {
                                       QStringLiteral("DejaVu Serif")});
 }
 
-QFont windowFont() {
-  QFont f(kSansSerif);
-  f.setPixelSize(11);
-  return f;
-}
+QFont windowFont() { return gameFont(drawnFamily(Face::MsSansSerif), 11); }
 
 QFont fontFor(const FontLook& look, const QFont& inherited) {
-  QFont f(familyOf(look.face, inherited));
-  f.setPixelSize(look.pixelSize);
+  QFont f = gameFont(look.face == Face::Default ? inherited.family() : drawnFamily(look.face),
+                     look.pixelSize);
   f.setItalic(look.italic);
   // The narrow substitutes are much lighter than Impact itself.
-  const bool heavy = look.face == Face::Impact && !QFontDatabase::hasFamily(kImpact);
+  const bool heavy = look.face == Face::Impact && drawnFamily(Face::Impact) != kImpact;
   f.setBold(look.bold || heavy);
   if (look.fixedPitch) {
     f.setFixedPitch(true);
-    f.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
+    f.setStyleHint(QFont::TypeWriter,
+                   QFont::StyleStrategy(QFont::PreferDefault | QFont::NoFontMerging));
   }
   return f;
 }

@@ -34,12 +34,16 @@ QImage embossedGlyph(const QImage& glyph) {
   out.setDevicePixelRatio(glyph.devicePixelRatio());
   out.fill(Qt::transparent);
   // The white shadow first, then the grey stroke over it, as light falling
-  // from the upper left would draw an engraved mark.
+  // from the upper left would draw an engraved mark. Whole lines at a time:
+  // the start-up embosses every key.
   for (const QRgb colour : {kEmbossLight, kEmbossDark}) {
     const int shift = colour == kEmbossLight ? pixel : 0;
-    for (int y = 0; y < source.height(); ++y)
+    for (int y = 0; y < source.height(); ++y) {
+      const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+      auto* line = reinterpret_cast<QRgb*>(out.scanLine(y + shift)) + shift;
       for (int x = 0; x < source.width(); ++x)
-        if (isDarkStroke(source.pixel(x, y))) out.setPixel(x + shift, y + shift, colour);
+        if (isDarkStroke(in[x])) line[x] = colour;
+    }
   }
   return out;
 }

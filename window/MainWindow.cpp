@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -17,12 +18,24 @@ namespace kalvo {
 MainWindow::MainWindow()
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       pictureScale_(screenPictureScale()) {
+  readStartUpPicturesAhead();
+  useGameFaceEverywhere();
   setUpWindow();
   buildControls();
   // The newspaper lies on the desk: above the background, under the rest.
   newspaper_ = new NewspaperView(this);
   newspaper_->stackUnder(require(Ctl::Console));
   new KeyboardPlay(*this);
+}
+
+// The message boxes and the help window write in the game's face too; with
+// the toolkit's own default face a second family would be looked up and
+// loaded at start-up for nothing. They keep Qt's fallback fonts for letters
+// their face lacks.
+void MainWindow::useGameFaceEverywhere() {
+  QFont face = windowFont();
+  face.setStyleStrategy(QFont::PreferDefault);
+  QApplication::setFont(face);
 }
 
 // Timers must not tick into a sink that is being torn down with us.

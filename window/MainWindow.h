@@ -20,6 +20,7 @@
 #include "ControlTable.h"
 #include "Display.h"
 #include "EventSink.h"
+#include "PictureStore.h"
 
 class QTimer;
 
@@ -75,6 +76,7 @@ class MainWindow : public QWidget, public Display {
 
  private:
   // MainWindow.cpp
+  static void useGameFaceEverywhere();
   void setUpWindow();
   QWidget* require(Control c) const;
   template <typename W>
@@ -83,7 +85,10 @@ class MainWindow : public QWidget, public Display {
   void forget(QWidget* gone);
 
   // MainWindowControls.cpp
-  QImage readGamePicture(const std::string& gameFile, bool keyed) const;
+  QString pictureFile(const std::string& gameFile, int* scale) const;
+  void readStartUpPicturesAhead();
+  QImage readGamePicture(const std::string& gameFile, bool keyed);
+  QPixmap gamePicture(const std::string& gameFile, bool keyed);
 
   // MainWindowBuild.cpp
   void buildControls();
@@ -114,6 +119,7 @@ class MainWindow : public QWidget, public Display {
   EventSink* sink_ = nullptr;
   NewspaperView* newspaper_ = nullptr;
   int pictureScale_ = 1;
+  PictureStore pictures_;
 };
 
 template <typename W>

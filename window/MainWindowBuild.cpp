@@ -26,8 +26,8 @@ namespace {
 constexpr FontLook kSlotNameFont{Face::Impact, 13, true, false, false, 0x800080};
 constexpr std::uint32_t kSilver = 0xC0C0C0;
 
-// Text and background colours of a line edit; nothing shows as selected.
-void colourField(QLineEdit* field, std::uint32_t background, std::uint32_t text) {
+// Text and background colours of a text field; nothing shows as selected.
+void colourField(QWidget* field, std::uint32_t background, std::uint32_t text) {
   QPalette p = field->palette();
   p.setColor(QPalette::Base, rgbColour(background));
   p.setColor(QPalette::Text, rgbColour(text));

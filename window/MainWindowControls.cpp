@@ -78,29 +78,55 @@ bool MainWindow::isDown(Control c) const { return requireAs<FlatButton>(c)->isLo
 
 int MainWindow::chosenItem(Control c) const { return requireAs<RadioGroup>(c)->chosenItem(); }
 
-// The large set's picture when the window uses it and has it, else the
-// standard one. A bitmap whose see-through colour counts (`keyed`) leaves out
-// the colour of its bottom-left pixel; JPEG pictures are opaque.
-QImage MainWindow::readGamePicture(const std::string& gameFile, bool keyed) const {
-  QString path = pathOf(gameFile);
-  int scale = 1;
+// The large set's file when the window uses it and has it, else the
+// standard one; `scale` tells which.
+QString MainWindow::pictureFile(const std::string& gameFile, int* scale) const {
+  *scale = 1;
   if (pictureScale_ > 1) {
     const QString large = pathOf(largePictureName(gameFile));
     if (QFileInfo(large).isFile()) {
-      path = large;
-      scale = pictureScale_;
+      *scale = pictureScale_;
+      return large;
     }
   }
-  QImage picture = readPicture(path);
+  return pathOf(gameFile);
+}
+
+void MainWindow::readStartUpPicturesAhead() {
+  std::vector<QString> files;
+  int scale = 1;
+  for (const PictureFile& p : startUpPictures())
+    files.push_back(pictureFile(std::string(p.file), &scale));
+  pictures_.readAhead(files);
+}
+
+// A bitmap whose see-through colour counts (`keyed`) leaves out the colour
+// of its bottom-left pixel; JPEG pictures are opaque.
+QImage MainWindow::readGamePicture(const std::string& gameFile, bool keyed) {
+  int scale = 1;
+  const QString path = pictureFile(gameFile, &scale);
+  QImage picture = pictures_.read(path);
   picture.setDevicePixelRatio(scale);
   if (keyed && !isJpegName(path)) picture = withTransparentKey(picture);
   return picture;
 }
 
+// Each picture is made for the screen once.
+QPixmap MainWindow::gamePicture(const std::string& gameFile, bool keyed) {
+  const QString key = QStringLiteral("%1 %2 %3")
+                          .arg(QFileInfo(pathOf(gameFile)).absoluteFilePath())
+                          .arg(pictureScale_)
+                          .arg(keyed ? QStringLiteral("keyed") : QString());
+  if (const QPixmap* made = pictures_.find(key)) return *made;
+  const QPixmap made = QPixmap::fromImage(readGamePicture(gameFile, keyed));
+  pictures_.keep(key, made);
+  return made;
+}
+
 // The picture shown stays as it was when the file cannot be read.
 void MainWindow::loadPicture(Control c, const std::string& gameFile) {
   auto* box = requireAs<PictureBox>(c);
-  box->setPicture(readGamePicture(gameFile, box->keysBitmaps()));
+  box->setPicture(gamePicture(gameFile, box->keysBitmaps()));
 }
 
 void MainWindow::loadGlyph(Control c, const std::string& gameFile) {

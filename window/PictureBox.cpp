@@ -10,8 +10,8 @@ bool PictureBox::keysBitmaps() const {
   return look_ == PictureLook::Transparent || look_ == PictureLook::StretchedTransparent;
 }
 
-void PictureBox::setPicture(QImage picture) {
-  shown_ = QPixmap::fromImage(std::move(picture));
+void PictureBox::setPicture(const QPixmap& picture) {
+  shown_ = picture;
   update();
 }
 

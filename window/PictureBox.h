@@ -20,7 +20,7 @@ class PictureBox : public QWidget {
   // Whether a bitmap's see-through colour is left out when it is drawn.
   bool keysBitmaps() const;
 
-  void setPicture(QImage picture);
+  void setPicture(const QPixmap& picture);
   // The picture as it is drawn.
   QImage picture() const { return shown_.toImage(); }
 

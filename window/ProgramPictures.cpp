@@ -36,10 +36,9 @@ QCursor gameCursor() {
 }
 
 QIcon programIcon() {
-  QIcon icon;
-  for (const char* file : {":/program/Icon.png", ":/program/@2x/Icon.png"})
-    if (const QPixmap size(QString::fromLatin1(file)); !size.isNull()) icon.addPixmap(size);
-  return icon;
+  const QPixmap icon = QPixmap::fromImage(
+      programPicture(":/program/Icon.png", ":/program/@2x/Icon.png", "PNG"));
+  return icon.isNull() ? QIcon() : QIcon(icon);
 }
 
 QImage backGlyph() {

@@ -61,7 +61,8 @@ TEST_F(NewspaperFollowsTheGame, EveryMoveAddsTheRatesAfterItAndEveryEventTheHead
 
 TEST_F(NewspaperFollowsTheGame, TheCalendarsNewsMakeTheHeadline) {
   setUpGame({"Аня", "Борис"});
-  folder.writeLines("Events.kvf", {"Сильный спрос на продукцию второй фирмы", "АО \"Фирма 2\"", "+"});
+  folder.writeLines("Events.kvf",
+                    {"Сильный спрос на продукцию второй фирмы", "АО \"Фирма 2\"", "+"});
   game().FirmNames[4] = "АО \"Красфарма\"";
   const auto untilNews = [&] {
     while ((game().CalendarTicks + 1) % 14 != 0) main.ClndrTimer();

@@ -106,7 +106,8 @@ TEST_F(WindowControlTable, OnlyTheTenKeysWithHintsShowOne) {
 }
 
 TEST_F(WindowControlTable, TheSaveHintHasOneBackslash) {
-  EXPECT_EQ(window.widgetOf(Ctl::Save)->toolTip(), QStringLiteral(u"Загрузить\\Сохранить (Ctrl+S)"));
+  EXPECT_EQ(window.widgetOf(Ctl::Save)->toolTip(),
+            QStringLiteral(u"Загрузить\\Сохранить (Ctrl+S)"));
   EXPECT_EQ(window.widgetOf(Ctl::Save)->toolTip().count(QLatin1Char('\\')), 1);
 }
 
@@ -250,7 +251,11 @@ TEST_F(WindowControlTable, TheWindowIsAFramelessSilverNotebookAboveTheOthers) {
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Kalvo 2"));
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-  EXPECT_EQ(window.font().family(), QStringLiteral("MS Sans Serif"));
+  const QString family = window.font().family();
+  const QStringList substitutes = QFont::substitutes(QStringLiteral("MS Sans Serif"));
+  EXPECT_TRUE(family == QStringLiteral("MS Sans Serif") ||
+              substitutes.contains(family, Qt::CaseInsensitive))
+      << family.toStdString();
   EXPECT_EQ(window.font().pixelSize(), 11);
   EXPECT_EQ(window.pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
 }

@@ -21,8 +21,8 @@ TEST(WindowFonts, EveryGameFaceFindsAFontWithCyrillicLetters) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.asked);
     const QFont font = fontFor(FontLook{c.face, 15}, windowFont());
-    EXPECT_EQ(font.family(), QString::fromLatin1(c.asked));
     const QString found = QFontInfo(font).family();
+    EXPECT_EQ(found, font.family()) << "the font names the family it is drawn with";
     const QStringList substitutes = QFont::substitutes(QString::fromLatin1(c.asked));
     EXPECT_TRUE(substitutes.contains(found, Qt::CaseInsensitive) ||
                 found == QString::fromLatin1(c.asked))
@@ -41,7 +41,7 @@ TEST(WindowFonts, TheTablesLooksAreKept) {
   EXPECT_TRUE(fixed.fixedPitch());
   EXPECT_EQ(fixed.pixelSize(), 13);
   const QFont inherited = fontFor(FontLook{}, windowFont());
-  EXPECT_EQ(inherited.family(), QStringLiteral("MS Sans Serif"));
+  EXPECT_EQ(inherited.family(), windowFont().family());
   EXPECT_EQ(inherited.pixelSize(), 11);
 }
 

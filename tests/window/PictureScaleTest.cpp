@@ -99,7 +99,8 @@ TEST_F(LargePictures, TheStandardWindowKeepsTheStandardSet) {
 
 TEST_F(LargePictures, ABrokenLargePictureIsReportedByItsName) {
   writeBytes(at("Graph/@2x/Desk.jpg"), QByteArray("not a picture"));
-  const std::string error = pictureErrorOf([&] { window.loadPicture(Ctl::Mimage, "Graph\\Desk.jpg"); });
+  const std::string error =
+      pictureErrorOf([&] { window.loadPicture(Ctl::Mimage, "Graph\\Desk.jpg"); });
   EXPECT_NE(error.find("@2x"), std::string::npos) << error;
 }
 
@@ -111,9 +112,10 @@ TEST(GameFolderPictures, EveryPictureHasALargeTwinOfTwiceItsSize) {
     SCOPED_TRACE(name.toStdString());
     const std::string large = largePictureName("Graph\\" + name.toStdString());
     const QString largePath = QString::fromStdString(gamePath(large).string());
-    QImageReader standard(graph.filePath(name), name.endsWith(QStringLiteral(".jpg")) ? "JPEG" : "BMP");
-    const QSize size = standard.size();
-    const QSize largeSize = QImageReader(QString::fromStdString(KALVO_GAME_DIR "/") + largePath).size();
+    const char* format = name.endsWith(QStringLiteral(".jpg")) ? "JPEG" : "BMP";
+    const QSize size = QImageReader(graph.filePath(name), format).size();
+    const QString gameDir = QStringLiteral(KALVO_GAME_DIR "/");
+    const QSize largeSize = QImageReader(gameDir + largePath).size();
     EXPECT_EQ(largeSize, size * 2);
     ++pictures;
   }

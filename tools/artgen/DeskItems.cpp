@@ -147,11 +147,11 @@ void drawNewspaper(QPainter& p)
     p.translate(layout::newspaper::kOrigin);
     p.rotate(angle);
     QPainterPath outline;
-    outline.addRect(QRectF(QPointF(0, 0), sheet.size()));
+    outline.addRect(QRectF(QPointF(0, 0), sheet.deviceIndependentSize()));
     softShadow(p, outline, localOffset(angle, QPointF(5, 7)), 12, QColor(30, 15, 5, 120));
     p.drawImage(0, 0, sheet);
     p.setPen(QPen(QColor(170, 160, 140), 0.7));
-    p.drawRect(QRectF(0, 0, sheet.width(), sheet.height()));
+    p.drawRect(QRectF(QPointF(0, 0), sheet.deviceIndependentSize()));
     p.restore();
 }
 
@@ -243,7 +243,7 @@ void drawCertificate(QPainter& p)
     p.translate(470, 505);
     p.rotate(angle);
     QPainterPath outline;
-    outline.addRect(QRectF(QPointF(0, 0), sheet.size()));
+    outline.addRect(QRectF(QPointF(0, 0), sheet.deviceIndependentSize()));
     softShadow(p, outline, localOffset(angle, QPointF(4, 6)), 10, QColor(30, 15, 5, 110));
     p.drawImage(0, 0, sheet);
     p.restore();
