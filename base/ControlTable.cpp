@@ -312,6 +312,12 @@ std::string_view accessibleName(const ControlDesc& d) {
 
 std::span<const RunTimeKind> runTimeKinds() { return kRunTimeKinds; }
 
+Ctl runTimeParent(Ctl kind) {
+  for (const RunTimeKind& k : kRunTimeKinds)
+    if (k.kind == kind) return k.parent;
+  throw std::logic_error(std::string(ctlName(kind)) + " is not made at run time");
+}
+
 Rect runTimePlace(Control c) {
   const int column = (c.index - 1) / 4, row = (c.index - 1) % 4;
   switch (c.ctl) {

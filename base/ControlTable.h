@@ -107,6 +107,7 @@ struct RunTimeKind {
   int count;
 };
 std::span<const RunTimeKind> runTimeKinds();
+Ctl runTimeParent(Ctl kind);
 
 // Where a run-time control lies in its parent: a setup row's radio group and
 // name field (seats 1..4 in the left column of the setup panel, 5..8 in the

@@ -1,7 +1,6 @@
 // The price board: each firm's rate as a number and as a marker on the scale,
 // the current player's holdings beside them and his rubles on the console.
 
-#include "Errors.h"
 #include "Numbers.h"
 #include "TMain.h"
 
@@ -33,14 +32,9 @@ void TMain::Totablo() {
 }
 
 bool TMain::loadMarkerPicture(Control marker, const std::string& gameFile) {
-  try {
-    display_.loadPicture(marker, gameFile);
-    return true;
-  } catch (const PictureError& e) {
-    if (!markerFaultShown_) showError(e.what());
-    markerFaultShown_ = true;
-    return false;
-  }
+  const bool loaded = tryLoadPicture(marker, gameFile, markerFaultShown_);
+  if (!loaded) markerFaultShown_ = true;
+  return loaded;
 }
 
 }  // namespace kalvo

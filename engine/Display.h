@@ -39,6 +39,15 @@ struct NewControl {
   bool shown = true;
 };
 
+// A run-time control on the parent and at the place the control table gives.
+inline NewControl newControl(Control id) {
+  NewControl wanted;
+  wanted.id = id;
+  wanted.parent = runTimeParent(id.ctl);
+  wanted.place = runTimePlace(id);
+  return wanted;
+}
+
 class Display {
  public:
   virtual ~Display() = default;

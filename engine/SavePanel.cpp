@@ -30,13 +30,8 @@ void TMain::SaveClick() {
   display_.setShown(Ctl::Saod, true);
   display_.setText(Ctl::SaodChange, loading ? "ЗАГРУЗИТЬ" : "СОХРАНИТЬ");
   display_.setEnabled(Ctl::Back, true);
-  for (int slot = 1; slot <= SlotCount; ++slot) {
-    NewControl button;
-    button.id = {Ctl::SlotButton, slot};
-    button.parent = Ctl::Saod;
-    button.place = runTimePlace(button.id);
-    display_.create(button);
-  }
+  for (int slot = 1; slot <= SlotCount; ++slot)
+    display_.create(newControl({Ctl::SlotButton, slot}));
   if (loading)
     listSavedGames();
   else
@@ -54,7 +49,8 @@ void TMain::listSavedGames() {
 }
 
 void TMain::offerSlotsForSaving() {
-  for (int slot = 1; slot <= SlotCount; ++slot) createSlotEdit(slot, std::string(UnnamedSlot), false);
+  for (int slot = 1; slot <= SlotCount; ++slot)
+    createSlotEdit(slot, std::string(UnnamedSlot), false);
   if (!fileExists(SavedGamesFile)) return;
   saveFile_ = TSaveFile::readFile();
   for (int slot = 1; slot <= SlotCount; ++slot) {
@@ -64,10 +60,7 @@ void TMain::offerSlotsForSaving() {
 }
 
 void TMain::createSlotEdit(int slot, const std::string& text, bool readOnly) {
-  NewControl edit;
-  edit.id = {Ctl::SlotEdit, slot};
-  edit.parent = Ctl::Saod;
-  edit.place = runTimePlace(edit.id);
+  NewControl edit = newControl({Ctl::SlotEdit, slot});
   edit.text = text;
   edit.readOnly = readOnly;
   display_.create(edit);

@@ -11,19 +11,13 @@ namespace kalvo {
 
 void TMain::createSetupRows() {
   for (int seat = 1; seat <= MaxPlayers; ++seat) {
-    NewControl group;
-    group.id = {Ctl::PlayerKindGroup, seat};
-    group.parent = Ctl::Panel;
-    group.place = runTimePlace(group.id);
+    NewControl group = newControl({Ctl::PlayerKindGroup, seat});
     group.text = "Игрок " + decimal(seat);
     group.items = {std::string(ComputerName), " "};
     group.shown = false;
     display_.create(group);
 
-    NewControl edit;
-    edit.id = {Ctl::PlayerNameEdit, seat};
-    edit.parent = Ctl::Panel;
-    edit.place = runTimePlace(edit.id);
+    NewControl edit = newControl({Ctl::PlayerNameEdit, seat});
     edit.text = "Имя игрока " + decimal(seat);
     edit.shown = false;
     display_.create(edit);

@@ -54,21 +54,18 @@ void TMain::loadWindowPictures() {
 // their places are window coordinates; the board shows them at the first move.
 void TMain::createRateMarkers() {
   for (int firm = 1; firm <= FirmCount; ++firm) {
-    NewControl marker;
-    marker.id = {Ctl::RateMarker, firm};
-    marker.parent = Ctl::None;
-    marker.place = runTimePlace(marker.id);
+    NewControl marker = newControl({Ctl::RateMarker, firm});
     marker.shown = false;
     display_.create(marker);
   }
 }
 
-bool TMain::tryLoadPicture(Control c, const std::string& gameFile) {
+bool TMain::tryLoadPicture(Control c, const std::string& gameFile, bool quiet) {
   try {
     display_.loadPicture(c, gameFile);
     return true;
   } catch (const PictureError& e) {
-    showError(e.what());
+    if (!quiet) showError(e.what());
     return false;
   }
 }

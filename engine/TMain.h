@@ -145,8 +145,8 @@ class TMain : public EventSink {
 
   void routeClick(Control c);
   // Loads a picture the game can do without; one that cannot be read is
-  // reported in the error box, and the caller goes on.
-  bool tryLoadPicture(Control c, const std::string& gameFile);
+  // reported in the error box unless `quiet`, and the caller goes on.
+  bool tryLoadPicture(Control c, const std::string& gameFile, bool quiet = false);
   bool loadMarkerPicture(Control marker, const std::string& gameFile);
   // A game has been set up or loaded: its first move has a number.
   bool gameRuns() const { return game_.MoveNo >= 1; }

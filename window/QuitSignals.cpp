@@ -31,12 +31,14 @@ QuitSignals::QuitSignals(std::function<void()> leave, QObject* parent)
   action.sa_handler = noteSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int i = 0; i < 3; ++i) sigaction(Signals[i], &action, &previous_[i]);
+  for (std::size_t i = 0; i < std::size(Signals); ++i)
+    sigaction(Signals[i], &action, &previous_[i]);
 }
 
 QuitSignals::~QuitSignals() {
   if (!notifier_) return;
-  for (int i = 0; i < 3; ++i) sigaction(Signals[i], &previous_[i], nullptr);
+  for (std::size_t i = 0; i < std::size(Signals); ++i)
+    sigaction(Signals[i], &previous_[i], nullptr);
 }
 
 void QuitSignals::onSignal() {

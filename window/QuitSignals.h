@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <functional>
+#include <iterator>
 
 class QSocketNotifier;
 
@@ -31,7 +32,7 @@ class QuitSignals : public QObject {
 
   std::function<void()> leave_;
   QSocketNotifier* notifier_ = nullptr;
-  struct sigaction previous_[3] = {};
+  struct sigaction previous_[std::size(Signals)] = {};
 };
 
 }  // namespace kalvo

@@ -119,14 +119,17 @@ TEST(ControlTable, EveryRunTimeControlLiesInsideItsParent) {
       EXPECT_TRUE(inside(marker, board)) << "firm " << firm << " at " << rate;
       EXPECT_EQ(marker.w, runTimePlace({Ctl::RateMarker, firm}).w);
     }
-  // Two rows of the same panel never overlap.
-  for (const RunTimeKind& kind : runTimeKinds())
+  // Two rows of the same panel never overlap (the markers share one spot
+  // until the board places them).
+  for (const RunTimeKind& kind : runTimeKinds()) {
+    if (kind.parent == Ctl::None) continue;
     for (int i = 1; i <= kind.count; ++i)
-      for (int j = i + 1; j <= kind.count && kind.parent != Ctl::None; ++j) {
+      for (int j = i + 1; j <= kind.count; ++j) {
         const Rect a = runTimePlace({kind.kind, i}), b = runTimePlace({kind.kind, j});
         EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
             << controlName({kind.kind, i}) << " and " << j;
       }
+  }
 }
 
 TEST(ControlTable, TheSetupFieldsStartAtTheGamesDefaults) {
