@@ -105,7 +105,7 @@ void TMain::tellNews() {
     return;
   }
   random_.randomize();
-  const auto item = readNewsItem(1 + random_.draw(103));
+  const auto item = readNewsItem(folders_, 1 + random_.draw(103));
   if (!item) return;  // the file ended before a whole item: no news this time
   int concerned = 0;
   for (int f = 1; f <= FirmCount && concerned == 0; ++f)

@@ -1,7 +1,7 @@
 // The end of the game: every fortune valued in rubles, the richest named the
 // winner and entered into the table of the five best results.
 
-#include "AtomicFile.h"
+#include "BoundedRead.h"
 #include "Numbers.h"
 #include "RecordsFile.h"
 #include "Rules.h"
@@ -28,15 +28,15 @@ void TMain::EndGame() {
   const TPlayer& best = game_.Players[winner];
   display_.setText(Ctl::RecMan, best.Name.str());
 
-  if (!fileExists(RecordsFile)) {
+  if (!fileExists(folders_.pathOf(RecordsFile))) {
     TRecordTable table;
     table.places[0] = {best.Name, best.Rubles};
-    writeRecordsFile(table);
+    writeRecordsFile(folders_, table);
     display_.setText(Ctl::Rec1, recordLine(table.places[0]));
     return;
   }
-  TRecordTable table = readRecordsFile();
-  if (insertRecord(table, best.Name, best.Rubles) != 0) writeRecordsFile(table);
+  TRecordTable table = readRecordsFile(folders_);
+  if (insertRecord(table, best.Name, best.Rubles) != 0) writeRecordsFile(folders_, table);
   for (int place = 1; place <= RecordPlaces; ++place)
     display_.setText(recordLabel(place), recordLine(table.places[static_cast<std::size_t>(place - 1)]));
 }

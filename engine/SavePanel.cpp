@@ -2,7 +2,7 @@
 // exists it loads a game in place of the setup; during a game it saves the
 // current one and the game goes on where it was.
 
-#include "AtomicFile.h"
+#include "BoundedRead.h"
 #include "Errors.h"
 #include "Numbers.h"
 #include "SaveFile.h"
@@ -40,10 +40,10 @@ void TMain::SaveClick() {
 
 // Only the slots that hold a game get a name field.
 void TMain::listSavedGames() {
-  if (!fileExists(SavedGamesFile)) return;
-  saveFile_ = TSaveFile::readFile();
+  if (!fileExists(folders_.pathOf(SavedGamesFile))) return;
+  *saveFile_ = TSaveFile::readFile(folders_);
   for (int slot = 1; slot <= SlotCount; ++slot) {
-    const std::string name = saveFile_.slotName(slot);
+    const std::string name = saveFile_->slotName(slot);
     if (!name.empty()) createSlotEdit(slot, name, true);
   }
 }
@@ -51,10 +51,10 @@ void TMain::listSavedGames() {
 void TMain::offerSlotsForSaving() {
   for (int slot = 1; slot <= SlotCount; ++slot)
     createSlotEdit(slot, std::string(UnnamedSlot), false);
-  if (!fileExists(SavedGamesFile)) return;
-  saveFile_ = TSaveFile::readFile();
+  if (!fileExists(folders_.pathOf(SavedGamesFile))) return;
+  *saveFile_ = TSaveFile::readFile(folders_);
   for (int slot = 1; slot <= SlotCount; ++slot) {
-    const std::string name = saveFile_.slotName(slot);
+    const std::string name = saveFile_->slotName(slot);
     if (!name.empty()) display_.setText({Ctl::SlotEdit, slot}, name);
   }
 }
@@ -97,7 +97,7 @@ void TMain::SaodChangeClick() {
 // read, is refused before anything changes: the panel stays open.
 void TMain::loadGame(int slot) {
   expectTopLevel(waits_, "loading a game");
-  const SavedGame saved = saveFile_.loadSlot(slot);
+  const SavedGame saved = saveFile_->loadSlot(slot);
   display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
   display_.setEnabled(Ctl::Back, false);
   game_.CurPlayer = saved.curPlayer;
@@ -132,11 +132,11 @@ void TMain::loadGame(int slot) {
 // free for another try.
 void TMain::saveGame(int slot) {
   display_.setEnabled(Ctl::Back, false);
-  saveFile_.storeSlot(slot, display_.text({Ctl::SlotEdit, slot}), game_,
+  saveFile_->storeSlot(slot, display_.text({Ctl::SlotEdit, slot}), game_,
                       display_.timerInterval(Ctl::Timer2));
   closeSlots();
   try {
-    saveFile_.writeFile();
+    saveFile_->writeFile(folders_);
   } catch (const FileError& e) {
     showError(e.what());
     display_.setEnabled(Ctl::Save, true);

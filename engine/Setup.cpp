@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "GameData.h"
 #include "Numbers.h"
 #include "TMain.h"
 

@@ -1,7 +1,8 @@
 #include "TMain.h"
 
+#include "CatalogAndJokes.h"
 #include "Errors.h"
-#include "GameData.h"
+#include "SaveFile.h"
 
 namespace kalvo {
 
@@ -17,8 +18,16 @@ void drawFirms(GameState& game, Random& random) {
 
 }  // namespace
 
-TMain::TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random)
-    : display_(display), audio_(audio), help_(help), random_(random) {}
+TMain::TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
+             GameFolders folders)
+    : saveFile_(std::make_unique<TSaveFile>()),
+      display_(display),
+      audio_(audio),
+      help_(help),
+      random_(random),
+      folders_(std::move(folders)) {}
+
+TMain::~TMain() = default;
 
 void TMain::FormCreate() {
   for (auto& player : game_.AiBuyRate)
@@ -33,8 +42,8 @@ void TMain::FormCreate() {
   // The game's pointer is set by the window as it builds its controls.
   loadWindowPictures();
   for (Ctl key : consoleGlyphKeys()) display_.loadGlyph(key, std::string(describe(key).glyph));
-  readJokes(game_);
-  readFirmCatalog(game_);
+  readJokes(game_, folders_);
+  readFirmCatalog(game_, folders_);
   random_.randomize();
   drawFirms(game_, random_);
   for (Ctl key : calculatorGlyphKeys()) display_.loadGlyph(key, std::string(describe(key).glyph));

@@ -36,6 +36,7 @@
 // newspaper) and SavePanel.cpp (saving and loading).
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -44,18 +45,25 @@
 #include "ComputerRules.h"
 #include "Display.h"
 #include "EventSink.h"
+#include "GameFolders.h"
 #include "GameState.h"
 #include "HelpViewer.h"
 #include "NestedWaits.h"
 #include "Newspaper.h"
 #include "Random.h"
-#include "SaveFile.h"
 
 namespace kalvo {
 
+class TSaveFile;
+
 class TMain : public EventSink {
  public:
-  TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random);
+  // The game reads and writes its files in `folders`.
+  TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
+        GameFolders folders);
+  ~TMain() override;
+  TMain(const TMain&) = delete;
+  TMain& operator=(const TMain&) = delete;
 
   // The window's start-up. Throws PictureError when a picture or glyph of
   // the window cannot be read: the game cannot be shown without it.
@@ -200,7 +208,7 @@ class TMain : public EventSink {
   GameState game_;
   NestedWaits waits_;
   FirmChooser chooser_;
-  TSaveFile saveFile_;              // the saved games as last read
+  std::unique_ptr<TSaveFile> saveFile_;  // the saved games as last read
   Table<bool, SlotCount> slotEdits_;  // the slots that have a name field now
   Newspaper newspaper_;
   bool leaving_ = false;              // the window is closing
@@ -209,6 +217,7 @@ class TMain : public EventSink {
   AudioPlayer& audio_;
   HelpViewer& help_;
   Random& random_;
+  const GameFolders folders_;
 };
 
 }  // namespace kalvo

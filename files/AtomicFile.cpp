@@ -1,7 +1,6 @@
 #include "AtomicFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,7 +8,6 @@
 #include <filesystem>
 
 #include "Errors.h"
-#include "GameFiles.h"
 
 namespace kalvo {
 
@@ -43,43 +41,10 @@ int createTemporary(std::string_view gameFile, const std::string& temporary) {
   return fd;
 }
 
-// Opens a game file for reading. Only a regular file is read: a device, a
-// pipe or a folder in its place (behind a link or not) is refused before a
-// byte is read, since it could feed the game without end or keep it waiting.
-int openRegularFile(std::string_view gameFile) {
-  const std::string path = gamePath(gameFile).string();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) fail(gameFile, "Не удаётся открыть файл");
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    throw FileError("Не удаётся открыть файл " + std::string(gameFile) + ": это не обычный файл");
-  }
-  return fd;
-}
-
-// Reads up to `most` bytes from the start of an open file.
-std::string readUpTo(int fd, std::string_view gameFile, std::size_t most) {
-  std::string bytes(most, '\0');
-  std::size_t done = 0;
-  while (done < most) {
-    const ssize_t n = ::read(fd, bytes.data() + done, most - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      fail(gameFile, "Ошибка чтения файла");
-    }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  bytes.resize(done);
-  return bytes;
-}
-
 }  // namespace
 
-void replaceFile(std::string_view gameFile, const std::string& bytes) {
-  const std::filesystem::path path = gamePath(gameFile);
+void replaceFile(const std::filesystem::path& path, std::string_view gameFile,
+                 const std::string& bytes) {
   const std::string target = path.string();
   const std::string temporary = target + ".new";
   const int fd = createTemporary(gameFile, temporary);
@@ -100,30 +65,6 @@ void replaceFile(std::string_view gameFile, const std::string& bytes) {
     errno = renameErrno;
     fail(gameFile, "Не удаётся записать файл");
   }
-}
-
-std::string readFileStart(std::string_view gameFile, std::size_t most) {
-  const int fd = openRegularFile(gameFile);
-  std::string bytes = readUpTo(fd, gameFile, most);
-  ::close(fd);
-  return bytes;
-}
-
-std::string readWholeFile(std::string_view gameFile, std::size_t largest) {
-  const int fd = openRegularFile(gameFile);
-  // One byte more than allowed tells a file that is too large, even one
-  // that grows while it is read.
-  std::string bytes = readUpTo(fd, gameFile, largest + 1);
-  ::close(fd);
-  if (bytes.size() > largest)
-    throw FileError("Файл " + std::string(gameFile) + " слишком велик: больше " +
-                    std::to_string(largest / 1024) + " КБ");
-  return bytes;
-}
-
-bool fileExists(std::string_view gameFile) {
-  std::error_code ignored;
-  return std::filesystem::is_regular_file(gamePath(gameFile), ignored);
 }
 
 }  // namespace kalvo

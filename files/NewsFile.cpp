@@ -12,11 +12,11 @@ constexpr int FirmKeep = 21;
 constexpr int SignKeep = 2;
 }  // namespace
 
-std::optional<TEvent> readNewsItem(int n) {
+std::optional<TEvent> readNewsItem(const GameFolders& folders, int n) {
   TEvent item;
   int lineNo = 0;
   enum class Wanted { Text, Firm, Sign, Done } wanted = Wanted::Text;
-  readTextLines(NewsFile, LongestLine, [&](std::string&& line) {
+  readTextLines(folders, NewsFile, LongestLine, [&](std::string&& line) {
     ++lineNo;
     switch (wanted) {
       case Wanted::Text:

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "GameFolders.h"
+
 namespace kalvo {
 
 inline constexpr const char* NewsFile = "Events.kvf";
@@ -18,6 +20,6 @@ struct TEvent {
 // The news item that begins at line `n` or at the first line after it that
 // is long enough to be a news text. nullopt when the file ends before a
 // whole item. Throws FileError naming the file when it cannot be read.
-std::optional<TEvent> readNewsItem(int n);
+std::optional<TEvent> readNewsItem(const GameFolders& folders, int n);
 
 }  // namespace kalvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AtomicFile.h"
+#include "BoundedRead.h"
 #include "ByteRecord.h"
 #include "Errors.h"
 #include "Numbers.h"
@@ -51,8 +52,12 @@ std::string recordLine(const RecordEntry& entry) {
   return entry.name.str() + " - " + decimal(entry.score) + " руб.";
 }
 
-TRecordTable readRecordsFile() { return decodeRecords(readFileStart(RecordsFile, RecordsFileSize)); }
+TRecordTable readRecordsFile(const GameFolders& folders) {
+  return decodeRecords(readFileStart(folders.pathOf(RecordsFile), RecordsFile, RecordsFileSize));
+}
 
-void writeRecordsFile(const TRecordTable& table) { replaceFile(RecordsFile, encodeRecords(table)); }
+void writeRecordsFile(const GameFolders& folders, const TRecordTable& table) {
+  replaceFile(folders.pathOf(RecordsFile), RecordsFile, encodeRecords(table));
+}
 
 }  // namespace kalvo

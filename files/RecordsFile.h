@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "GameFolders.h"
 #include "GameState.h"
 
 namespace kalvo {
@@ -41,7 +42,7 @@ int insertRecord(TRecordTable& table, const PlayerName& name, Int score);
 // The line the records screen shows for a place: "name - score руб.".
 std::string recordLine(const RecordEntry& entry);
 
-TRecordTable readRecordsFile();
-void writeRecordsFile(const TRecordTable& table);
+TRecordTable readRecordsFile(const GameFolders& folders);
+void writeRecordsFile(const GameFolders& folders, const TRecordTable& table);
 
 }  // namespace kalvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AtomicFile.h"
+#include "BoundedRead.h"
 #include "ByteRecord.h"
 #include "Errors.h"
 #include "Numbers.h"
@@ -137,8 +138,12 @@ void TSaveFile::storeSlot(int slot, const std::string& name, const GameState& ga
   }
 }
 
-TSaveFile TSaveFile::readFile() { return decode(readFileStart(SavedGamesFile, SaveFileSize)); }
+TSaveFile TSaveFile::readFile(const GameFolders& folders) {
+  return decode(readFileStart(folders.pathOf(SavedGamesFile), SavedGamesFile, SaveFileSize));
+}
 
-void TSaveFile::writeFile() const { replaceFile(SavedGamesFile, bytes_); }
+void TSaveFile::writeFile(const GameFolders& folders) const {
+  replaceFile(folders.pathOf(SavedGamesFile), SavedGamesFile, bytes_);
+}
 
 }  // namespace kalvo

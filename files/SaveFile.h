@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "GameFolders.h"
 #include "GameState.h"
 
 namespace kalvo {
@@ -60,8 +61,8 @@ class TSaveFile {
 
   // The file: reading throws FileError when it is missing, unreadable or
   // short; writing replaces it whole or leaves the old one.
-  static TSaveFile readFile();
-  void writeFile() const;
+  static TSaveFile readFile(const GameFolders& folders);
+  void writeFile(const GameFolders& folders) const;
 
  private:
   std::string bytes_;

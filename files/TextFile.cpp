@@ -1,6 +1,6 @@
 #include "TextFile.h"
 
-#include "AtomicFile.h"
+#include "BoundedRead.h"
 #include "Cp1251.h"
 
 namespace kalvo {
@@ -69,9 +69,9 @@ std::vector<std::string> splitTextLines(std::string_view bytes, int keep) {
   return lines;
 }
 
-void readTextLines(std::string_view gameFile, int keep,
+void readTextLines(const GameFolders& folders, std::string_view gameFile, int keep,
                    const std::function<bool(std::string&& line)>& take) {
-  const std::string bytes = readWholeFile(gameFile, LargestTextFile);
+  const std::string bytes = readWholeFile(folders.pathOf(gameFile), gameFile, LargestTextFile);
   bool wanted = true;
   LineSplitter splitter(keep, [&](std::string&& line) { return wanted = take(std::move(line)); });
   for (char c : bytes)
@@ -79,9 +79,10 @@ void readTextLines(std::string_view gameFile, int keep,
   if (wanted) splitter.finish();
 }
 
-std::vector<std::string> readTextFile(std::string_view gameFile, int entries, int keep) {
+std::vector<std::string> readTextFile(const GameFolders& folders, std::string_view gameFile,
+                                      int entries, int keep) {
   std::vector<std::string> lines;
-  readTextLines(gameFile, keep, [&](std::string&& line) {
+  readTextLines(folders, gameFile, keep, [&](std::string&& line) {
     lines.push_back(std::move(line));
     return static_cast<int>(lines.size()) < entries;
   });

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "GameFolders.h"
+
 namespace kalvo {
 
 // The lines of a file's bytes, each cut to its first `keep` characters and
@@ -21,17 +23,18 @@ std::vector<std::string> splitTextLines(std::string_view bytes, int keep);
 // not one of them, and is refused before it can stall the game.
 inline constexpr std::size_t LargestTextFile = 1024 * 1024;
 
-// Reads a game file line by line, handing each line, cut to `keep`
-// characters, to `take` until it returns false or the file ends. Throws
-// FileError naming the file when it is missing, cannot be read, is not a
-// regular file or is larger than LargestTextFile.
-void readTextLines(std::string_view gameFile, int keep,
+// Reads a game file of `folders` line by line, handing each line, cut to
+// `keep` characters, to `take` until it returns false or the file ends.
+// Throws FileError naming the file when it is missing, cannot be read, is
+// not a regular file or is larger than LargestTextFile.
+void readTextLines(const GameFolders& folders, std::string_view gameFile, int keep,
                    const std::function<bool(std::string&& line)>& take);
 
-// Reads a game file (a name relative to the working folder) into at most
-// `entries` lines of at most `keep` characters each; lines beyond the table
-// are not part of the game and are ignored. Throws FileError naming the file
-// when it is missing or cannot be read.
-std::vector<std::string> readTextFile(std::string_view gameFile, int entries, int keep);
+// Reads a game file of `folders` into at most `entries` lines of at most
+// `keep` characters each; lines beyond the table are not part of the game
+// and are ignored. Throws FileError naming the file when it is missing or
+// cannot be read.
+std::vector<std::string> readTextFile(const GameFolders& folders, std::string_view gameFile,
+                                      int entries, int keep);
 
 }  // namespace kalvo

@@ -4,9 +4,9 @@
 #include <QPoint>
 #include <QVBoxLayout>
 
-#include "AtomicFile.h"
+#include "BoundedRead.h"
 #include "Errors.h"
-#include "GameFiles.h"
+#include "GameFolders.h"
 #include "HelpBrowser.h"
 #include "MessageBoxes.h"
 
@@ -15,15 +15,16 @@ namespace kalvo {
 HelpWindow::~HelpWindow() { delete window_; }
 
 void HelpWindow::showTopic(const std::string& gameFile, int topic) {
+  const std::filesystem::path path = pathIn(dataFolder_, gameFile);
   std::string bytes;
   try {
-    bytes = readWholeFile(gameFile, HelpBrowser::LargestResource);
+    bytes = readWholeFile(path, gameFile, HelpBrowser::LargestResource);
   } catch (const FileError& e) {
     showErrorBox(owner_, std::string("Справка недоступна. ") + e.what());
     return;
   }
   const QString html = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  const QString folder = QFileInfo(QString::fromStdString(gamePath(gameFile).string())).absolutePath();
+  const QString folder = QFileInfo(QString::fromStdString(path.string())).absolutePath();
   if (!window_) {
     // Its own window above the notebook, which stays above all others.
     window_ = new QWidget(owner_, Qt::Window | Qt::WindowStaysOnTopHint);

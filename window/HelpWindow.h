@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <filesystem>
+
 #include "HelpViewer.h"
 
 namespace kalvo {
@@ -13,7 +15,9 @@ class HelpBrowser;
 
 class HelpWindow : public HelpViewer {
  public:
-  explicit HelpWindow(QWidget* owner) : owner_(owner) {}
+  // The help file and its pictures are read from the game's data folder.
+  HelpWindow(QWidget* owner, std::filesystem::path dataFolder)
+      : owner_(owner), dataFolder_(std::move(dataFolder)) {}
   ~HelpWindow() override;
 
   // Topic n is the anchor "topicn" of the help file, an HTML document. A
@@ -25,6 +29,7 @@ class HelpWindow : public HelpViewer {
 
  private:
   QWidget* owner_;
+  const std::filesystem::path dataFolder_;
   QPointer<QWidget> window_;
   HelpBrowser* browser_ = nullptr;
 };

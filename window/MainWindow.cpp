@@ -15,8 +15,9 @@
 
 namespace kalvo {
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(std::filesystem::path dataFolder)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      dataFolder_(std::move(dataFolder)),
       pictureScale_(screenPictureScale()) {
   readStartUpPicturesAhead();
   useGameFaceEverywhere();

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 
@@ -33,7 +34,8 @@ class MainWindow : public QWidget, public Display {
   Q_OBJECT
 
  public:
-  MainWindow();
+  // The window reads its pictures from the game's data folder.
+  explicit MainWindow(std::filesystem::path dataFolder);
   ~MainWindow() override;
 
   // Events go nowhere until a sink is set.
@@ -85,6 +87,7 @@ class MainWindow : public QWidget, public Display {
   void forget(QWidget* gone);
 
   // MainWindowControls.cpp
+  QString pathOf(const std::string& gameFile) const;
   QString pictureFile(const std::string& gameFile, int* scale) const;
   void readStartUpPicturesAhead();
   QImage readGamePicture(const std::string& gameFile, bool keyed);
@@ -118,6 +121,7 @@ class MainWindow : public QWidget, public Display {
   std::map<Ctl, QTimer*> timers_;
   EventSink* sink_ = nullptr;
   NewspaperView* newspaper_ = nullptr;
+  const std::filesystem::path dataFolder_;
   int pictureScale_ = 1;
   PictureStore pictures_;
 };

@@ -9,7 +9,7 @@
 #include "BevelPanel.h"
 #include "DisplayField.h"
 #include "FlatButton.h"
-#include "GameFiles.h"
+#include "GameFolders.h"
 #include "Glyphs.h"
 #include "MainWindow.h"
 #include "PictureBox.h"
@@ -19,12 +19,6 @@
 #include "RadioGroup.h"
 
 namespace kalvo {
-
-namespace {
-QString pathOf(const std::string& gameFile) {
-  return QString::fromStdString(gamePath(gameFile).string());
-}
-}  // namespace
 
 void MainWindow::setText(Control c, const std::string& text) {
   QWidget* w = require(c);
@@ -77,6 +71,10 @@ void MainWindow::setDown(Control c, bool down) {
 bool MainWindow::isDown(Control c) const { return requireAs<FlatButton>(c)->isLowered(); }
 
 int MainWindow::chosenItem(Control c) const { return requireAs<RadioGroup>(c)->chosenItem(); }
+
+QString MainWindow::pathOf(const std::string& gameFile) const {
+  return QString::fromStdString(pathIn(dataFolder_, gameFile).string());
+}
 
 // The large set's file when the window uses it and has it, else the
 // standard one; `scale` tells which.

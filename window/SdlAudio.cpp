@@ -5,7 +5,7 @@
 #include <dlfcn.h>
 
 #include "Errors.h"
-#include "GameFiles.h"
+#include "GameFolders.h"
 
 namespace kalvo {
 
@@ -58,7 +58,7 @@ struct SdlAudio::Library {
   // The libraries stay loaded until the program ends: SDL keeps threads.
 };
 
-SdlAudio::SdlAudio() = default;
+SdlAudio::SdlAudio(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
 SdlAudio::~SdlAudio() {
   close();
@@ -87,7 +87,7 @@ void SdlAudio::openDevice() {
 void SdlAudio::open() {
   close();
   openDevice();
-  const std::string path = gamePath(file_).string();
+  const std::string path = pathIn(dataFolder_, file_).string();
   music_ = sdl_->loadMusic(path.c_str());
   if (!music_) throw AudioError("Не удаётся открыть " + file_ + ": " + sdl_->getError());
 }

@@ -4,6 +4,7 @@
 // file, so that the game starts at once and a machine without sound only
 // learns it when the music starts.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,8 @@ namespace kalvo {
 
 class SdlAudio : public AudioPlayer {
  public:
-  SdlAudio();
+  // The tunes are read from the game's data folder.
+  explicit SdlAudio(std::filesystem::path dataFolder);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -31,6 +33,7 @@ class SdlAudio : public AudioPlayer {
   struct Library;
   void openDevice();
 
+  const std::filesystem::path dataFolder_;
   std::unique_ptr<Library> sdl_;
   std::string file_;
   _Mix_Music* music_ = nullptr;

@@ -1,6 +1,6 @@
-// Kalvo 2: the notebook window and the game behind it. Started from a game
-// folder it plays in place; installed, it reads its files from its data
-// folder and keeps the saves in the user's own folder (GameFolders.h).
+// Kalvo 2: the notebook window and the game behind it. A program that lies
+// in its game folder plays in place; installed, it reads its files from its
+// data folder and keeps the saves in the user's own folder (FolderChoice.h).
 
 #include <QApplication>
 
@@ -8,7 +8,7 @@
 #include "CommandLine.h"
 #include "Errors.h"
 #include "Fonts.h"
-#include "GameFolders.h"
+#include "FolderChoice.h"
 #include "MainWindow.h"
 #include "HelpWindow.h"
 #include "MessageBoxes.h"
@@ -21,14 +21,14 @@ int main(int argc, char* argv[]) {
   if (const auto status = kalvo::answerCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
   if (!kalvo::argumentsAreKnown(app)) return 1;
-  kalvo::settleGameFolders();
+  const kalvo::GameFolders folders = kalvo::settleGameFolders();
   kalvo::installFontSubstitutes();
 
-  kalvo::MainWindow window;
-  kalvo::SdlAudio audio;
-  kalvo::HelpWindow help(&window);
+  kalvo::MainWindow window(folders.data);
+  kalvo::SdlAudio audio(folders.data);
+  kalvo::HelpWindow help(&window, folders.data);
   kalvo::ClockRandom random;
-  kalvo::TMain game(window, audio, help, random);
+  kalvo::TMain game(window, audio, help, random, folders);
   window.setEventSink(&game);
   kalvo::QuitSignals quitSignals([&game] { game.leaveGame(); });
 

@@ -24,7 +24,7 @@
 #include "CommandLine.h"
 #include "Errors.h"
 #include "Fonts.h"
-#include "GameFolders.h"
+#include "FolderChoice.h"
 #include "HelpWindow.h"
 #include "MainWindow.h"
 #include "PictureBox.h"
@@ -127,11 +127,11 @@ int main(int argc, char* argv[]) {
   QObject::connect(&boxes, &QTimer::timeout, &answerBoxes);
   boxes.start(20);
 
-  MainWindow window;
-  SdlAudio audio;
-  HelpWindow help(&window);
+  MainWindow window(folders.data);
+  SdlAudio audio(folders.data);
+  HelpWindow help(&window, folders.data);
   ClockRandom random;
-  TMain game(window, audio, help, random);
+  TMain game(window, audio, help, random, folders);
   window.setEventSink(&game);
   try {
     game.FormCreate();

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "AtomicFile.h"
+#include "BoundedRead.h"
 #include "GameFixture.h"
 #include "RecordsFile.h"
 
@@ -42,8 +42,8 @@ TEST_F(EndGame, ValuesEveryFortuneAndShowsTheRecords) {
   EXPECT_EQ(display.text(Ctl::Rec1), "Борис - 8600 руб.");
   EXPECT_EQ(display.text(Ctl::Rec2), "-") << "a first records file shows one line";
 
-  const TRecordTable table = readRecordsFile();
-  EXPECT_EQ(std::filesystem::file_size("records.kvf"), 88u);
+  const TRecordTable table = readRecordsFile(folder.folders());
+  EXPECT_EQ(std::filesystem::file_size(folder.path() / "records.kvf"), 88u);
   EXPECT_EQ(table.places[0].name, "Борис");
   EXPECT_EQ(table.places[1].score, 0);
 }
@@ -59,12 +59,12 @@ TEST_F(EndGame, EntersTheWinnerIntoAnExistingTable) {
   TRecordTable table;
   table.places[0] = {"Старый", 20000};
   table.filler = {'a', 'b', 'c'};
-  writeRecordsFile(table);
+  writeRecordsFile(folder.folders(), table);
   end();
   EXPECT_EQ(display.text(Ctl::Rec1), "Старый - 20000 руб.");
   EXPECT_EQ(display.text(Ctl::Rec2), "Анна - 8300 руб.");
   EXPECT_EQ(display.text(Ctl::Rec3), " - 0 руб.") << "empty places show their zero";
-  const TRecordTable after = readRecordsFile();
+  const TRecordTable after = readRecordsFile(folder.folders());
   EXPECT_EQ(after.places[1].name, "Анна");
   EXPECT_EQ(after.filler, table.filler);
 }
@@ -83,7 +83,7 @@ TEST_F(EndGame, AShortRecordsFileIsReportedAndLeftAlone) {
   EXPECT_NE(display.errors()[0].find("records.kvf"), std::string::npos);
   EXPECT_EQ(display.text(Ctl::RecMan), "Анна") << "the winner is shown all the same";
   EXPECT_EQ(display.text(Ctl::Rec1), "-");
-  EXPECT_EQ(readFileStart("records.kvf", 100), "short");
+  EXPECT_EQ(folder.read("records.kvf"), "short");
 }
 
 TEST_F(EndGame, AMissingPictureIsShownAndTheRecordsComeAllTheSame) {
@@ -93,7 +93,7 @@ TEST_F(EndGame, AMissingPictureIsShownAndTheRecordsComeAllTheSame) {
   EXPECT_NE(display.errors()[0].find("End.jpg"), std::string::npos);
   EXPECT_EQ(game().Mode, "ending");
   EXPECT_TRUE(display.isShown(Ctl::Rec)) << "on the bare panel";
-  EXPECT_TRUE(fileExists("records.kvf"));
+  EXPECT_TRUE(fileExists(folder.path() / "records.kvf"));
   EXPECT_EQ(display.text(Ctl::Rec1), "Анна - 8300 руб.");
 }
 

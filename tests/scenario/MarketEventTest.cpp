@@ -58,8 +58,8 @@ TEST(MarketEventKinds, ChangeTheFirmAndAnnounceIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GameFolder own;
-    FakeGame g;
+    TempGameFolder own;
+    FakeGame g{own.folders()};
     g.startUp();
     FakeDisplay& d = g.display;
     FakeRandom& r = g.random;

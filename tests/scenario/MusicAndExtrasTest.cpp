@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "SaveFile.h"
 
 namespace kalvo::test {
 namespace {
@@ -54,8 +55,8 @@ TEST_F(Music, MuteTwiceResumesAndNextWhilePausedPlays) {
 }
 
 TEST(MusicStart, ALoadRestartsTrackOneAndNextGoesOnFromTheTrackNumber) {
-  GameFolder folder;
-  FakeGame g;
+  TempGameFolder folder;
+  FakeGame g{folder.folders()};
   g.startUp();
   FakeDisplay& display = g.display;
   g.main.game().TrackNo = 3;  // track 3 played before the load
@@ -66,7 +67,7 @@ TEST(MusicStart, ALoadRestartsTrackOneAndNextGoesOnFromTheTrackNumber) {
   for (int f = 1; f <= 6; ++f) saved.Rates[f].Rate = 110;
   TSaveFile file;
   file.storeSlot(1, "Игра", saved, 100);
-  file.writeFile();
+  file.writeFile(folder.folders());
   display.click(Ctl::Save);
   display.click({Ctl::SlotButton, 1});
   display.click(Ctl::SaodChange);

@@ -13,10 +13,10 @@
 #include "FakeAudio.h"
 #include "FakeDisplay.h"
 #include "FakeHelp.h"
-#include "GameFolder.h"
 #include "Numbers.h"
 #include "SeededRandom.h"
 #include "TMain.h"
+#include "TempGameFolder.h"
 
 namespace kalvo::test {
 namespace {
@@ -122,12 +122,12 @@ class UnderFire {
     folder_.writeLines("Events.kvf", news);
   }
 
-  GameFolder folder_;
+  TempGameFolder folder_;
   FakeDisplay display_;
   SeededRandom random_;
   FakeAudio audio_;
   FakeHelp help_;
-  TMain main_{display_, audio_, help_, random_};
+  TMain main_{display_, audio_, help_, random_, folder_.folders()};
   std::mt19937 clicks_;
   bool inside_ = false;
   int nestedClicks_ = 0;

@@ -91,7 +91,7 @@ TEST_F(NewspaperFollowsTheGame, ALoadedGameStartsTheChartAgainFromItsRates) {
   ASSERT_TRUE(display.click(Ctl::SaodChange));
 
   // Another run of the program in the same folder.
-  FakeGame next;
+  FakeGame next{folder.folders()};
   next.random.queue({3});
   next.startUp();
   next.random.queue(CalendarStart);

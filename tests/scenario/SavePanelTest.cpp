@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "AtomicFile.h"
 #include "GameFixture.h"
 #include "SaveFile.h"
 
@@ -58,8 +57,8 @@ TEST_F(SavePanel, SavesIntoANamedSlot) {
   EXPECT_FALSE(display.isShown(Ctl::Saod));
   EXPECT_FALSE(display.exists({Ctl::SlotEdit, 5}));
   EXPECT_FALSE(display.isEnabled(Ctl::Save)) << "until the next turn pass";
-  EXPECT_EQ(std::filesystem::file_size("saved.kvf"), 4688u);
-  const TSaveFile file = TSaveFile::readFile();
+  EXPECT_EQ(std::filesystem::file_size(folder.path() / "saved.kvf"), 4688u);
+  const TSaveFile file = TSaveFile::readFile(folder.folders());
   EXPECT_EQ(file.slotName(5), "Моя партия");
   const SavedGame saved = file.loadSlot(5);
   EXPECT_EQ(saved.playerCount, 3);
@@ -87,15 +86,15 @@ TEST_F(SavePanel, TheSavePanelOffersEverySlot) {
   EXPECT_EQ(game().Mode, "save");
   pick(3);
   act();
-  EXPECT_EQ(TSaveFile::readFile().slotName(3), "имя сохр");
+  EXPECT_EQ(TSaveFile::readFile(folder.folders()).slotName(3), "имя сохр");
 }
 
 TEST_F(SavePanel, ALoadStartsTheSavedPlayersMove) {
   saveAGame(2, "Вечер");
-  const std::string file = readFileStart("saved.kvf", 5000);
+  const std::string file = folder.read("saved.kvf");
 
   // Another run of the program in the same folder.
-  FakeGame next;
+  FakeGame next{folder.folders()};
   next.random.queue({3});
   next.startUp();
   FakeDisplay& d = next.display;
@@ -131,17 +130,17 @@ TEST_F(SavePanel, ALoadStartsTheSavedPlayersMove) {
     EXPECT_TRUE(d.isEnabled(key)) << ctlName(key);
   EXPECT_TRUE(d.isShown(Ctl::Mon));
   EXPECT_FALSE(d.isShown(Ctl::Saod));
-  EXPECT_EQ(readFileStart("saved.kvf", 5000), file) << "loading writes nothing";
+  EXPECT_EQ(folder.read("saved.kvf"), file) << "loading writes nothing";
 }
 
 TEST_F(SavePanel, ARefusedSlotChangesNothing) {
   saveAGame(1, "Плохая");
-  std::string bytes = readFileStart("saved.kvf", 5000);
+  std::string bytes = folder.read("saved.kvf");
   bytes[1160] = 99;  // the first rate becomes 355: not a rate in play
   bytes[1161] = 1;
   folder.write("saved.kvf", bytes);
 
-  FakeGame next;
+  FakeGame next{folder.folders()};
   next.startUp();
   FakeDisplay& d = next.display;
   TMain& m = next.main;
@@ -173,8 +172,9 @@ TEST_F(SavePanel, AShortFileIsReportedAndThePanelStaysUsable) {
 
 TEST_F(SavePanel, AFailedSaveKeepsTheOldFileAndTheGame) {
   saveAGame(1, "Первая");
-  const std::string before = readFileStart("saved.kvf", 5000);
-  std::filesystem::create_directories("saved.kvf.new/blocked");  // the new file cannot be made
+  const std::string before = folder.read("saved.kvf");
+  // The new file cannot be made.
+  std::filesystem::create_directories(folder.path() / "saved.kvf.new/blocked");
   game().Mode = mode::Move1;
   display.setEnabled(Ctl::Save, true);
   openPanel();
@@ -184,8 +184,8 @@ TEST_F(SavePanel, AFailedSaveKeepsTheOldFileAndTheGame) {
   EXPECT_EQ(game().Mode, "move.1") << "the mode comes back";
   EXPECT_FALSE(display.isShown(Ctl::Saod));
   EXPECT_TRUE(display.isEnabled(Ctl::Save)) << "free for another try";
-  EXPECT_EQ(readFileStart("saved.kvf", 5000), before);
-  std::filesystem::remove_all("saved.kvf.new");
+  EXPECT_EQ(folder.read("saved.kvf"), before);
+  std::filesystem::remove_all(folder.path() / "saved.kvf.new");
 }
 
 TEST_F(SavePanel, ABrokenPanelPictureLeavesTheMoveWhereItWas) {
@@ -206,9 +206,9 @@ TEST_F(SavePanel, ABrokenPanelPictureLeavesTheMoveWhereItWas) {
 // take itself for a running game and write an empty one over a saved slot.
 TEST_F(SavePanel, ABrokenBoardPictureAtTheStartKeepsTheSavedGames) {
   saveAGame(3, "Храни");
-  const std::string before = readFileStart("saved.kvf", 5000);
+  const std::string before = folder.read("saved.kvf");
 
-  FakeGame next;
+  FakeGame next{folder.folders()};
   next.startUp();
   FakeDisplay& d = next.display;
   GameState& g = next.main.game();
@@ -232,26 +232,26 @@ TEST_F(SavePanel, ABrokenBoardPictureAtTheStartKeepsTheSavedGames) {
   ASSERT_TRUE(d.click(Ctl::Save));
   EXPECT_FALSE(d.isShown(Ctl::Saod));
   EXPECT_EQ(g.Mode, "mainmenu");
-  EXPECT_EQ(readFileStart("saved.kvf", 5000), before);
+  EXPECT_EQ(folder.read("saved.kvf"), before);
 }
 
 TEST_F(SavePanel, ASaveOverABiggerGameKeepsItsOtherPlayers) {
   saveAGame(6, "Восемь");  // three players
-  TSaveFile file = TSaveFile::readFile();
+  TSaveFile file = TSaveFile::readFile(folder.folders());
   GameState eight = game();
   eight.PlayerCount = 8;
   for (int p = 1; p <= 8; ++p) eight.Players[p].Name = "Игрок " + std::to_string(p);
   file.storeSlot(6, "Восемь", eight, 100);
-  file.writeFile();
+  file.writeFile(folder.folders());
 
   game().Mode = mode::Move1;
   display.setEnabled(Ctl::Save, true);
   openPanel();
   pick(6);
   act();
-  const SavedGame saved = TSaveFile::readFile().loadSlot(6);
+  const SavedGame saved = TSaveFile::readFile(folder.folders()).loadSlot(6);
   EXPECT_EQ(saved.playerCount, 3);
-  EXPECT_EQ(TSaveFile::readFile().bytes().substr(1352 + 416 * 5 + 52 * 3, 52 * 5),
+  EXPECT_EQ(TSaveFile::readFile(folder.folders()).bytes().substr(1352 + 416 * 5 + 52 * 3, 52 * 5),
             file.bytes().substr(1352 + 416 * 5 + 52 * 3, 52 * 5))
       << "players 4..8 of the slot stay as they were";
 }

@@ -182,7 +182,7 @@ TEST_F(Setup, TheSpeedSetsTheTypewriterWithinRange) {
   const Case cases[] = {{"1", 10}, {"70", 700}, {"25", 250}, {"0", 10}, {"-5", 10},
                         {"71", 700}, {"9999", 700}, {"быстро", 100}, {"", 100}};
   for (const Case& c : cases) {
-    FakeGame g;
+    FakeGame g{folder.folders()};
     g.startUp();
     g.main.game().Mode = mode::EnterPlayers;
     g.main.game().PlayerCount = 2;

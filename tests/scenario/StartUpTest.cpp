@@ -81,8 +81,8 @@ TEST_F(StartUp, RunsTheTimersOfTheWindow) {
 
 TEST(StartUpFailure, AMissingPictureStopsTheStartNamingTheFile) {
   for (const char* file : {"Graph\\Console.jpg", "Graph\\Cucumber._ld", "Graph\\Cd._ld"}) {
-    GameFolder folder;
-    FakeGame g;
+    TempGameFolder folder;
+    FakeGame g{folder.folders()};
     g.display.failFile(file);
     try {
       g.startUp();

@@ -12,15 +12,17 @@
 #include "FakeDisplay.h"
 #include "FakeHelp.h"
 #include "FakeRandom.h"
-#include "GameFolder.h"
 #include "TMain.h"
+#include "TempGameFolder.h"
 
 namespace kalvo::test {
 
 // One run of the program in the fake window: the fakes and the game wired
-// together.
+// together, with its files in `folders`.
 struct FakeGame {
-  FakeGame() { display.setSink(&main); }
+  explicit FakeGame(const GameFolders& folders) : main{display, audio, help, random, folders} {
+    display.setSink(&main);
+  }
   FakeGame(const FakeGame&) = delete;
   FakeGame& operator=(const FakeGame&) = delete;
 
@@ -35,11 +37,21 @@ struct FakeGame {
   FakeRandom random;
   FakeAudio audio;
   FakeHelp help;
-  TMain main{display, audio, help, random};
+  TMain main;
 };
 
-class GameFixture : public ::testing::Test, protected FakeGame {
+// The folder comes first, so that the game can be handed it.
+struct WithTempGameFolder {
+  TempGameFolder folder;
+};
+
+class GameFixture : public ::testing::Test, protected WithTempGameFolder, protected FakeGame {
  protected:
+  GameFixture() : FakeGame(folder.folders()) {}
+  // An installed game: its own files in the test's folder, the saves and
+  // the records in `player`.
+  explicit GameFixture(const std::filesystem::path& player) : FakeGame({folder.path(), player}) {}
+
   void SetUp() override { startUp(); }
 
   GameState& game() { return main.game(); }
@@ -90,8 +102,6 @@ class GameFixture : public ::testing::Test, protected FakeGame {
     }
     typeOut();
   }
-
-  GameFolder folder;
 };
 
 }  // namespace kalvo::test

@@ -29,7 +29,7 @@ void setUp(FakeDisplay& display, TMain& main, const ComputerGame& game) {
 
 // News about the firms in play only, so that every fourteenth day of a long
 // game moves a rate and the rules are checked after it.
-void writeNewsAbout(const GameFolder& folder, const GameState& game) {
+void writeNewsAbout(const TempGameFolder& folder, const GameState& game) {
   std::vector<std::string> news;
   for (int i = 0; i < 40; ++i) {
     const std::string& firm = game.FirmNames[i % FirmCount + 1].str();
@@ -47,7 +47,7 @@ GameOutcome Simulation::play(const ComputerGame& game) {
   SeededRandom random(game.seed);
   FakeAudio audio;
   FakeHelp help;
-  TMain main{display, audio, help, random};
+  TMain main{display, audio, help, random, folder_.folders()};
   display.setSink(&main);
   if (game.chooser) main.setFirmChooser(game.chooser);
   main.FormCreate();

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "GameFolder.h"
 #include "GameState.h"
 #include "TMain.h"
+#include "TempGameFolder.h"
 
 namespace kalvo::test {
 
@@ -36,7 +36,7 @@ class Simulation {
   GameOutcome play(const ComputerGame& game);
 
  private:
-  GameFolder folder_;
+  TempGameFolder folder_;
 };
 
 }  // namespace kalvo::test

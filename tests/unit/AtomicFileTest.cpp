@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "AtomicFile.h"
+#include "BoundedRead.h"
 #include "Errors.h"
 
 namespace kalvo {
@@ -15,32 +16,35 @@ class AtomicFile : public ::testing::Test {
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() / ("kalvo2-atomic-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
   }
   void TearDown() override {
-    std::filesystem::current_path(previous_);
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
     std::filesystem::remove_all(dir_);
   }
-  std::filesystem::path dir_, previous_;
+  void replace(const char* gameFile, const std::string& bytes) const {
+    replaceFile(dir_ / gameFile, gameFile, bytes);
+  }
+  std::string read(const char* name, std::size_t most = 100) const {
+    return readFileStart(dir_ / name, name, most);
+  }
+  std::filesystem::path dir_;
 };
 
 TEST_F(AtomicFile, ReplacesTheWholeFile) {
-  replaceFile("saved.kvf", "old and long");
-  replaceFile("saved.kvf", "new");
-  EXPECT_EQ(readFileStart("saved.kvf", 100), "new");
-  EXPECT_EQ(readFileStart("saved.kvf", 2), "ne");
+  replace("saved.kvf", "old and long");
+  replace("saved.kvf", "new");
+  EXPECT_EQ(read("saved.kvf"), "new");
+  EXPECT_EQ(read("saved.kvf", 2), "ne");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "saved.kvf.new"));
 }
 
 TEST_F(AtomicFile, AFailedWriteLeavesTheOldFile) {
-  replaceFile("saved.kvf", "eight slots");
+  replace("saved.kvf", "eight slots");
   // The new file cannot be created beside the old one.
   std::filesystem::create_directory(dir_ / "saved.kvf.new");
   std::filesystem::create_directory(dir_ / "saved.kvf.new" / "x");
-  EXPECT_THROW(replaceFile("saved.kvf", "lost?"), FileError);
-  EXPECT_EQ(readFileStart("saved.kvf", 100), "eight slots");
+  EXPECT_THROW(replace("saved.kvf", "lost?"), FileError);
+  EXPECT_EQ(read("saved.kvf"), "eight slots");
 }
 
 // A link placed where the save writes its new bytes must not carry them
@@ -50,35 +54,17 @@ TEST_F(AtomicFile, TheNewFileNeverFollowsALinkNorReusesAFile) {
   std::ofstream(dir_ / "victim", std::ios::binary) << "precious";
   std::filesystem::create_symlink(dir_ / "victim", dir_ / "saved.kvf.new");
   std::filesystem::create_symlink(dir_ / "victim", dir_ / "records.kvf.new");
-  replaceFile("saved.kvf", "slots");
-  replaceFile("records.kvf", "table");
-  EXPECT_EQ(readFileStart("victim", 100), "precious");
-  EXPECT_EQ(readFileStart("saved.kvf", 100), "slots");
-  EXPECT_EQ(readFileStart("records.kvf", 100), "table");
+  replace("saved.kvf", "slots");
+  replace("records.kvf", "table");
+  EXPECT_EQ(read("victim"), "precious");
+  EXPECT_EQ(read("saved.kvf"), "slots");
+  EXPECT_EQ(read("records.kvf"), "table");
   EXPECT_FALSE(std::filesystem::is_symlink(dir_ / "saved.kvf"));
 
   std::ofstream(dir_ / "saved.kvf.new", std::ios::binary) << "left by a killed save, longer";
-  replaceFile("saved.kvf", "next");
-  EXPECT_EQ(readFileStart("saved.kvf", 100), "next");
+  replace("saved.kvf", "next");
+  EXPECT_EQ(read("saved.kvf"), "next");
   EXPECT_FALSE(std::filesystem::exists(dir_ / "saved.kvf.new"));
-}
-
-TEST_F(AtomicFile, ReadsOnlyRegularFilesWithinTheirBound) {
-  std::filesystem::create_symlink("/dev/zero", dir_ / "saved.kvf");
-  EXPECT_THROW(readFileStart("saved.kvf", 4688), FileError);
-  std::ofstream(dir_ / "help.hlp", std::ios::binary) << "0123456789";
-  EXPECT_EQ(readWholeFile("help.hlp", 10), "0123456789");
-  EXPECT_THROW(readWholeFile("help.hlp", 9), FileError);
-}
-
-TEST_F(AtomicFile, AMissingFileIsAnErrorNamingIt) {
-  EXPECT_FALSE(fileExists("records.kvf"));
-  try {
-    readFileStart("records.kvf", 88);
-    FAIL();
-  } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find("records.kvf"), std::string::npos);
-  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ControlTable.h"
-#include "GameFiles.h"
+#include "GameFolders.h"
 
 namespace kalvo {
 namespace {
@@ -77,7 +77,7 @@ TEST(ControlTable, EveryGlyphFileIsInGraphAndNamedAfterItsKey) {
     const std::string expected =
         d.id == Ctl::Onn ? "Graph\\on._ld" : "Graph\\" + std::string(ctlName(d.id)) + "._ld";
     EXPECT_EQ(d.glyph, expected);
-    EXPECT_EQ(gamePath(d.glyph).parent_path(), "Graph");
+    EXPECT_EQ(pathIn({}, d.glyph).parent_path(), "Graph");
   }
   EXPECT_EQ(glyphs, 37);
   EXPECT_EQ(consoleGlyphKeys().size() + calculatorGlyphKeys().size(), 37u);
@@ -143,8 +143,8 @@ TEST(ControlTable, TheSetupFieldsStartAtTheGamesDefaults) {
 }
 
 TEST(GamePath, TurnsTheBackslashIntoThePlatformSeparator) {
-  EXPECT_EQ(gamePath("Graph\\Tablo.bmp"), std::filesystem::path("Graph") / "Tablo.bmp");
-  EXPECT_EQ(gamePath("Firms.kvf"), std::filesystem::path("Firms.kvf"));
+  EXPECT_EQ(pathIn({}, "Graph\\Tablo.bmp"), std::filesystem::path("Graph") / "Tablo.bmp");
+  EXPECT_EQ(pathIn({}, "Firms.kvf"), std::filesystem::path("Firms.kvf"));
 }
 
 }  // namespace

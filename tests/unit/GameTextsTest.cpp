@@ -17,14 +17,11 @@ namespace {
 
 class GameTexts : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(KALVO_GAME_DIR);
-  }
-  void TearDown() override { std::filesystem::current_path(previous_); }
   // Every line of a game file, uncut.
-  static std::vector<std::string> lines(const char* file) { return readTextFile(file, 100000, 100000); }
-  std::filesystem::path previous_;
+  static std::vector<std::string> lines(const char* file) {
+    return readTextFile(inGameFolder, file, 100000, 100000);
+  }
+  static inline const GameFolders inGameFolder{KALVO_GAME_DIR, KALVO_GAME_DIR};
 };
 
 TEST_F(GameTexts, TheCatalogueHoldsTwentySixFirmsWithTheSeasonalOnes) {
@@ -76,7 +73,7 @@ TEST_F(GameTexts, TheNewsNamesEveryFirmForBetterAndForWorse) {
 }
 
 TEST_F(GameTexts, EveryLineTheNewsCanStartFromLeadsToAWholeItem) {
-  for (int n = 1; n <= 103; ++n) EXPECT_TRUE(readNewsItem(n).has_value()) << n;
+  for (int n = 1; n <= 103; ++n) EXPECT_TRUE(readNewsItem(inGameFolder, n).has_value()) << n;
 }
 
 }  // namespace

@@ -66,26 +66,23 @@ class TextFileOnDisk : public ::testing::Test {
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() / ("kalvo2-textfile-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_ / "sub");
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
+    folders_ = {dir_, dir_};
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path dir_, previous_;
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+  GameFolders folders_;
 };
 
 TEST_F(TextFileOnDisk, IgnoresLinesBeyondTheTable) {
   std::ofstream(dir_ / "sub" / "Five.kvf", std::ios::binary) << "1\r\n2\r\n3\r\n4\r\n5\r\n";
-  EXPECT_EQ(readTextFile("sub\\Five.kvf", 3, 18), (Lines{"1", "2", "3"}));
-  EXPECT_EQ(readTextFile("sub\\Five.kvf", 26, 18), (Lines{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(readTextFile(folders_, "sub\\Five.kvf", 3, 18), (Lines{"1", "2", "3"}));
+  EXPECT_EQ(readTextFile(folders_, "sub\\Five.kvf", 26, 18), (Lines{"1", "2", "3", "4", "5"}));
 }
 
 TEST_F(TextFileOnDisk, AMissingOrUnreadableFileIsAnErrorNamingIt) {
   for (const char* name : {"Firms.kvf", "sub"}) {
     try {
-      readTextFile(name, 26, 18);
+      readTextFile(folders_, name, 26, 18);
       ADD_FAILURE() << name << " was read";
     } catch (const FileError& e) {
       EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
@@ -103,20 +100,20 @@ TEST_F(TextFileOnDisk, RefusesWhatCouldStallTheGame) {
   std::filesystem::create_symlink("/dev/zero", dir_ / "Events.kvf");
   for (const char* name : {"Firms.kvf", "Frames.kvf", "Huge.kvf"}) {
     try {
-      readTextFile(name, 26, 18);
+      readTextFile(folders_, name, 26, 18);
       ADD_FAILURE() << name << " was read";
     } catch (const FileError& e) {
       EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
     }
   }
-  EXPECT_THROW(readNewsItem(1), FileError);
+  EXPECT_THROW(readNewsItem(folders_, 1), FileError);
 }
 
 TEST_F(TextFileOnDisk, ReadsAFileUpToTheLimit) {
   std::string bytes = "first\r\n";
   bytes.resize(LargestTextFile, 'x');
   std::ofstream(dir_ / "Large.kvf", std::ios::binary) << bytes;
-  EXPECT_EQ(readTextFile("Large.kvf", 2, 18), (Lines{"first", "xxxxxxxxxxxxxxxxxx"}));
+  EXPECT_EQ(readTextFile(folders_, "Large.kvf", 2, 18), (Lines{"first", "xxxxxxxxxxxxxxxxxx"}));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-// Where a run of the game keeps its files: in place when started from a
-// game folder, otherwise the installed data folder and the user's own.
+// Where a run of the game keeps its files: in place when the program lies in
+// a game folder, otherwise the installed data folder and the user's own.
+// What the working folder holds never decides it.
 
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
 
-#include "GameFolders.h"
+#include "FolderChoice.h"
 #include "WindowTestSupport.h"
 
 namespace kalvo::test {
@@ -17,59 +19,92 @@ class FolderChoice : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(root.isValid());
-    for (const char* folder : {"usr/bin", "usr/share/kalvo2/Graph", "play/Graph", "home/anna",
-                               "build/game/Graph", "odd"})
+    for (const char* folder : {"usr/bin", "usr/share/kalvo2/Graph", "unpacked/Graph",
+                               "home/anna/Graph", "build/game/Graph", "odd"})
       ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(folder)));
     writeBytes(at("odd/Graph"), "not a folder");
   }
   QString at(const char* folder) const { return root.filePath(QString::fromLatin1(folder)); }
-  fs::path pathAt(const char* folder) const { return fs::path(at(folder).toStdString()); }
+  fs::path pathAt(const char* folder) const { return localPath(at(folder)); }
 
   QTemporaryDir root;
   const QString user = QStringLiteral("/home/anna/.local/share/kalvo2");
 };
 
-TEST_F(FolderChoice, AGameFolderPlaysInPlace) {
-  const GameFolders chosen = chooseGameFolders(at("play"), at("usr/bin"), user);
-  EXPECT_TRUE(chosen.data.empty());
-  EXPECT_TRUE(chosen.player.empty());
+TEST_F(FolderChoice, AProgramInItsGameFolderPlaysInPlace) {
+  for (const char* program : {"unpacked", "build/game"})
+    for (const char* working : {"home/anna", "usr/bin", "odd"}) {
+      const GameFolders chosen = chooseGameFolders(at(program), user, at(working));
+      EXPECT_EQ(chosen.data, pathAt(program)) << program << " from " << working;
+      EXPECT_EQ(chosen.player, pathAt(program)) << program << " from " << working;
+    }
 }
 
-TEST_F(FolderChoice, AnyOtherFolderPlaysTheInstalledGame) {
-  for (const char* working : {"home/anna", "odd", "usr/bin"}) {
-    const GameFolders chosen = chooseGameFolders(at(working), at("usr/bin"), user);
+// Started from a menu the working folder is the home folder, which may hold
+// a folder of graphs named Graph.
+TEST_F(FolderChoice, AnInstalledProgramPlaysTheInstalledGameFromAnyFolder) {
+  for (const char* working : {"home/anna", "unpacked", "odd", "usr/bin"}) {
+    const GameFolders chosen = chooseGameFolders(at("usr/bin"), user, at(working));
     EXPECT_EQ(chosen.data, pathAt("usr/share/kalvo2")) << working;
     EXPECT_EQ(chosen.player, fs::path(user.toStdString())) << working;
   }
 }
 
-TEST_F(FolderChoice, AProgramInAGameFolderReadsFromThereWhenNothingIsInstalledBesideIt) {
-  const GameFolders chosen = chooseGameFolders(at("home/anna"), at("build/game"), user);
-  EXPECT_EQ(chosen.data, pathAt("build/game"));
-  EXPECT_EQ(chosen.player, fs::path(user.toStdString()));
-}
-
 TEST_F(FolderChoice, WithoutAUsersFolderTheSavesStayInTheWorkingFolder) {
-  const GameFolders chosen = chooseGameFolders(at("home/anna"), at("usr/bin"), QString());
+  const GameFolders chosen = chooseGameFolders(at("usr/bin"), QString(), at("home/anna"));
   EXPECT_EQ(chosen.data, pathAt("usr/share/kalvo2"));
-  EXPECT_TRUE(chosen.player.empty());
+  EXPECT_EQ(chosen.player, pathAt("home/anna"));
 }
 
-// The whole start-up step: the user's folder follows XDG_DATA_HOME, is
-// made on the spot and is handed to the game.
-TEST_F(FolderChoice, TheInstalledGameMakesTheUsersFolderAndHandsItOn) {
-  const QByteArray before = qgetenv("XDG_DATA_HOME");
-  qputenv("XDG_DATA_HOME", at("home/anna/data").toUtf8());
-  const QString working = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(at("home/anna")));
-  const GameFolders chosen = settleGameFolders();
-  QDir::setCurrent(working);
-  before.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", before);
+TEST(UsersFolder, NeedsAHomeOrADataFolderNamedInFull) {
+  const struct {
+    const char* home;
+    const char* xdgDataHome;
+    bool has;
+  } cases[] = {{"/home/anna", "", true},     {"", "/home/anna/data", true},
+               {"/home/anna", "data", true}, {"", "", false},
+               {"anna", "", false},          {"", "data", false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(hasUsersFolder(QString::fromLatin1(c.home), QString::fromLatin1(c.xdgDataHome)),
+              c.has)
+        << "HOME=" << c.home << " XDG_DATA_HOME=" << c.xdgDataHome;
+}
 
+// Sets or unsets an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, std::optional<QString> value)
+      : name_(name), before_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
+    value ? qputenv(name, value->toLocal8Bit()) : qunsetenv(name);
+  }
+  ~ScopedEnv() { wasSet_ ? qputenv(name_, before_) : qunsetenv(name_); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  QByteArray before_;
+  bool wasSet_;
+};
+
+// The whole start-up step: the user's folder follows XDG_DATA_HOME and is
+// made on the spot.
+TEST_F(FolderChoice, TheInstalledGameMakesTheUsersFolder) {
+  ScopedEnv data("XDG_DATA_HOME", at("home/anna/data"));
+  const GameFolders chosen = settleGameFolders();
   EXPECT_EQ(chosen.player, pathAt("home/anna/data/kalvo2"));
   EXPECT_TRUE(QDir(at("home/anna/data/kalvo2")).exists());
-  EXPECT_EQ(gamePath("records.kvf"), pathAt("home/anna/data/kalvo2/records.kvf"));
-  setGameFolders({});
+  EXPECT_EQ(chosen.pathOf("records.kvf"), pathAt("home/anna/data/kalvo2/records.kvf"));
+}
+
+// Without HOME the toolkit names "/.local/share/kalvo2", no user's folder:
+// the saves stay in the working folder instead.
+TEST_F(FolderChoice, WithoutAHomeTheInstalledGameSavesInTheWorkingFolder) {
+  ScopedEnv home("HOME", std::nullopt);
+  ScopedEnv data("XDG_DATA_HOME", std::nullopt);
+  const GameFolders chosen = settleGameFolders();
+  EXPECT_EQ(chosen.player, localPath(QDir::currentPath()));
+  EXPECT_NE(chosen.player.string().rfind("/.local", 0), 0u) << chosen.player;
 }
 
 }  // namespace

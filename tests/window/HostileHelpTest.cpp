@@ -66,9 +66,8 @@ TEST_F(HostileHelp, APageAskingForADeviceStillOpens) {
              "<html><body><a name=\"topic1\"></a><p>Правила</p>"
              "<img src=\"/dev/zero\"><img src=\"zero.png\"><img src=\"pipe.png\">"
              "<img src=\"Graph/Pic.bmp\"></body></html>");
-  ScopedCurrentDir inside{inGame(QString())};
   QWidget owner;
-  HelpWindow help(&owner);
+  HelpWindow help(&owner, localPath(inGame(QString())));
   help.showTopic("help.hlp", 1);
   ASSERT_NE(help.window(), nullptr);
   auto* page = help.window()->findChild<QTextBrowser*>();
@@ -78,9 +77,8 @@ TEST_F(HostileHelp, APageAskingForADeviceStillOpens) {
 
 TEST_F(HostileHelp, AHelpFileFarTooLargeIsRefused) {
   writeBytes(inGame("help.hlp"), QByteArray(HelpBrowser::LargestResource + 1, ' '));
-  ScopedCurrentDir inside{inGame(QString())};
   QWidget owner;
-  HelpWindow help(&owner);
+  HelpWindow help(&owner, localPath(inGame(QString())));
   QString shown;
   whenBoxShows([&shown](QMessageBox& box) {
     shown = box.text();

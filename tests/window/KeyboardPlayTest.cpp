@@ -49,6 +49,7 @@ void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 
 class KeysOnTheWindow : public WindowTest {
  protected:
+  using WindowTest::WindowTest;
   void SetUp() override {
     window.show();
     QApplication::setActiveWindow(&window);
@@ -197,6 +198,7 @@ TEST_F(KeysOnTheWindow, TheHintsNameTheShortcuts) {
 // the turn pass, every step by a key.
 class KeyboardMove : public KeysOnTheWindow {
  protected:
+  KeyboardMove() : KeysOnTheWindow(BuiltGameFolder) {}
   void SetUp() override {
     random.queue({0});  // the first six firms
     ASSERT_NO_THROW(game.FormCreate());
@@ -223,11 +225,10 @@ class KeyboardMove : public KeysOnTheWindow {
     }
   }
 
-  ScopedCurrentDir inGame{QStringLiteral(KALVO_GAME_DIR)};
   FakeAudio audio;
   FakeHelp help;
   FakeRandom random;
-  TMain game{window, audio, help, random};
+  TMain game{window, audio, help, random, builtGameFolders()};
 };
 
 TEST_F(KeyboardMove, AHumanMovePlayedWithKeysOnly) {

@@ -85,10 +85,10 @@ TEST_F(WindowPictures, JpegPicturesStayOpaque) {
   EXPECT_FALSE(image.hasAlphaChannel());
 }
 
+// In the window's data folder.
 TEST_F(WindowPictures, GameFileNamesWithABackslashAreFoundInTheirFolder) {
-  QDir(dir.path()).mkdir(QStringLiteral("Graph"));
-  ASSERT_TRUE(keyedPicture().save(dir.filePath(QStringLiteral("Graph/T1.bmp")), "BMP"));
-  ScopedCurrentDir inGame(dir.path());
+  QDir(gameFolder.path()).mkdir(QStringLiteral("Graph"));
+  ASSERT_TRUE(keyedPicture().save(gameFolder.filePath(QStringLiteral("Graph/T1.bmp")), "BMP"));
   NewControl marker;
   marker.id = {Ctl::RateMarker, 1};
   marker.place = {0, 0, 10, 23};

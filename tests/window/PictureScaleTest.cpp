@@ -11,7 +11,7 @@
 #include "FakeHelp.h"
 #include "FakeRandom.h"
 #include "FlatButton.h"
-#include "GameFiles.h"
+#include "GameFolders.h"
 #include "PictureBox.h"
 #include "PictureScale.h"
 #include "TMain.h"
@@ -46,7 +46,7 @@ TEST(PictureScale, LargePicturesLieInTheirOwnFolderAsJpegOrPng) {
 class LargePictures : public WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Graph/@2x")));
+    ASSERT_TRUE(QDir(gameFolder.path()).mkpath(QStringLiteral("Graph/@2x")));
     writeJpeg(at("Graph/Desk.jpg"), filled(40, 30, Qt::blue), JpegColours::Rgb);
     writeJpeg(at("Graph/@2x/Desk.jpg"), filled(80, 60, Qt::red), JpegColours::Rgb);
     ASSERT_TRUE(keyCap(16, 12, Qt::blue).save(at("Graph/Cap._ld"), "BMP"));
@@ -54,7 +54,7 @@ class LargePictures : public WindowTest {
     ASSERT_TRUE(keyCap(16, 12, Qt::blue).save(at("Graph/Only.bmp"), "BMP"));
     window.setPictureScale(2);
   }
-  QString at(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  QString at(const char* name) const { return gameFolder.filePath(QString::fromLatin1(name)); }
   // A cap of one colour with a dark stroke, magenta at its corners.
   static QImage keyCap(int width, int height, QColor face) {
     QImage cap = filled(width, height, face);
@@ -62,9 +62,6 @@ class LargePictures : public WindowTest {
     cap.setPixel(0, height - 1, qRgb(255, 0, 255));
     return cap;
   }
-
-  QTemporaryDir dir;
-  ScopedCurrentDir inFolder{dir.path()};
 };
 
 TEST_F(LargePictures, ALargePictureFillsTheSamePlaceWithFourTimesThePixels) {
@@ -111,11 +108,11 @@ TEST(GameFolderPictures, EveryPictureHasALargeTwinOfTwiceItsSize) {
   for (const QString& name : graph.entryList(QDir::Files)) {
     SCOPED_TRACE(name.toStdString());
     const std::string large = largePictureName("Graph\\" + name.toStdString());
-    const QString largePath = QString::fromStdString(gamePath(large).string());
+    const QString largePath =
+        QString::fromStdString(pathIn(localPath(BuiltGameFolder), large).string());
     const char* format = name.endsWith(QStringLiteral(".jpg")) ? "JPEG" : "BMP";
     const QSize size = QImageReader(graph.filePath(name), format).size();
-    const QString gameDir = QStringLiteral(KALVO_GAME_DIR "/");
-    const QSize largeSize = QImageReader(gameDir + largePath).size();
+    const QSize largeSize = QImageReader(largePath).size();
     EXPECT_EQ(largeSize, size * 2);
     ++pictures;
   }
@@ -124,15 +121,17 @@ TEST(GameFolderPictures, EveryPictureHasALargeTwinOfTwiceItsSize) {
 
 // The whole start-up on the large set: the notebook in four times its
 // pixels at the window's size.
-using LargeStartUp = WindowTest;
+class LargeStartUp : public WindowTest {
+ protected:
+  LargeStartUp() : WindowTest(BuiltGameFolder) {}
+};
 
 TEST_F(LargeStartUp, TheGameStartsOnTheLargeSet) {
-  ScopedCurrentDir inGame{QStringLiteral(KALVO_GAME_DIR)};
   FakeAudio audio;
   FakeHelp help;
   FakeRandom random;
   random.queue({0});
-  TMain game{window, audio, help, random};
+  TMain game{window, audio, help, random, builtGameFolders()};
   window.setPictureScale(2);
   window.setEventSink(&game);
   ASSERT_NO_THROW(game.FormCreate());

@@ -30,27 +30,24 @@ TEST_F(ReadAhead, GivesThePicturesOfTheFilesAsTheyWere) {
   EXPECT_EQ(store.read(at(first, "desk.jpg")).size(), QSize(40, 30));
 }
 
-// The thread reads by absolute path: a working folder changed meanwhile
-// leads to the files of the new folder, never to the old folder's pictures.
-TEST_F(ReadAhead, FollowsTheWorkingFolderOfTheRequest) {
+// The thread reads by absolute path: a file of the same name in another
+// folder is read from there, never taken for the picture read ahead, and
+// another spelling of the same file finds it.
+TEST_F(ReadAhead, FindsTheFileTheRequestNames) {
   writeJpeg(at(first, "desk.jpg"), filled(40, 30, Qt::red), JpegColours::Rgb);
   writeJpeg(at(second, "desk.jpg"), filled(8, 6, Qt::blue), JpegColours::Rgb);
   PictureStore store;
-  {
-    ScopedCurrentDir inFirst(first.path());
-    store.readAhead({QStringLiteral("desk.jpg")});
-  }
-  ScopedCurrentDir inSecond(second.path());
-  EXPECT_EQ(store.read(QStringLiteral("desk.jpg")).size(), QSize(8, 6));
+  store.readAhead({QDir::current().relativeFilePath(at(first, "desk.jpg"))});
+  EXPECT_EQ(store.read(at(second, "desk.jpg")).size(), QSize(8, 6));
+  EXPECT_EQ(store.read(first.path() + QStringLiteral("/./desk.jpg")).size(), QSize(40, 30));
 }
 
 TEST_F(ReadAhead, AFileThatCannotBeReadGivesTheErrorOfReadingItNow) {
-  ScopedCurrentDir inFirst(first.path());
   writeBytes(at(first, "broken.jpg"), QByteArray("not a picture"));
   PictureStore store;
-  store.readAhead({QStringLiteral("missing.jpg"), QStringLiteral("broken.jpg")});
+  store.readAhead({at(first, "missing.jpg"), at(first, "broken.jpg")});
   for (const char* name : {"missing.jpg", "broken.jpg"}) {
-    const QString path = QString::fromLatin1(name);
+    const QString path = at(first, name);
     const std::string now = pictureErrorOf([&] { readPicture(path); });
     EXPECT_FALSE(now.empty());
     EXPECT_EQ(pictureErrorOf([&] { store.read(path); }), now) << name;

@@ -21,6 +21,7 @@ namespace {
 
 class RealNestedWait : public WindowTest {
  protected:
+  RealNestedWait() : WindowTest(BuiltGameFolder) {}
   void SetUp() override {
     window.setEventSink(&game);
     game.FormCreate();
@@ -52,11 +53,10 @@ class RealNestedWait : public WindowTest {
   }
   bool inSelectMode() const { return game.game().Mode.str().rfind("select", 0) == 0; }
 
-  ScopedCurrentDir inGame{QStringLiteral(KALVO_GAME_DIR)};
   FakeAudio audio;
   FakeHelp help;
   SeededRandom random{3};
-  TMain game{window, audio, help, random};
+  TMain game{window, audio, help, random, builtGameFolders()};
   QTimer boxes;
   std::vector<QString> shown;
 };

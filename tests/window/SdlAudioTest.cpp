@@ -55,8 +55,7 @@ class SdlAudioTest : public ::testing::Test {
     writeTone(audio / "2.wav", 30);
   }
   QTemporaryDir dir;
-  ScopedCurrentDir inside{dir.path()};
-  SdlAudio player;
+  SdlAudio player{localPath(dir.path())};
 };
 
 TEST_F(SdlAudioTest, PlaysPausesAndReportsTheEnd) {
@@ -118,8 +117,7 @@ namespace {
 
 TEST(SdlAudioGameFolder, PlaysTheGamesOwnFirstTrack) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  ScopedCurrentDir inGame{QStringLiteral(KALVO_GAME_DIR)};
-  SdlAudio player;
+  SdlAudio player{localPath(BuiltGameFolder)};
   player.setFile("Audio\\1.wav");
   player.open();
   player.play();

@@ -84,6 +84,15 @@ void whenBoxShows(std::function<void(QMessageBox&)> answer) {
   QTimer::singleShot(0, qApp, [answer = std::move(answer)] { lookForBox(answer, 1000); });
 }
 
+std::filesystem::path localPath(const QString& folder) {
+  return std::filesystem::path(QFile::encodeName(folder).toStdString());
+}
+
+GameFolders builtGameFolders() {
+  const std::filesystem::path folder = localPath(BuiltGameFolder);
+  return {folder, folder};
+}
+
 void writeJpeg(const QString& path, const QImage& image, JpegColours colours) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "wb"));
   if (!file) throw std::runtime_error("cannot write " + path.toStdString());

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -18,9 +19,13 @@
 #include <gtest/gtest.h>
 
 #include "EventSink.h"
+#include "GameFolders.h"
 #include "MainWindow.h"
 
 namespace kalvo::test {
+
+// A folder of Qt as a path of the platform.
+std::filesystem::path localPath(const QString& folder);
 
 // Clicks and presses as "Click K5", "MouseDown Pontomon". Ticks are kept
 // apart: the window's timers tick whenever a test lets events run.
@@ -39,9 +44,14 @@ class RecordingSink : public EventSink {
   std::function<void(Ctl)> onTick;
 };
 
+// A real window. Its data folder is an empty folder of the test's own,
+// where a test may put pictures, or the folder a fixture names.
 class WindowTest : public ::testing::Test {
  protected:
-  WindowTest() { window.setEventSink(&sink); }
+  explicit WindowTest(const QString& dataFolder = QString())
+      : window(localPath(dataFolder.isEmpty() ? gameFolder.path() : dataFolder)) {
+    window.setEventSink(&sink);
+  }
   ~WindowTest() override { window.setEventSink(nullptr); }
 
   // The widget of a control as the class it must be; throws (and so fails
@@ -53,27 +63,18 @@ class WindowTest : public ::testing::Test {
     return *w;
   }
 
+  QTemporaryDir gameFolder;
   MainWindow window;
   RecordingSink sink;
 };
 
+// The game folder the build assembles, for a game played in place there.
+inline const QString BuiltGameFolder = QStringLiteral(KALVO_GAME_DIR);
+GameFolders builtGameFolders();
+
 // Calls `answer` with the next modal message box once it is up, from inside
 // the box's own event loop.
 void whenBoxShows(std::function<void(QMessageBox&)> answer);
-
-// Makes a folder the working folder for one scope.
-class ScopedCurrentDir {
- public:
-  explicit ScopedCurrentDir(const QString& dir) : previous_(QDir::currentPath()) {
-    if (!QDir::setCurrent(dir)) throw std::runtime_error("cannot enter " + dir.toStdString());
-  }
-  ~ScopedCurrentDir() { QDir::setCurrent(previous_); }
-  ScopedCurrentDir(const ScopedCurrentDir&) = delete;
-  ScopedCurrentDir& operator=(const ScopedCurrentDir&) = delete;
-
- private:
-  QString previous_;
-};
 
 // How a test JPEG stores its colours.
 enum class JpegColours { Rgb, Grey, AdobeCmyk, PlainCmyk };

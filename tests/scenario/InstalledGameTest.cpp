@@ -3,11 +3,11 @@
 // alone.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "GameFiles.h"
 #include "GameFixture.h"
 #include "SaveFile.h"
 
@@ -16,11 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh empty folder beside the game folder, removed with the test.
+// A fresh empty folder of the test's own, removed with the test.
 class EmptyFolder {
  public:
-  explicit EmptyFolder(const fs::path& beside, const std::string& tag)
-      : path_(beside.string() + "-" + tag) {
+  EmptyFolder()
+      : path_(fs::temp_directory_path() / ("kalvo2-player-" + std::to_string(::getpid()))) {
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
@@ -28,6 +28,8 @@ class EmptyFolder {
     std::error_code ignored;
     fs::remove_all(path_, ignored);
   }
+  EmptyFolder(const EmptyFolder&) = delete;
+  EmptyFolder& operator=(const EmptyFolder&) = delete;
   const fs::path& path() const { return path_; }
 
  private:
@@ -42,17 +44,14 @@ std::vector<std::string> filesIn(const fs::path& folder) {
   return names;
 }
 
-class InstalledGame : public GameFixture {
- protected:
-  void SetUp() override {
-    setGameFolders({folder.path(), player.path()});
-    fs::current_path(working.path());
-    GameFixture::SetUp();
-  }
-  void TearDown() override { setGameFolders({}); }
+// The player's folder comes first, so that the game can be handed it.
+struct WithPlayerFolder {
+  EmptyFolder player;
+};
 
-  EmptyFolder player{folder.path(), "player"};
-  EmptyFolder working{folder.path(), "working"};
+class InstalledGame : protected WithPlayerFolder, public GameFixture {
+ protected:
+  InstalledGame() : GameFixture(player.path()) {}
 };
 
 TEST_F(InstalledGame, ReadsItsFirmsFromTheDataFolder) {
@@ -76,9 +75,10 @@ TEST_F(InstalledGame, SavesAndRecordsOnlyInThePlayersFolder) {
 
   EXPECT_TRUE(display.errors().empty());
   EXPECT_EQ(filesIn(player.path()), (std::vector<std::string>{"records.kvf", "saved.kvf"}));
-  EXPECT_EQ(TSaveFile::readFile().slotName(3), "Дома");
+  EXPECT_EQ(TSaveFile::readFile({{}, player.path()}).slotName(3), "Дома");
   EXPECT_EQ(filesIn(folder.path()), gameFiles) << "the data folder is never written";
-  EXPECT_TRUE(filesIn(working.path()).empty());
+  for (const char* file : {"saved.kvf", "records.kvf"})
+    EXPECT_FALSE(fs::exists(fs::current_path() / file)) << "nothing goes to the working folder";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace kalvo::test {
 namespace {
 
-class GameData : public GameFixture {
+class CatalogAndJokes : public GameFixture {
  protected:
   void SetUp() override {}  // each test starts the game itself
   void startWithFirstFirm(int first) {
@@ -17,27 +17,27 @@ class GameData : public GameFixture {
   }
 };
 
-TEST_F(GameData, DrawsSixConsecutiveFirmsFromTheFirstEntry) {
+TEST_F(CatalogAndJokes, DrawsSixConsecutiveFirmsFromTheFirstEntry) {
   startWithFirstFirm(1);
   EXPECT_EQ(random.reseeds(), 1) << "seeded from the clock before the draw";
   for (int f = 1; f <= FirmCount; ++f)
     EXPECT_EQ(game().FirmNames[f], "АО \"Фирма " + std::to_string(f) + "\"");
 }
 
-TEST_F(GameData, DrawsUpToTheLastEntry) {
+TEST_F(CatalogAndJokes, DrawsUpToTheLastEntry) {
   startWithFirstFirm(21);
   EXPECT_EQ(game().FirmNames[1], "АО \"Фирма 21\"");
   EXPECT_EQ(game().FirmNames[6], "АО \"Фирма 26\"");
 }
 
-TEST_F(GameData, ReadsEveryJokeAndCatalogueEntry) {
+TEST_F(CatalogAndJokes, ReadsEveryJokeAndCatalogueEntry) {
   startWithFirstFirm(1);
   EXPECT_EQ(game().Jokes[1], "Шутка номер 1");
   EXPECT_EQ(game().Jokes[210], "Шутка номер 210");
   EXPECT_EQ(game().FirmCatalog[26], "АО \"Фирма 26\"");
 }
 
-TEST_F(GameData, AShortCatalogueLeavesEmptyNames) {
+TEST_F(CatalogAndJokes, AShortCatalogueLeavesEmptyNames) {
   folder.writeLines("Firms.kvf", {"АО \"Один\"", "АО \"Два\""});
   folder.write("Frames.kvf", "");
   startWithFirstFirm(1);
@@ -46,11 +46,11 @@ TEST_F(GameData, AShortCatalogueLeavesEmptyNames) {
   EXPECT_EQ(game().Jokes[1], "");
 }
 
-TEST_F(GameData, AMissingFileStopsTheStartNamingIt) {
+TEST_F(CatalogAndJokes, AMissingFileStopsTheStartNamingIt) {
   for (const char* file : {"Frames.kvf", "Firms.kvf"}) {
-    GameFolder own;
+    TempGameFolder own;
     own.remove(file);
-    FakeGame g;
+    FakeGame g{own.folders()};
     try {
       g.startUp();
       ADD_FAILURE() << "started without " << file;

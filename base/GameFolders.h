@@ -5,28 +5,32 @@
 //
 // Two folders: the game's own files (pictures, music, texts, help), which
 // are only read, and the player's files "saved.kvf" and "records.kvf",
-// which are written. Played in place both are the working folder; an
+// which are written. Played in place both are the program's own folder; an
 // installed game reads from its data folder and keeps each user's saves in
-// that user's own folder. The program decides them once at start-up.
+// that user's own folder. The program decides them once at start-up and
+// hands them down as this value.
 
 #include <filesystem>
 #include <string_view>
 
 namespace kalvo {
 
-struct GameFolders {
-  std::filesystem::path data;    // Graph\, Audio\, the data files, the help
-  std::filesystem::path player;  // the saved games and the records
-};
-
-// Empty folders mean the working folder. Set once, before the window's
-// start-up reads the first file.
-void setGameFolders(GameFolders folders);
-const GameFolders& gameFolders();
-
 // True for the files the game writes, which live in the player's folder.
 bool isPlayerFile(std::string_view gameFile);
 
-std::filesystem::path gamePath(std::string_view gameFile);
+// A game file's path in `folder`.
+std::filesystem::path pathIn(const std::filesystem::path& folder, std::string_view gameFile);
+
+struct GameFolders {
+  std::filesystem::path data;    // Graph\, Audio\, the data files, the help
+  std::filesystem::path player;  // the saved games and the records
+
+  const std::filesystem::path& folderOf(std::string_view gameFile) const {
+    return isPlayerFile(gameFile) ? player : data;
+  }
+  std::filesystem::path pathOf(std::string_view gameFile) const {
+    return pathIn(folderOf(gameFile), gameFile);
+  }
+};
 
 }  // namespace kalvo

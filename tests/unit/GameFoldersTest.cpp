@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GameData.h"
-#include "GameFiles.h"
+#include "CatalogAndJokes.h"
+#include "GameFolders.h"
 #include "NewsFile.h"
 #include "RecordsFile.h"
 #include "SaveFile.h"
@@ -11,13 +11,8 @@
 namespace kalvo {
 namespace {
 
-class GameFilesIn : public ::testing::Test {
- protected:
-  void SetUp() override { setGameFolders({"/usr/share/kalvo2", "/home/anna/.local/share/kalvo2"}); }
-  void TearDown() override { setGameFolders({}); }
-};
-
-TEST_F(GameFilesIn, OnlyTheSavesAndTheRecordsLiveInThePlayersFolder) {
+TEST(GameFolders, OnlyTheSavesAndTheRecordsLiveInThePlayersFolder) {
+  const GameFolders installed{"/usr/share/kalvo2", "/home/anna/.local/share/kalvo2"};
   const struct {
     const char* gameFile;
     const char* path;
@@ -35,13 +30,12 @@ TEST_F(GameFilesIn, OnlyTheSavesAndTheRecordsLiveInThePlayersFolder) {
       {"Graph\\records.kvf", "/usr/share/kalvo2/Graph/records.kvf"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(gamePath(c.gameFile), std::filesystem::path(c.path)) << c.gameFile;
+    EXPECT_EQ(installed.pathOf(c.gameFile), std::filesystem::path(c.path)) << c.gameFile;
 }
 
-TEST_F(GameFilesIn, NoFoldersMeanTheWorkingFolder) {
-  setGameFolders({});
-  EXPECT_EQ(gamePath(SavedGamesFile), std::filesystem::path("saved.kvf"));
-  EXPECT_EQ(gamePath("Graph\\T0.bmp"), std::filesystem::path("Graph") / "T0.bmp");
+TEST(GameFolders, AGameFileIsFoundInTheFolderItIsAskedIn) {
+  EXPECT_EQ(pathIn("/opt/kalvo2", "Graph\\@2x\\T0.png"), "/opt/kalvo2/Graph/@2x/T0.png");
+  EXPECT_EQ(pathIn("/opt/kalvo2", "saved.kvf"), "/opt/kalvo2/saved.kvf");
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ namespace {
 
 class WindowStartUp : public WindowTest {
  protected:
-  ScopedCurrentDir inGame{QStringLiteral(KALVO_GAME_DIR)};
+  WindowStartUp() : WindowTest(BuiltGameFolder) {}
   FakeAudio audio;
   FakeHelp help;
   ClockRandom random;
-  TMain game{window, audio, help, random};
+  TMain game{window, audio, help, random, builtGameFolders()};
 };
 
 TEST_F(WindowStartUp, TheGameFolderHoldsEveryPictureOfTheStartUp) {

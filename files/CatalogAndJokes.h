@@ -2,6 +2,7 @@
 // The game's words, read once at start-up: the jokes and the firm catalogue,
 // from which the six firms in play are drawn.
 
+#include "GameFolders.h"
 #include "GameState.h"
 
 namespace kalvo {
@@ -11,7 +12,7 @@ inline constexpr const char* CatalogFile = "Firms.kvf";
 
 // Entry i receives line i; entries the file has no line for stay empty.
 // Throws FileError naming the file when it cannot be read.
-void readJokes(GameState& game);
-void readFirmCatalog(GameState& game);
+void readJokes(GameState& game, const GameFolders& folders);
+void readFirmCatalog(GameState& game, const GameFolders& folders);
 
 }  // namespace kalvo

@@ -1,0 +1,19 @@
+#include "GameFolders.h"
+
+#include <string>
+
+namespace kalvo {
+
+// The saved games and the records table, the only files the game writes.
+bool isPlayerFile(std::string_view gameFile) {
+  return gameFile == "saved.kvf" || gameFile == "records.kvf";
+}
+
+std::filesystem::path pathIn(const std::filesystem::path& folder, std::string_view gameFile) {
+  std::string name(gameFile);
+  for (char& c : name)
+    if (c == '\\') c = '/';
+  return folder / name;
+}
+
+}  // namespace kalvo
