@@ -4,11 +4,13 @@
 #  - exactly the program, the game's read-only files, the desktop entry,
 #    the metadata and the icons are installed;
 #  - the installed program answers --version and --help without a display;
-#  - started from an unrelated folder, with HOME and the XDG folders in the
-#    temporary folder, the game finds its pictures, help and music in the
-#    installed data folder, and a save and the records land in the user's
-#    folder and nowhere else. The probe that plays it lies beside the
-#    installed program, so it chooses its folders as the program does.
+#  - started from an unrelated folder that holds a folder named Graph (a home
+#    folder may), with HOME and the XDG folders in the temporary folder, the
+#    game finds its pictures, help and music in the installed data folder,
+#    and a save and the records land in the user's folder and nowhere else;
+#  - started without HOME, it keeps them in the working folder. The probe
+#    that plays it lies beside the installed program, so it chooses its
+#    folders as the program does.
 # Usage: installed_game.sh CMAKE BUILD_DIR PROBE VERSION
 set -euo pipefail
 cmake=$1 build=$2 probe=$3 version=$4
@@ -54,7 +56,7 @@ grep -q -- "--version" <<<"$out" || fail "--help printed no options: $out"
 # A player's session somewhere else entirely.
 home=$tmp/home
 working=$tmp/elsewhere
-mkdir -p "$home" "$working"
+mkdir -p "$home" "$working/Graph"
 touch "$tmp/before"
 cp "$probe" "$root/usr/bin/kalvo_installed_game_probe"
 log=$(cd "$working" && env -u XDG_DATA_DIRS -u XDG_CONFIG_DIRS \
@@ -64,14 +66,28 @@ log=$(cd "$working" && env -u XDG_DATA_DIRS -u XDG_CONFIG_DIRS \
 echo "$log"
 grep -qx "data folder: $root/usr/share/kalvo2" <<<"$log" || fail "it did not read from the installed data folder"
 grep -qx "player folder: $home/data/kalvo2" <<<"$log" || fail "it did not keep the saves in the user's folder"
-rm "$root/usr/bin/kalvo_installed_game_probe"
 
 saves=$home/data/kalvo2
 [ "$(stat -c %s "$saves/saved.kvf")" = 4688 ] || fail "no saved game of 4688 bytes in $saves"
 [ "$(stat -c %s "$saves/records.kvf")" = 88 ] || fail "no records of 88 bytes in $saves"
-[ -z "$(ls -A "$working")" ] || fail "the working folder was written: $(ls -A "$working")"
-written=$(cd "$root" && find . -newer "$tmp/before" ! -type d -printf '%P\n')
+[ "$(ls -A "$working")" = Graph ] && [ -z "$(ls -A "$working/Graph")" ] ||
+  fail "the working folder was written: $(ls -AR "$working")"
+written=$(cd "$root" &&
+  find . -newer "$tmp/before" ! -type d ! -name kalvo_installed_game_probe -printf '%P\n')
 [ -z "$written" ] || fail "the installed tree was written: $written"
 others=$(cd "$tmp" && find . -name '*.kvf*' ! -path './root/*' ! -path "./home/data/kalvo2/*" -printf '%P\n')
 [ -z "$others" ] || fail "game files outside the user's folder: $others"
 echo "saves and records in $saves; installed tree and working folder untouched"
+
+# A user without a home folder: the saves stay where the game was started.
+homeless=$tmp/homeless
+mkdir -p "$homeless"
+log=$(cd "$homeless" && env -u HOME -u XDG_DATA_HOME -u XDG_DATA_DIRS -u XDG_CONFIG_DIRS \
+  XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" \
+  QT_QPA_PLATFORM=offscreen "$root/usr/bin/kalvo_installed_game_probe" 2>&1) ||
+  fail "the installed game did not play without HOME: $log"
+rm "$root/usr/bin/kalvo_installed_game_probe"
+grep -qx "player folder: $homeless" <<<"$log" || fail "without HOME the saves went elsewhere: $log"
+[ "$(stat -c %s "$homeless/saved.kvf")" = 4688 ] || fail "no saved game in the working folder"
+[ "$(stat -c %s "$homeless/records.kvf")" = 88 ] || fail "no records in the working folder"
+echo "without HOME: saves and records in the working folder"
