@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "Installation.h"
 
@@ -30,24 +29,20 @@ GameFolders chooseGameFolders(const QString& programFolder, const QString& userF
   return {pathOf(data), pathOf(userFolder.isEmpty() ? workingFolder : userFolder)};
 }
 
-bool hasUsersFolder(const QString& home, const QString& xdgDataHome) {
-  return QDir::isAbsolutePath(home) || QDir::isAbsolutePath(xdgDataHome);
-}
-
-namespace {
-
-// The toolkit's answer is taken only when it names a folder of the user's.
-QString usersOwnFolder() {
-  if (!hasUsersFolder(qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_DATA_HOME")))
+QString usersDataFolder(const QString& home, const QString& xdgDataHome) {
+  QString data;
+  if (QDir::isAbsolutePath(xdgDataHome))
+    data = xdgDataHome;
+  else if (QDir::isAbsolutePath(home))
+    data = home + QStringLiteral("/.local/share");
+  else
     return {};
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  return QDir::isAbsolutePath(folder) ? folder : QString();
+  return QDir::cleanPath(data + QLatin1Char('/') + QCoreApplication::applicationName());
 }
-
-}  // namespace
 
 GameFolders settleGameFolders() {
-  const QString userFolder = usersOwnFolder();
+  const QString userFolder =
+      usersDataFolder(qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_DATA_HOME"));
   const GameFolders chosen =
       chooseGameFolders(QCoreApplication::applicationDirPath(), userFolder, QDir::currentPath());
   // A folder that cannot be made shows as an error when the game first saves.

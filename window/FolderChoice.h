@@ -21,11 +21,14 @@ namespace kalvo {
 GameFolders chooseGameFolders(const QString& programFolder, const QString& userFolder,
                               const QString& workingFolder);
 
-// Whether the user has a folder of their own: HOME or XDG_DATA_HOME must
-// name an absolute folder. Without them the toolkit would name a folder
-// under the root of the file system ("/.local/share/kalvo2"), which is no
-// user's and which another user could not write.
-bool hasUsersFolder(const QString& home, const QString& xdgDataHome);
+// The user's own folder for the program's files, by the desktop's rules for
+// data folders: under XDG_DATA_HOME when that names an absolute folder, else
+// under HOME's ".local/share"; empty when neither does. Without HOME the
+// toolkit would name a folder under the root of the file system
+// ("/.local/share/kalvo2"), which is no user's and which another user could
+// not write; a relative XDG_DATA_HOME it would take as a folder below the
+// working folder.
+QString usersDataFolder(const QString& home, const QString& xdgDataHome);
 
 // Chooses for this run (the application must exist and be named), creates
 // the user's folder when the game will keep its saves there, and returns

@@ -3,7 +3,6 @@
 // What the working folder holds never decides it.
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -56,17 +55,25 @@ TEST_F(FolderChoice, WithoutAUsersFolderTheSavesStayInTheWorkingFolder) {
   EXPECT_EQ(chosen.player, pathAt("home/anna"));
 }
 
-TEST(UsersFolder, NeedsAHomeOrADataFolderNamedInFull) {
+// A relative XDG_DATA_HOME is ignored, as the desktop's rules say.
+TEST(UsersFolder, IsUnderAnAbsoluteDataHomeOrHomeOrNowhere) {
   const struct {
     const char* home;
     const char* xdgDataHome;
-    bool has;
-  } cases[] = {{"/home/anna", "", true},     {"", "/home/anna/data", true},
-               {"/home/anna", "data", true}, {"", "", false},
-               {"anna", "", false},          {"", "data", false}};
+    const char* folder;
+  } cases[] = {
+      {"/home/anna", "", "/home/anna/.local/share/kalvo2"},
+      {"/home/anna/", "", "/home/anna/.local/share/kalvo2"},
+      {"/home/anna", "/home/anna/data", "/home/anna/data/kalvo2"},
+      {"", "/home/anna/data", "/home/anna/data/kalvo2"},
+      {"/home/anna", "data", "/home/anna/.local/share/kalvo2"},
+      {"", "", ""},
+      {"anna", "", ""},
+      {"", "data", ""},
+  };
   for (const auto& c : cases)
-    EXPECT_EQ(hasUsersFolder(QString::fromLatin1(c.home), QString::fromLatin1(c.xdgDataHome)),
-              c.has)
+    EXPECT_EQ(usersDataFolder(QString::fromLatin1(c.home), QString::fromLatin1(c.xdgDataHome)),
+              QString::fromLatin1(c.folder))
         << "HOME=" << c.home << " XDG_DATA_HOME=" << c.xdgDataHome;
 }
 
