@@ -133,7 +133,7 @@ void TMain::loadGame(int slot) {
 void TMain::saveGame(int slot) {
   display_.setEnabled(Ctl::Back, false);
   saveFile_->storeSlot(slot, display_.text({Ctl::SlotEdit, slot}), game_,
-                      display_.timerInterval(Ctl::Timer2));
+                       display_.timerInterval(Ctl::Timer2));
   closeSlots();
   try {
     saveFile_->writeFile(folders_);

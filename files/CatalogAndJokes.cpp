@@ -8,8 +8,7 @@ namespace {
 
 template <typename TextTable>
 void fill(TextTable& table, const GameFolders& folders, const char* gameFile, int keep) {
-  const std::vector<std::string> lines =
-      readTextFile(folders, gameFile, TextTable::size, keep);
+  const std::vector<std::string> lines = readTextFile(folders, gameFile, TextTable::size, keep);
   for (int i = 1; i <= TextTable::size; ++i)
     table[i] = i <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(i - 1)] : "";
 }
