@@ -5,23 +5,17 @@
 #include <QVBoxLayout>
 
 #include "AtomicFile.h"
-#include "Errors.h"
 #include "GameFiles.h"
 #include "HelpBrowser.h"
-#include "MessageBoxes.h"
 
 namespace kalvo {
 
 HelpWindow::~HelpWindow() { delete window_; }
 
 void HelpWindow::showTopic(const std::string& gameFile, int topic) {
-  std::string bytes;
-  try {
-    bytes = readWholeFile(gameFile, HelpBrowser::LargestResource);
-  } catch (const FileError& e) {
-    showErrorBox(owner_, std::string("Справка недоступна. ") + e.what());
-    return;
-  }
+  // A failure to read goes back to the game, which shows it in its one error
+  // box: a box opened here would not be counted as a wait.
+  const std::string bytes = readWholeFile(gameFile, HelpBrowser::LargestResource);
   const QString html = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
   const QString folder = QFileInfo(QString::fromStdString(gamePath(gameFile).string())).absolutePath();
   if (!window_) {

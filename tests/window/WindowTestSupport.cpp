@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -82,6 +83,12 @@ J_COLOR_SPACE spaceOf(JpegColours colours) {
 
 void whenBoxShows(std::function<void(QMessageBox&)> answer) {
   QTimer::singleShot(0, qApp, [answer = std::move(answer)] { lookForBox(answer, 1000); });
+}
+
+void showActive(QWidget& window) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 void writeJpeg(const QString& path, const QImage& image, JpegColours colours) {

@@ -61,6 +61,9 @@ class WindowTest : public ::testing::Test {
 // the box's own event loop.
 void whenBoxShows(std::function<void(QMessageBox&)> answer);
 
+// Shows the window and waits until it is the active one, as a player's is.
+void showActive(QWidget& window);
+
 // Makes a folder the working folder for one scope.
 class ScopedCurrentDir {
  public:
