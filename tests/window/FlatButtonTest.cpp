@@ -11,18 +11,18 @@
 namespace kalvo::test {
 namespace {
 
-const QColor kKeyColour(0xFF, 0x00, 0xFF);  // the corners around a key cap
-const QColor kFace(0xE0, 0xE0, 0xD8);
-const QColor kSymbol(0x10, 0x10, 0x10);
+const QColor KeyColour(0xFF, 0x00, 0xFF);  // the corners around a key cap
+const QColor FaceColour(0xE0, 0xE0, 0xD8);
+const QColor Symbol(0x10, 0x10, 0x10);
 
 // A key cap as the glyph files draw one: magenta corners, a light face, and
 // a dark bar as the symbol in rows 10..13, columns 8..20.
 QImage keyCap() {
-  QImage cap = filled(29, 24, kKeyColour);
+  QImage cap = filled(29, 24, KeyColour);
   for (int y = 1; y < 23; ++y)
-    for (int x = 1; x < 28; ++x) cap.setPixel(x, y, kFace.rgb());
+    for (int x = 1; x < 28; ++x) cap.setPixel(x, y, FaceColour.rgb());
   for (int y = 10; y <= 13; ++y)
-    for (int x = 8; x <= 20; ++x) cap.setPixel(x, y, kSymbol.rgb());
+    for (int x = 8; x <= 20; ++x) cap.setPixel(x, y, Symbol.rgb());
   return cap;
 }
 
@@ -94,8 +94,8 @@ TEST_F(WindowFlatButton, AGlyphLeavesOutTheColourOfItsBottomLeftPixel) {
   const struct {
     int x, y, alpha;
     QColor colour;
-  } pixels[] = {{0, 23, 0, {}},       {0, 0, 0, {}},           {28, 0, 0, {}},
-                {5, 5, 255, kFace},   {10, 11, 255, kSymbol},  {27, 22, 255, kFace}};
+  } pixels[] = {{0, 23, 0, {}},          {0, 0, 0, {}},         {28, 0, 0, {}},
+                {5, 5, 255, FaceColour}, {10, 11, 255, Symbol}, {27, 22, 255, FaceColour}};
   for (const auto& p : pixels) {
     SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
     EXPECT_EQ(qAlpha(glyph.pixel(p.x, p.y)), p.alpha);
@@ -149,8 +149,8 @@ TEST_F(WindowFlatButton, AKeyDrawsItsCapWhenEnabledAndTheEmbossedSymbolWhenDisab
   // The cap lies centred in the 31 x 26 key: one pixel in from each side.
   window.setEnabled(Ctl::K7, true);
   const QImage enabled = drawn();
-  EXPECT_EQ(QColor(enabled.pixel(1 + 5, 1 + 5)), kFace);
-  EXPECT_EQ(QColor(enabled.pixel(1 + 10, 1 + 11)), kSymbol);
+  EXPECT_EQ(QColor(enabled.pixel(1 + 5, 1 + 5)), FaceColour);
+  EXPECT_EQ(QColor(enabled.pixel(1 + 10, 1 + 11)), Symbol);
   EXPECT_EQ(qAlpha(enabled.pixel(1, 1)), 0);  // a magenta corner
   window.setEnabled(Ctl::K7, false);
   const QImage disabled = drawn();
