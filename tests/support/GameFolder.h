@@ -4,8 +4,11 @@
 // (catalogue, jokes, news), written in code page 1251 with CR LF line ends.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "GameState.h"
 
 namespace kalvo::test {
 
@@ -21,10 +24,16 @@ class GameFolder {
   // Writes UTF-8 lines as code page 1251, each ended by CR LF.
   void writeLines(const std::string& name, const std::vector<std::string>& lines) const;
   void remove(const std::string& name) const;
+  // The news file: forty items about `firms` in turn, item i (from 1) bad
+  // news when `falls(i)`, else good; every text long enough to be read whole.
+  void writeNews(const std::vector<std::string>& firms,
+                 const std::function<bool(int)>& falls) const;
   const std::filesystem::path& path() const { return path_; }
 
   // A catalogue of 26 firms named "АО \"Фирма 1\"" .. "АО \"Фирма 26\"".
   static std::vector<std::string> catalogue();
+  // The six firms of a game, in the order of the board.
+  static std::vector<std::string> firmsInPlay(const GameState& game);
 
  private:
   std::filesystem::path path_;

@@ -1,5 +1,5 @@
-// The flat keys: the firm buttons' group, the see-through glyph colour and
-// the embossed look of a disabled key.
+// The flat keys: the see-through glyph colour and the embossed look of a
+// disabled key (their groups are held with the other displays).
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,13 +30,6 @@ bool inSymbol(int x, int y) { return x >= 8 && x <= 20 && y >= 10 && y <= 13; }
 
 class WindowFlatButton : public WindowTest {
  protected:
-  std::vector<int> downFirms() const {
-    std::vector<int> down;
-    for (int firm = 1; firm <= 6; ++firm)
-      if (window.isDown(firmButton(firm))) down.push_back(firm);
-    return down;
-  }
-
   // Loads the key cap as the glyph of `key`, through a glyph file.
   void loadKeyCap(Ctl key) {
     const QString file = dir.filePath(QStringLiteral("K._ld"));
@@ -46,46 +39,6 @@ class WindowFlatButton : public WindowTest {
 
   QTemporaryDir dir;
 };
-
-TEST_F(WindowFlatButton, AtMostOneFirmIsDownAndTheDownOneRisesWhenClickedAgain) {
-  window.show();
-  EXPECT_TRUE(downFirms().empty());
-  const struct {
-    int clicked;
-    std::vector<int> down;
-  } steps[] = {{3, {3}}, {5, {5}}, {5, {}}, {1, {1}}, {1, {}}};
-  for (const auto& step : steps) {
-    QTest::mouseClick(window.widgetOf(firmButton(step.clicked)), Qt::LeftButton);
-    EXPECT_EQ(downFirms(), step.down) << "after firm " << step.clicked;
-  }
-  EXPECT_EQ(sink.events, (std::vector<std::string>{"Click Fir3", "Click Fir5", "Click Fir5",
-                                                   "Click Fir1", "Click Fir1"}));
-}
-
-// The game's handler must already see the new state when it hears the click.
-TEST_F(WindowFlatButton, TheDownStateChangesBeforeTheClickIsReported) {
-  window.show();
-  struct Watching : RecordingSink {
-    MainWindow* window = nullptr;
-    bool downWhenClicked = false;
-    void Click(Control c) override { downWhenClicked = window->isDown(c); }
-  } watching;
-  watching.window = &window;
-  window.setEventSink(&watching);
-  QTest::mouseClick(window.widgetOf(Ctl::Fir4), Qt::LeftButton);
-  window.setEventSink(&sink);
-  EXPECT_TRUE(watching.downWhenClicked);
-}
-
-TEST_F(WindowFlatButton, SetDownLowersOneFirmAndRaisesTheOthers) {
-  window.setDown(Ctl::Fir2, true);
-  EXPECT_EQ(downFirms(), std::vector<int>{2});
-  window.setDown(Ctl::Fir6, true);
-  EXPECT_EQ(downFirms(), std::vector<int>{6});
-  window.setDown(Ctl::Fir6, false);
-  EXPECT_TRUE(downFirms().empty());
-  EXPECT_TRUE(sink.events.empty());  // the game's own changes are not clicks
-}
 
 TEST_F(WindowFlatButton, AGlyphLeavesOutTheColourOfItsBottomLeftPixel) {
   loadKeyCap(Ctl::K7);
