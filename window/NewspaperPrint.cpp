@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "ControlTable.h"
+#include "Pictures.h"
+#include "QtGeometry.h"
 
 namespace kalvo {
 
@@ -16,17 +18,15 @@ namespace {
 const QColor Paper(233, 228, 212);
 const QColor Ink(30, 29, 28);
 
-// Sheet coordinates. The headline runs across the page under the rule of
-// the masthead; below it the left column has a line of figures, the right
-// column the chart. The small print of both columns stays as printed.
-const QRectF HeadlineBand(10, 63.5, 380, 22.5);
-const QRectF FiguresBlock(10, 86, 188, 22);
-const QRectF ChartBlock(203, 86, 187, 97);
-const QRectF Headline(12, 65, 376, 21);
-const QRectF Figures(12, 88, 184, 18);
-const QRectF ChartTitle(210, 88, 178, 12);
-const QRectF Plot(228, 104, 158, 62);
-constexpr double TopRate = 320;  // the scale: 0 at the bottom, 320 at the top
+// Sheet coordinates: where the page is printed over the paper's own print.
+namespace sheet = layout::newspaper;
+constexpr QRectF HeadlineBand = toQt(sheet::HeadlineBand);
+constexpr QRectF FiguresBlock = toQt(sheet::FiguresBlock);
+constexpr QRectF ChartBlock = toQt(sheet::ChartBlock);
+constexpr QRectF Headline = toQt(sheet::HeadlineLine);
+constexpr QRectF Figures = toQt(sheet::FiguresLine);
+constexpr QRectF ChartTitle = toQt(sheet::ChartTitle);
+constexpr QRectF Plot = toQt(sheet::Plot);
 
 // The paper's own faces, as the printed sheet has them, or their nearest kin:
 // a serif where the game would use Times New Roman, else a sans.
@@ -93,7 +93,7 @@ double moveSpan(const NewspaperPage& page) {
 QPointF plotPoint(const NewspaperPage& page, const RateSample& s, double rate) {
   const double span = moveSpan(page);
   const double along = span > 0 ? (s.moves - page.samples.front().moves) / span : 0;
-  const double up = std::clamp(rate / TopRate, 0.0, 1.0);
+  const double up = std::clamp(rate / sheet::TopRate, 0.0, 1.0);
   return {Plot.left() + Plot.width() * along, Plot.bottom() - Plot.height() * up};
 }
 
@@ -111,7 +111,7 @@ void printScale(QPainter& p, const NewspaperPage& page) {
   const QFont tiny = paperFont(Face::MsSansSerif, 7, false, false);
   p.setFont(tiny);
   for (int rate = 100; rate <= 300; rate += 100) {
-    const double y = Plot.bottom() - Plot.height() * rate / TopRate;
+    const double y = Plot.bottom() - Plot.height() * rate / sheet::TopRate;
     p.setPen(QPen(QColor(34, 32, 30, 60), 0.6));
     p.drawLine(QPointF(Plot.left(), y), QPointF(Plot.right(), y));
     p.setPen(Ink);
