@@ -17,26 +17,26 @@ inline constexpr Size Window{1024, 768};
 
 // The paper page of the notebook lying on the desk (spiral along its top).
 inline constexpr Rect Page{40, 15, 720, 485};
-inline constexpr int GridStep = 16;      // squared school paper
-inline constexpr int GridLeft = 48;      // first/last grid lines (multiples of 16)
+inline constexpr int GridStep = 16;  // squared school paper
+inline constexpr int GridLeft = 48;  // first/last grid lines (multiples of 16)
 inline constexpr int GridRight = 752;
 inline constexpr int GridTop = 48;
 inline constexpr int GridBottom = 480;
-inline constexpr int MarginX = 80;       // red margin line
+inline constexpr int MarginX = 80;  // red margin line
 
 // Devices laid on the page (window positions of their pictures).
 inline constexpr Rect Board{97, 55, 608, 211};
 inline constexpr Rect Console{262, 274, 256, 173};
 inline constexpr Rect Calc{97, 271, 142, 178};
 inline constexpr Rect Notepad{553, 273, 160, 183};
-inline constexpr Rect MoveCounter{344, 448, 97, 17};   // red italic text, plain paper
-inline constexpr Rect Date{536, 440, 81, 25};          // yellow text, needs a dark plate
+inline constexpr Rect MoveCounter{344, 448, 97, 17};  // red italic text, plain paper
+inline constexpr Rect Date{536, 440, 81, 25};         // yellow text, needs a dark plate
 inline constexpr Rect Records{77, 37, 650, 425};
 
 // ---- console, local to Console.jpg ----
 namespace console {
 inline constexpr Size PictureSize{256, 173};
-inline constexpr Rect Bezel{14, 28, 193, 34};          // 14..207 x 28..62
+inline constexpr Rect Bezel{14, 28, 193, 34};  // 14..207 x 28..62
 inline constexpr std::array<int, 4> KeyX{7, 38, 69, 100};
 inline constexpr std::array<int, 4> KeyY{64, 90, 116, 142};
 inline constexpr Size Key{31, 26};
@@ -47,8 +47,8 @@ inline constexpr Rect Save{192, 109, 52, 26};
 inline constexpr Rect Cucumber{141, 135, 54, 26};
 inline constexpr Rect Exit{192, 135, 52, 26};
 // Lime text fields the game puts into the display.
-inline constexpr std::array<Rect, 4> LcdFields{
-    Rect{18, 32, 185, 18}, Rect{18, 47, 129, 11}, Rect{154, 47, 49, 11}, Rect{146, 32, 55, 18}};
+inline constexpr std::array<Rect, 4> LcdFields{Rect{18, 32, 185, 18}, Rect{18, 47, 129, 11},
+                                               Rect{154, 47, 49, 11}, Rect{146, 32, 55, 18}};
 }  // namespace console
 
 // ---- calculator, local to Calc.jpg ----
@@ -64,8 +64,8 @@ inline constexpr Size Key{31, 26};
 namespace notepad {
 inline constexpr Size PictureSize{160, 183};
 inline constexpr Rect Firm{16, 63, 126, 17};
-inline constexpr std::array<Rect, 4> Figures{
-    Rect{47, 79, 49, 17}, Rect{23, 103, 49, 17}, Rect{47, 119, 49, 17}, Rect{71, 135, 49, 17}};
+inline constexpr std::array<Rect, 4> Figures{Rect{47, 79, 49, 17}, Rect{23, 103, 49, 17},
+                                             Rect{47, 119, 49, 17}, Rect{71, 135, 49, 17}};
 }  // namespace notepad
 
 // ---- price board, local to Tablo.bmp ----
@@ -76,7 +76,7 @@ inline constexpr std::array<int, 6> RowTop{70, 93, 116, 139, 162, 185};
 inline constexpr int RowHeight = 23;
 inline constexpr std::array<int, 6> CaptionY{73, 96, 119, 142, 166, 189};
 inline constexpr int CaptionH = 17;
-inline constexpr Rect FirmCol{7, 0, 129, 0};     // x range of firm-name buttons
+inline constexpr Rect FirmCol{7, 0, 129, 0};  // x range of firm-name buttons
 inline constexpr Rect RateCol{151, 0, 41, 0};
 inline constexpr Rect HoldCol{215, 0, 73, 0};
 inline constexpr int ScaleLeft = 294, ScaleRight = 604;
@@ -95,8 +95,8 @@ namespace newspaper {
 inline constexpr Point Origin{24, 530};
 inline constexpr double Angle = -5;
 inline constexpr Size PictureSize{400, 300};
-inline constexpr Rect Headline{12, 66, 182, 39};   // two lines of 20, as printed
-inline constexpr Rect Chart{210, 68, 178, 110};    // the printed index chart
+inline constexpr Rect Headline{12, 66, 182, 39};  // two lines of 20, as printed
+inline constexpr Rect Chart{210, 68, 178, 110};   // the printed index chart
 // What the window prints over them: the headline runs across the page under
 // the rule of the masthead; below it the left column has a line of figures,
 // the right column the chart. The small print of both columns stays.
@@ -116,13 +116,13 @@ inline constexpr Size PictureSize{369, 257};
 inline constexpr Size Visible{361, 255};
 inline constexpr Rect Back{8, 8, 33, 33};
 inline constexpr Rect Caption{104, 8, 161, 33};
-inline constexpr std::array<Point, 8> Radio{
-    Point{38, 64}, Point{38, 114}, Point{38, 164}, Point{38, 214},
-    Point{193, 63}, Point{193, 113}, Point{193, 163}, Point{193, 213}};
+inline constexpr std::array<Point, 8> Radio{Point{38, 64},   Point{38, 114}, Point{38, 164},
+                                            Point{38, 214},  Point{193, 63}, Point{193, 113},
+                                            Point{193, 163}, Point{193, 213}};
 inline constexpr int RadioSize = 13;
-inline constexpr std::array<Point, 8> Name{
-    Point{80, 56}, Point{80, 112}, Point{80, 168}, Point{80, 224},
-    Point{232, 56}, Point{232, 112}, Point{232, 168}, Point{232, 224}};
+inline constexpr std::array<Point, 8> Name{Point{80, 56},   Point{80, 112}, Point{80, 168},
+                                           Point{80, 224},  Point{232, 56}, Point{232, 112},
+                                           Point{232, 168}, Point{232, 224}};
 inline constexpr Size NameSize{89, 20};
 }  // namespace saod
 

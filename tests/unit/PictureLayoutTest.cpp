@@ -52,8 +52,8 @@ TEST(PictureLayout, TheConsoleAndCalculatorKeysFitTheirPaintedKeys) {
     EXPECT_TRUE(onGrid(localTo(layout::Console, k), console::KeyX, console::KeyY, console::Key))
         << ctlName(k);
   for (Ctl k : calculatorGlyphKeys())
-    EXPECT_TRUE(onGrid(localTo(layout::Calc, k), layout::calc::KeyX, layout::calc::KeyY,
-                       layout::calc::Key))
+    EXPECT_TRUE(
+        onGrid(localTo(layout::Calc, k), layout::calc::KeyX, layout::calc::KeyY, layout::calc::Key))
         << ctlName(k);
 }
 
@@ -67,7 +67,8 @@ TEST(PictureLayout, TheNotepadBoardAndMarkersAgree) {
     for (int rate : {10, 110, 310}) {
       const Rect marker = rateMarkerPlace(firm, rate);
       EXPECT_EQ(marker.x - layout::Board.x, layout::board::rateX(rate)) << rate;
-      EXPECT_EQ(marker.y - layout::Board.y, layout::board::RowTop[static_cast<std::size_t>(firm - 1)])
+      EXPECT_EQ(marker.y - layout::Board.y,
+                layout::board::RowTop[static_cast<std::size_t>(firm - 1)])
           << firm;
     }
 }

@@ -5,7 +5,6 @@
 // slot down, which stays down; the two groups apart).
 
 #include <QTest>
-
 #include <type_traits>
 
 #include "FakeDisplay.h"

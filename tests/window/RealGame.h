@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
-
 #include <functional>
 #include <string>
 #include <type_traits>
