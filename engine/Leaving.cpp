@@ -3,9 +3,21 @@
 
 #include "TMain.h"
 
+#include <string>
+
+#include "Errors.h"
+
 namespace kalvo {
 
-void TMain::HelpClick() { help_.showTopic("help.hlp", 1); }
+// A help file that cannot be read is told in the game's error box, a counted
+// wait like every other box, and the game goes on.
+void TMain::HelpClick() {
+  try {
+    help_.showTopic("help.hlp", 1);
+  } catch (const FileError& e) {
+    showError(std::string("Справка недоступна. ") + e.what());
+  }
+}
 
 void TMain::CucumberClick() {
   random_.randomize();

@@ -83,6 +83,9 @@ class TMain : public EventSink {
 
   GameState& game() { return game_; }
   const GameState& game() const { return game_; }
+  // How many waits (the typewriter's, message boxes) are open now; a window
+  // may open a modal loop only inside one.
+  int waitDepth() const { return waits_.depth(); }
 
   // The console.
   void Pager();

@@ -6,7 +6,7 @@
 namespace kalvo {
 
 namespace {
-constexpr int kTextIndent = 1;
+constexpr int TextIndent = 1;
 }
 
 DisplayField::DisplayField(QWidget* parent, bool capitals) : QLabel(parent), capitals_(capitals) {
@@ -47,7 +47,7 @@ void DisplayField::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette().color(QPalette::Base));
   painter.setPen(palette().color(QPalette::Text));
   painter.setFont(font());
-  painter.drawText(rect().adjusted(kTextIndent, 0, 0, 0),
+  painter.drawText(rect().adjusted(TextIndent, 0, 0, 0),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
 }
 

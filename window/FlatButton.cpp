@@ -10,7 +10,7 @@ namespace kalvo {
 
 namespace {
 // About as long as a mouse click holds a key down.
-constexpr int kFlashMilliseconds = 100;
+constexpr int FlashMilliseconds = 100;
 }  // namespace
 
 FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent) {
@@ -39,7 +39,7 @@ void FlatButton::flashPressed() {
   if (!flash_) {
     flash_ = new QTimer(this);
     flash_->setSingleShot(true);
-    flash_->setInterval(kFlashMilliseconds);
+    flash_->setInterval(FlashMilliseconds);
     connect(flash_, &QTimer::timeout, this, [this] {
       flashing_ = false;
       update();

@@ -7,9 +7,9 @@ namespace kalvo {
 
 namespace {
 
-const QString kImpact = QStringLiteral("Impact");
-const QString kSansSerif = QStringLiteral("MS Sans Serif");
-const QString kTimes = QStringLiteral("Times New Roman");
+const QString ImpactName = QStringLiteral("Impact");
+const QString SansSerifName = QStringLiteral("MS Sans Serif");
+const QString TimesName = QStringLiteral("Times New Roman");
 
 // The family a game face is drawn with: the face itself when it is
 // installed, else its first installed substitute. Looked up once in the list
@@ -27,9 +27,9 @@ QString installedFamily(const QString& face) {
 }
 
 const QString& drawnFamily(Face face) {
-  static const QString impact = installedFamily(kImpact);
-  static const QString sansSerif = installedFamily(kSansSerif);
-  static const QString times = installedFamily(kTimes);
+  static const QString impact = installedFamily(ImpactName);
+  static const QString sansSerif = installedFamily(SansSerifName);
+  static const QString times = installedFamily(TimesName);
   switch (face) {
     case Face::Impact: return impact;
     case Face::TimesNewRoman: return times;
@@ -52,18 +52,18 @@ QFont gameFont(const QString& family, int pixelSize) {
 
 void installFontSubstitutes() {
   // Impact is a heavy condensed face; a narrow sans comes closest.
-  QFont::insertSubstitutions(kImpact, {QStringLiteral("PT Sans Narrow"),
-                                       QStringLiteral("Liberation Sans Narrow"),
-                                       QStringLiteral("Nimbus Sans Narrow"),
-                                       QStringLiteral("DejaVu Sans Condensed")});
+  QFont::insertSubstitutions(ImpactName, {QStringLiteral("PT Sans Narrow"),
+                                           QStringLiteral("Liberation Sans Narrow"),
+                                           QStringLiteral("Nimbus Sans Narrow"),
+                                           QStringLiteral("DejaVu Sans Condensed")});
   // Liberation Sans keeps the widths the layout was drawn for: the "Ma"
   // field fits into the blanks of its label only with these.
-  QFont::insertSubstitutions(kSansSerif, {QStringLiteral("Liberation Sans"),
-                                          QStringLiteral("PT Sans"),
-                                          QStringLiteral("DejaVu Sans")});
-  QFont::insertSubstitutions(kTimes, {QStringLiteral("Liberation Serif"),
-                                      QStringLiteral("PT Serif"),
-                                      QStringLiteral("DejaVu Serif")});
+  QFont::insertSubstitutions(SansSerifName, {QStringLiteral("Liberation Sans"),
+                                              QStringLiteral("PT Sans"),
+                                              QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(TimesName, {QStringLiteral("Liberation Serif"),
+                                          QStringLiteral("PT Serif"),
+                                          QStringLiteral("DejaVu Serif")});
 }
 
 QFont windowFont() { return gameFont(drawnFamily(Face::MsSansSerif), 11); }
@@ -73,7 +73,7 @@ QFont fontFor(const FontLook& look, const QFont& inherited) {
                      look.pixelSize);
   f.setItalic(look.italic);
   // The narrow substitutes are much lighter than Impact itself.
-  const bool heavy = look.face == Face::Impact && drawnFamily(Face::Impact) != kImpact;
+  const bool heavy = look.face == Face::Impact && drawnFamily(Face::Impact) != ImpactName;
   f.setBold(look.bold || heavy);
   if (look.fixedPitch) {
     f.setFixedPitch(true);

@@ -3,8 +3,8 @@
 namespace kalvo {
 
 namespace {
-constexpr QRgb kEmbossLight = qRgb(0xFF, 0xFF, 0xFF);
-constexpr QRgb kEmbossDark = qRgb(0x80, 0x80, 0x80);
+constexpr QRgb EmbossLight = qRgb(0xFF, 0xFF, 0xFF);
+constexpr QRgb EmbossDark = qRgb(0x80, 0x80, 0x80);
 }  // namespace
 
 QImage withTransparentKey(const QImage& image) {
@@ -36,8 +36,8 @@ QImage embossedGlyph(const QImage& glyph) {
   // The white shadow first, then the grey stroke over it, as light falling
   // from the upper left would draw an engraved mark. Whole lines at a time:
   // the start-up embosses every key.
-  for (const QRgb colour : {kEmbossLight, kEmbossDark}) {
-    const int shift = colour == kEmbossLight ? pixel : 0;
+  for (const QRgb colour : {EmbossLight, EmbossDark}) {
+    const int shift = colour == EmbossLight ? pixel : 0;
     for (int y = 0; y < source.height(); ++y) {
       const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
       auto* line = reinterpret_cast<QRgb*>(out.scanLine(y + shift)) + shift;

@@ -5,24 +5,18 @@
 #include <QVBoxLayout>
 
 #include "BoundedRead.h"
-#include "Errors.h"
 #include "GameFolders.h"
 #include "HelpBrowser.h"
-#include "MessageBoxes.h"
 
 namespace kalvo {
 
 HelpWindow::~HelpWindow() { delete window_; }
 
 void HelpWindow::showTopic(const std::string& gameFile, int topic) {
+  // A failure to read goes back to the game, which shows it in its one error
+  // box: a box opened here would not be counted as a wait.
   const std::filesystem::path path = pathIn(dataFolder_, gameFile);
-  std::string bytes;
-  try {
-    bytes = readWholeFile(path, gameFile, HelpBrowser::LargestResource);
-  } catch (const FileError& e) {
-    showErrorBox(owner_, std::string("Справка недоступна. ") + e.what());
-    return;
-  }
+  const std::string bytes = readWholeFile(path, gameFile, HelpBrowser::LargestResource);
   const QString html = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
   const QString folder = QFileInfo(QString::fromStdString(path.string())).absolutePath();
   if (!window_) {

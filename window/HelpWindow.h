@@ -20,9 +20,9 @@ class HelpWindow : public HelpViewer {
       : owner_(owner), dataFolder_(std::move(dataFolder)) {}
   ~HelpWindow() override;
 
-  // Topic n is the anchor "topicn" of the help file, an HTML document. A
-  // help file that is missing, not a regular file or far too large is
-  // reported in the error box, and the game goes on.
+  // Topic n is the anchor "topicn" of the help file, an HTML document.
+  // Throws FileError, and shows nothing, when the help file is missing, not
+  // a regular file or far too large.
   void showTopic(const std::string& gameFile, int topic) override;
 
   QWidget* window() const { return window_; }

@@ -15,15 +15,15 @@ namespace kalvo {
 namespace {
 
 // Qt names a Cyrillic letter by its capital's code point.
-constexpr int kCyrShortI = 0x0419;  // Й, where Q is
-constexpr int kCyrTse = 0x0426;     // Ц, W
-constexpr int kCyrU = 0x0423;       // У, E
-constexpr int kCyrKa = 0x041A;      // К, R
-constexpr int kCyrIe = 0x0415;      // Е, T
-constexpr int kCyrEn = 0x041D;      // Н, Y
-constexpr int kCyrYeru = 0x042B;    // Ы, S
-constexpr int kCyrSoft = 0x042C;    // Ь, M
-constexpr int kCyrTe = 0x0422;      // Т, N
+constexpr int CyrShortI = 0x0419;  // Й, where Q is
+constexpr int CyrTse = 0x0426;     // Ц, W
+constexpr int CyrU = 0x0423;       // У, E
+constexpr int CyrKa = 0x041A;      // К, R
+constexpr int CyrIe = 0x0415;      // Е, T
+constexpr int CyrEn = 0x041D;      // Н, Y
+constexpr int CyrYeru = 0x042B;    // Ы, S
+constexpr int CyrSoft = 0x042C;    // Ь, M
+constexpr int CyrTe = 0x0422;      // Т, N
 
 struct Binding {
   int key;
@@ -34,7 +34,7 @@ struct Binding {
 };
 
 // The Latin key of each on-screen key comes first: it names the shortcut.
-constexpr Binding kBindings[] = {
+constexpr Binding Bindings[] = {
     {Qt::Key_Return, false, true, {Ctl::Yes, Ctl::None}},
     {Qt::Key_Enter, false, true, {Ctl::Yes, Ctl::None}},
     {Qt::Key_Escape, false, true, {Ctl::Back, Ctl::No}},
@@ -45,26 +45,26 @@ constexpr Binding kBindings[] = {
     {Qt::Key_R, false, false, {Ctl::Fir4, Ctl::None}},
     {Qt::Key_T, false, false, {Ctl::Fir5, Ctl::None}},
     {Qt::Key_Y, false, false, {Ctl::Fir6, Ctl::None}},
-    {kCyrShortI, false, false, {Ctl::Fir1, Ctl::None}},
-    {kCyrTse, false, false, {Ctl::Fir2, Ctl::None}},
-    {kCyrU, false, false, {Ctl::Fir3, Ctl::None}},
-    {kCyrKa, false, false, {Ctl::Fir4, Ctl::None}},
-    {kCyrIe, false, false, {Ctl::Fir5, Ctl::None}},
-    {kCyrEn, false, false, {Ctl::Fir6, Ctl::None}},
+    {CyrShortI, false, false, {Ctl::Fir1, Ctl::None}},
+    {CyrTse, false, false, {Ctl::Fir2, Ctl::None}},
+    {CyrU, false, false, {Ctl::Fir3, Ctl::None}},
+    {CyrKa, false, false, {Ctl::Fir4, Ctl::None}},
+    {CyrIe, false, false, {Ctl::Fir5, Ctl::None}},
+    {CyrEn, false, false, {Ctl::Fir6, Ctl::None}},
     {Qt::Key_M, false, false, {Ctl::Mute, Ctl::None}},
-    {kCyrSoft, false, false, {Ctl::Mute, Ctl::None}},
+    {CyrSoft, false, false, {Ctl::Mute, Ctl::None}},
     {Qt::Key_MediaTogglePlayPause, false, true, {Ctl::Mute, Ctl::None}},
     {Qt::Key_N, false, false, {Ctl::Next, Ctl::None}},
-    {kCyrTe, false, false, {Ctl::Next, Ctl::None}},
+    {CyrTe, false, false, {Ctl::Next, Ctl::None}},
     {Qt::Key_MediaNext, false, true, {Ctl::Next, Ctl::None}},
     {Qt::Key_F1, false, true, {Ctl::Help, Ctl::None}},
     {Qt::Key_Help, false, true, {Ctl::Help, Ctl::None}},
     {Qt::Key_N, true, true, {Ctl::Onn, Ctl::None}},
-    {kCyrTe, true, true, {Ctl::Onn, Ctl::None}},
+    {CyrTe, true, true, {Ctl::Onn, Ctl::None}},
     {Qt::Key_S, true, true, {Ctl::Save, Ctl::None}},
-    {kCyrYeru, true, true, {Ctl::Save, Ctl::None}},
+    {CyrYeru, true, true, {Ctl::Save, Ctl::None}},
     {Qt::Key_Q, true, true, {Ctl::RecExit, Ctl::Exitt}},
-    {kCyrShortI, true, true, {Ctl::RecExit, Ctl::Exitt}},
+    {CyrShortI, true, true, {Ctl::RecExit, Ctl::Exitt}},
 };
 
 // Shift is free (capital letters, Shift+Enter); the keypad is not a modifier.
@@ -86,7 +86,7 @@ std::vector<Ctl> KeyboardPlay::keysFor(const QKeyEvent& key, bool typingInField)
     if (typingInField || !modifiersFit(key, false)) return {};
     return {digitKey(code - Qt::Key_0)};
   }
-  for (const Binding& b : kBindings) {
+  for (const Binding& b : Bindings) {
     if (b.key != code || !modifiersFit(key, b.ctrl) || (typingInField && !b.whileTyping))
       continue;
     std::vector<Ctl> controls;
@@ -98,7 +98,7 @@ std::vector<Ctl> KeyboardPlay::keysFor(const QKeyEvent& key, bool typingInField)
 }
 
 std::optional<QString> KeyboardPlay::shortcutOf(Ctl control) {
-  for (const Binding& b : kBindings)
+  for (const Binding& b : Bindings)
     for (Ctl c : b.controls)
       if (c == control) {
         const QKeySequence sequence(b.ctrl ? QKeyCombination(Qt::ControlModifier, Qt::Key(b.key))

@@ -4,12 +4,12 @@
 // so that later rows lie above earlier ones. It is the game's Display and
 // forwards clicks, presses and timer ticks to an EventSink.
 //
-// Subjects by file: MainWindow.cpp (the window and finding controls),
-// MainWindowBuild.cpp (widgets from table rows and from NewControl),
-// MainWindowControls.cpp (texts, states, pictures, places),
-// MainWindowEvents.cpp (clicks, groups, timers, boxes, waiting, leaving),
-// NewspaperView.cpp (the desk's newspaper over the background),
-// KeyboardPlay.cpp (keys of the keyboard that press the on-screen keys).
+// The class is defined by subject: MainWindow.cpp (the window and finding
+// controls), MainWindowBuild.cpp (widgets from table rows and from
+// NewControl), MainWindowControls.cpp (texts, states, pictures, places) and
+// MainWindowEvents.cpp (clicks, groups, timers, boxes, waiting, leaving). The
+// desk's newspaper and the keyboard are classes of their own that the window
+// holds (NewspaperView.h, KeyboardPlay.h).
 
 #include <QPointer>
 #include <QWidget>

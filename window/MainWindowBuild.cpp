@@ -23,7 +23,7 @@ namespace kalvo {
 
 namespace {
 
-constexpr FontLook kSlotNameFont{Face::Impact, 13, true, false, false, 0x800080};
+constexpr FontLook SlotNameFont{Face::Impact, 13, true, false, false, 0x800080};
 constexpr std::uint32_t kSilver = 0xC0C0C0;
 
 // Text and background colours of a text field; nothing shows as selected.
@@ -210,8 +210,8 @@ QWidget* MainWindow::buildSlotEdit(const NewControl& wanted, QWidget* parent) {
   auto* edit = new QLineEdit(toQt(wanted.text), parent);
   edit->setReadOnly(wanted.readOnly);
   edit->setFrame(false);
-  edit->setFont(fontFor(kSlotNameFont, font()));
-  colourField(edit, kSilver, kSlotNameFont.color);
+  edit->setFont(fontFor(SlotNameFont, font()));
+  colourField(edit, kSilver, SlotNameFont.color);
   edit->setAccessibleName(indexed("Название сохранения ", wanted.id.index));
   applyPointer(edit, Pointer::Text);
   return edit;

@@ -6,7 +6,7 @@ namespace kalvo {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Kalvo 2");
+const QString Title = QStringLiteral("Kalvo 2");
 
 // exec() makes the box modal to the whole application; setting the
 // modality here as well would drop the stay-on-top flag again.
@@ -35,7 +35,7 @@ BoxLook boxLook(BoxKind kind) {
     case BoxKind::Plain:
       break;
   }
-  return {kTitle, QMessageBox::NoIcon, QMessageBox::Ok};
+  return {Title, QMessageBox::NoIcon, QMessageBox::Ok};
 }
 
 QString boxText(const std::string& text) {
@@ -63,7 +63,7 @@ Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind) {
 }
 
 void showErrorBox(QWidget* owner, const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, kTitle, QString(), QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::Critical, Title, QString(), QMessageBox::Ok, owner);
   showAsPlainText(box);
   box.setText(boxText(text));
   keepAboveOwner(box);

@@ -7,31 +7,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ControlTable.h"
+#include "Pictures.h"
+#include "QtGeometry.h"
+
 namespace kalvo {
 
 namespace {
 
-const QColor kPaper(233, 228, 212);
-const QColor kInk(30, 29, 28);
+const QColor Paper(233, 228, 212);
+const QColor Ink(30, 29, 28);
 
-// Sheet coordinates. The headline runs across the page under the rule of
-// the masthead; below it the left column has a line of figures, the right
-// column the chart. The small print of both columns stays as printed.
-const QRectF kHeadlineBand(10, 63.5, 380, 22.5);
-const QRectF kFiguresBlock(10, 86, 188, 22);
-const QRectF kChartBlock(203, 86, 187, 97);
-const QRectF kHeadline(12, 65, 376, 21);
-const QRectF kFigures(12, 88, 184, 18);
-const QRectF kChartTitle(210, 88, 178, 12);
-const QRectF kPlot(228, 104, 158, 62);
-constexpr double kTopRate = 320;  // the scale: 0 at the bottom, 320 at the top
+// Sheet coordinates: where the page is printed over the paper's own print.
+namespace sheet = layout::newspaper;
+constexpr QRectF HeadlineBand = toQt(sheet::HeadlineBand);
+constexpr QRectF FiguresBlock = toQt(sheet::FiguresBlock);
+constexpr QRectF ChartBlock = toQt(sheet::ChartBlock);
+constexpr QRectF Headline = toQt(sheet::HeadlineLine);
+constexpr QRectF Figures = toQt(sheet::FiguresLine);
+constexpr QRectF ChartTitle = toQt(sheet::ChartTitle);
+constexpr QRectF Plot = toQt(sheet::Plot);
 
-enum class Face { Serif, Sans };
-
-// The paper's own faces, as the printed sheet has them, or their nearest kin.
+// The paper's own faces, as the printed sheet has them, or their nearest kin:
+// a serif where the game would use Times New Roman, else a sans.
 QFont paperFont(Face face, double pixels, bool bold, bool italic) {
   QFont f;
-  if (face == Face::Serif)
+  if (face == Face::TimesNewRoman)
     f.setFamilies({QStringLiteral("PT Serif"), QStringLiteral("Liberation Serif"),
                    QStringLiteral("DejaVu Serif")});
   else
@@ -54,7 +55,7 @@ void printFitted(QPainter& p, const QRectF& box, const QString& text, Face face,
   }
   const QString shown = QFontMetricsF(f).elidedText(text, Qt::ElideRight, box.width());
   p.setFont(f);
-  p.setPen(kInk);
+  p.setPen(Ink);
   p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
@@ -69,7 +70,7 @@ QImage paperGrain(const QRectF& area) {
                         static_cast<std::uint32_t>(y + r.y()) * 668265263u;
       h = (h ^ (h >> 13)) * 1274126177u;
       const int d = static_cast<int>((h >> 24) % 9) - 4;
-      line[x] = qRgb(kPaper.red() + d, kPaper.green() + d, kPaper.blue() + d);
+      line[x] = qRgb(Paper.red() + d, Paper.green() + d, Paper.blue() + d);
     }
   }
   return grain;
@@ -92,8 +93,8 @@ double moveSpan(const NewspaperPage& page) {
 QPointF plotPoint(const NewspaperPage& page, const RateSample& s, double rate) {
   const double span = moveSpan(page);
   const double along = span > 0 ? (s.moves - page.samples.front().moves) / span : 0;
-  const double up = std::clamp(rate / kTopRate, 0.0, 1.0);
-  return {kPlot.left() + kPlot.width() * along, kPlot.bottom() - kPlot.height() * up};
+  const double up = std::clamp(rate / sheet::TopRate, 0.0, 1.0);
+  return {Plot.left() + Plot.width() * along, Plot.bottom() - Plot.height() * up};
 }
 
 QPainterPath rateLine(const NewspaperPage& page, int firm) {
@@ -107,21 +108,21 @@ QPainterPath rateLine(const NewspaperPage& page, int firm) {
 }
 
 void printScale(QPainter& p, const NewspaperPage& page) {
-  const QFont tiny = paperFont(Face::Sans, 7, false, false);
+  const QFont tiny = paperFont(Face::MsSansSerif, 7, false, false);
   p.setFont(tiny);
   for (int rate = 100; rate <= 300; rate += 100) {
-    const double y = kPlot.bottom() - kPlot.height() * rate / kTopRate;
+    const double y = Plot.bottom() - Plot.height() * rate / sheet::TopRate;
     p.setPen(QPen(QColor(34, 32, 30, 60), 0.6));
-    p.drawLine(QPointF(kPlot.left(), y), QPointF(kPlot.right(), y));
-    p.setPen(kInk);
-    p.drawText(QRectF(kChartBlock.left(), y - 5, kPlot.left() - kChartBlock.left() - 3, 10),
+    p.drawLine(QPointF(Plot.left(), y), QPointF(Plot.right(), y));
+    p.setPen(Ink);
+    p.drawText(QRectF(ChartBlock.left(), y - 5, Plot.left() - ChartBlock.left() - 3, 10),
                Qt::AlignRight | Qt::AlignVCenter, QString::number(rate));
   }
-  p.setPen(QPen(kInk, 0.9));
-  p.drawLine(kPlot.topLeft(), kPlot.bottomLeft());
-  p.drawLine(kPlot.bottomLeft(), kPlot.bottomRight());
-  p.setPen(kInk);
-  const QRectF under(kPlot.left() - 4, kPlot.bottom() + 2, kPlot.width() + 4, 10);
+  p.setPen(QPen(Ink, 0.9));
+  p.drawLine(Plot.topLeft(), Plot.bottomLeft());
+  p.drawLine(Plot.bottomLeft(), Plot.bottomRight());
+  p.setPen(Ink);
+  const QRectF under(Plot.left() - 4, Plot.bottom() + 2, Plot.width() + 4, 10);
   p.drawText(under, Qt::AlignLeft | Qt::AlignTop,
              QStringLiteral("ход %1").arg(page.samples.front().moves));
   if (moveSpan(page) > 0)
@@ -130,9 +131,9 @@ void printScale(QPainter& p, const NewspaperPage& page) {
 }
 
 void printChart(QPainter& p, const NewspaperPage& page) {
-  p.setFont(paperFont(Face::Sans, 9, true, false));
-  p.setPen(kInk);
-  p.drawText(kChartTitle, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Индекс KALVO-6"));
+  p.setFont(paperFont(Face::MsSansSerif, 9, true, false));
+  p.setPen(Ink);
+  p.drawText(ChartTitle, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Индекс KALVO-6"));
   printScale(p, page);
   // The six firms thin and pale under their average.
   p.setBrush(Qt::NoBrush);
@@ -146,11 +147,11 @@ void printChart(QPainter& p, const NewspaperPage& page) {
     area.closeSubpath();
     p.fillPath(area, QColor(34, 32, 30, 38));
   }
-  p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(Ink, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(average);
   // A single sample is a point, not yet a line.
   const RateSample& last = page.samples.back();
-  p.setBrush(kInk);
+  p.setBrush(Ink);
   p.setPen(Qt::NoPen);
   p.drawEllipse(plotPoint(page, last, averageRate(last)), 1.6, 1.6);
 }
@@ -160,9 +161,9 @@ void printChart(QPainter& p, const NewspaperPage& page) {
 QPainterPath newspaperPrintArea() {
   QPainterPath area;
   area.setFillRule(Qt::WindingFill);
-  area.addRect(kHeadlineBand);
-  area.addRect(kFiguresBlock);
-  area.addRect(kChartBlock);
+  area.addRect(HeadlineBand);
+  area.addRect(FiguresBlock);
+  area.addRect(ChartBlock);
   return area.simplified();
 }
 
@@ -178,11 +179,11 @@ void printNewspaper(QPainter& p, const NewspaperPage& page) {
   printCrease(p);
   p.setClipping(false);
 
-  printFitted(p, kHeadline, QString::fromStdString(page.headline), Face::Serif, 17, 11, true,
+  printFitted(p, Headline, QString::fromStdString(page.headline), Face::TimesNewRoman, 17, 11, true,
               false);
   const long average = std::lround(averageRate(page.samples.back()));
-  printFitted(p, kFigures, QStringLiteral("Средний курс — %1 руб.").arg(average), Face::Serif, 13,
-              9, false, true);
+  printFitted(p, Figures, QStringLiteral("Средний курс — %1 руб.").arg(average),
+              Face::TimesNewRoman, 13, 9, false, true);
   printChart(p, page);
   p.restore();
 }

@@ -3,13 +3,14 @@
 #include <QPainter>
 
 #include "NewspaperPrint.h"
+#include "Pictures.h"
 
 namespace kalvo {
 
 QTransform sheetToWindow() {
   QTransform t;
-  t.translate(NewspaperOrigin.x(), NewspaperOrigin.y());
-  t.rotate(NewspaperAngle);
+  t.translate(layout::newspaper::Origin.x, layout::newspaper::Origin.y);
+  t.rotate(layout::newspaper::Angle);
   return t;
 }
 

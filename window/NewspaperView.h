@@ -14,16 +14,8 @@
 
 namespace kalvo {
 
-// Where the paper lies, as the background picture has it: the top-left
-// corner of the 400 x 300 sheet and its turn in degrees.
-inline constexpr QPoint NewspaperOrigin{24, 530};
-inline constexpr double NewspaperAngle = -5;
-inline constexpr QSize NewspaperSize{400, 300};
-// On the sheet: the printed headline and the printed index chart.
-inline constexpr QRect PrintedHeadline{12, 66, 182, 39};
-inline constexpr QRect PrintedChart{210, 68, 178, 110};
-
-// From the sheet's own coordinates to the window's.
+// From the sheet's own coordinates to the window's, where the background
+// picture has the paper (layout::newspaper).
 QTransform sheetToWindow();
 
 class NewspaperView : public QWidget {

@@ -6,11 +6,11 @@
 namespace kalvo {
 
 namespace {
-constexpr qreal kLargeFrom = 1.5;
+constexpr qreal LargeFrom = 1.5;
 constexpr std::string_view kLargeFolder = "@2x\\";
 }  // namespace
 
-int pictureScaleFor(qreal devicePixelRatio) { return devicePixelRatio >= kLargeFrom ? 2 : 1; }
+int pictureScaleFor(qreal devicePixelRatio) { return devicePixelRatio >= LargeFrom ? 2 : 1; }
 
 int screenPictureScale() {
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -5,7 +5,7 @@
 namespace kalvo {
 
 namespace {
-constexpr int kColumns = 2;
+constexpr int Columns = 2;
 }
 
 RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringList& items)
@@ -16,7 +16,7 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringLis
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items[i], this);
     buttons_->addButton(button, i);
-    grid->addWidget(button, i / kColumns, i % kColumns);
+    grid->addWidget(button, i / Columns, i % Columns);
   }
 }
 

@@ -83,6 +83,26 @@ TEST_F(Extras, HelpShowsTopicOneBeforeAGame) {
   EXPECT_EQ(help.shown, std::vector<std::string>{"help.hlp#1"});
 }
 
+// The help file cannot be read during a game with a computer seat on the
+// move: the failure comes up in the game's error box, a counted wait, so the
+// move timer ticking under it starts no move.
+TEST_F(Extras, AHelpFileThatCannotBeReadIsToldInACountedErrorBox) {
+  setUpGame({Computer, "Борис"});
+  help.failure = "Нет файла help.hlp";
+  bool looked = false;
+  display.observeWaits([&] {
+    looked = true;
+    display.advance(5 * 2500);
+    EXPECT_EQ(game().Mode, "move.1") << "a move started under the error box";
+    EXPECT_EQ(game().CurPlayer, 1);
+    EXPECT_TRUE(display.boxes().empty()) << display.boxes().front().text;
+  });
+  ASSERT_TRUE(display.click(Ctl::Help));
+  EXPECT_TRUE(looked) << "no box opened";
+  EXPECT_EQ(display.errors(), std::vector<std::string>{"Справка недоступна. Нет файла help.hlp"});
+  EXPECT_TRUE(help.shown.empty());
+}
+
 TEST_F(Extras, TheCucumberDrawsEveryJokeButNeverEntryZero) {
   EXPECT_FALSE(display.click(Ctl::Cucumber)) << "disabled before a game";
   display.setEnabled(Ctl::Cucumber, true);

@@ -26,7 +26,9 @@ class UnderFire {
   explicit UnderFire(unsigned seed) : random_(seed), clicks_(seed) {
     display_.setSink(&main_);
     main_.FormCreate();
-    writeNews();
+    // News about the firms in play, so that the calendar's boxes come often.
+    folder_.writeNews(TempGameFolder::firmsInPlay(main_.game()),
+                      [](int item) { return item % 2 == 1; });
   }
 
   // Two humans around a computer, three moves each, set up as a player does.
@@ -108,18 +110,6 @@ class UnderFire {
       ASSERT_LE(g.CurPlayer, g.PlayerCount);
     }
     ASSERT_TRUE(display_.errors().empty()) << display_.errors().front();
-  }
-
-  // News about the firms in play, so that the calendar's boxes come often.
-  void writeNews() {
-    std::vector<std::string> news;
-    for (int i = 0; i < 40; ++i) {
-      const std::string& firm = game().FirmNames[i % FirmCount + 1].str();
-      news.push_back("Новость номер " + std::to_string(i + 1) + " о фирме " + firm);
-      news.push_back(firm);
-      news.push_back(i % 2 == 0 ? "-" : "+");
-    }
-    folder_.writeLines("Events.kvf", news);
   }
 
   TempGameFolder folder_;

@@ -127,12 +127,21 @@ void FakeDisplay::setTimerInterval(Ctl timer, int milliseconds) {
 int FakeDisplay::timerInterval(Ctl timer) const { return timers_.at(timer).interval; }
 bool FakeDisplay::timerRunning(Ctl timer) const { return timers_.at(timer).running; }
 
+namespace {
+
+// One box open for the lifetime of the object.
+struct OpenBox {
+  int& boxes;
+  explicit OpenBox(int& b) : boxes(b) { ++boxes; }
+  ~OpenBox() { --boxes; }
+  OpenBox(const OpenBox&) = delete;
+  OpenBox& operator=(const OpenBox&) = delete;
+};
+
+}  // namespace
+
 Answer FakeDisplay::messageBox(const std::string& text, BoxKind kind) {
-  struct Open {
-    int& boxes;
-    explicit Open(int& b) : boxes(b) { ++boxes; }
-    ~Open() { --boxes; }
-  } open(openBoxes_);
+  const OpenBox open(openBoxes_);
   if (boxObserver_) boxObserver_(text);
   if (waitObserver_) waitObserver_();
   Answer answer = kind == BoxKind::Plain ? Answer::Ok : Answer::No;
@@ -145,7 +154,12 @@ Answer FakeDisplay::messageBox(const std::string& text, BoxKind kind) {
   return answer;
 }
 
-void FakeDisplay::errorMessage(const std::string& text) { errors_.push_back(text); }
+// The error box is modal like the others: the timers tick under it.
+void FakeDisplay::errorMessage(const std::string& text) {
+  const OpenBox open(openBoxes_);
+  errors_.push_back(text);
+  if (waitObserver_) waitObserver_();
+}
 
 void FakeDisplay::answerNext(Answer a) {
   answers_.push_back([a] { return a; });

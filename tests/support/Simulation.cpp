@@ -27,19 +27,6 @@ void setUp(FakeDisplay& display, TMain& main, const ComputerGame& game) {
   if (main.game().Mode != mode::Move1) throw std::logic_error("the setup did not start a game");
 }
 
-// News about the firms in play only, so that every fourteenth day of a long
-// game moves a rate and the rules are checked after it.
-void writeNewsAbout(const TempGameFolder& folder, const GameState& game) {
-  std::vector<std::string> news;
-  for (int i = 0; i < 40; ++i) {
-    const std::string& firm = game.FirmNames[i % FirmCount + 1].str();
-    news.push_back("Новость номер " + std::to_string(i + 1) + " о фирме " + firm);
-    news.push_back(firm);
-    news.push_back(i % 3 == 0 ? "-" : "+");
-  }
-  folder.writeLines("Events.kvf", news);
-}
-
 }  // namespace
 
 GameOutcome Simulation::play(const ComputerGame& game) {
@@ -51,7 +38,10 @@ GameOutcome Simulation::play(const ComputerGame& game) {
   display.setSink(&main);
   if (game.chooser) main.setFirmChooser(game.chooser);
   main.FormCreate();
-  writeNewsAbout(folder_, main.game());
+  // News about the firms in play only, so that every fourteenth day of a
+  // long game moves a rate and the rules are checked after it.
+  folder_.writeNews(TempGameFolder::firmsInPlay(main.game()),
+                    [](int item) { return (item - 1) % 3 == 0; });
   setUp(display, main, game);
 
   GameOutcome outcome;

@@ -22,15 +22,11 @@ TempGameFolder::TempGameFolder() {
   for (int i = 1; i <= 210; ++i) jokes.push_back("Шутка номер " + std::to_string(i));
   writeLines("Frames.kvf", jokes);
   writeLines("Firms.kvf", catalogue());
-  // News for some firms of the catalogue, good and bad, long enough that
-  // every line the news can start from leads to a whole item.
-  std::vector<std::string> news;
-  for (int i = 1; i <= 40; ++i) {
-    news.push_back("Новость номер " + std::to_string(i) + " о делах одной из фирм");
-    news.push_back("АО \"Фирма " + std::to_string(i % 8 + 1) + "\"");
-    news.push_back(i % 2 ? "+" : "-");
-  }
-  writeLines("Events.kvf", news);
+  // News for firms 2 to 8 and 1 of the catalogue in turn, good and bad.
+  const std::vector<std::string> all = catalogue();
+  std::vector<std::string> some(all.begin() + 1, all.begin() + 8);
+  some.push_back(all.front());
+  writeNews(some, [](int item) { return item % 2 == 0; });
 }
 
 TempGameFolder::~TempGameFolder() {
@@ -58,6 +54,25 @@ void TempGameFolder::writeLines(const std::string& name,
 
 void TempGameFolder::remove(const std::string& name) const {
   std::filesystem::remove(path_ / name);
+}
+
+// Every line the news can start from leads to a whole item.
+void TempGameFolder::writeNews(const std::vector<std::string>& firms,
+                           const std::function<bool(int)>& falls) const {
+  std::vector<std::string> news;
+  for (int item = 1; item <= 40; ++item) {
+    const std::string& firm = firms[static_cast<std::size_t>(item - 1) % firms.size()];
+    news.push_back("Новость номер " + std::to_string(item) + " о фирме " + firm);
+    news.push_back(firm);
+    news.push_back(falls(item) ? "-" : "+");
+  }
+  writeLines("Events.kvf", news);
+}
+
+std::vector<std::string> TempGameFolder::firmsInPlay(const GameState& game) {
+  std::vector<std::string> firms;
+  for (int f = 1; f <= FirmCount; ++f) firms.push_back(game.FirmNames[f].str());
+  return firms;
 }
 
 std::vector<std::string> TempGameFolder::catalogue() {

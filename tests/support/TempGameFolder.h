@@ -5,10 +5,12 @@
 // ends. The working folder is never changed.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "GameFolders.h"
+#include "GameState.h"
 
 namespace kalvo::test {
 
@@ -26,12 +28,18 @@ class TempGameFolder {
   // Writes UTF-8 lines as code page 1251, each ended by CR LF.
   void writeLines(const std::string& name, const std::vector<std::string>& lines) const;
   void remove(const std::string& name) const;
+  // The news file: forty items about `firms` in turn, item i (from 1) bad
+  // news when `falls(i)`, else good; every text long enough to be read whole.
+  void writeNews(const std::vector<std::string>& firms,
+                 const std::function<bool(int)>& falls) const;
   const std::filesystem::path& path() const { return path_; }
   // The game played in place in this folder.
   GameFolders folders() const { return {path_, path_}; }
 
   // A catalogue of 26 firms named "АО \"Фирма 1\"" .. "АО \"Фирма 26\"".
   static std::vector<std::string> catalogue();
+  // The six firms of a game, in the order of the board.
+  static std::vector<std::string> firmsInPlay(const GameState& game);
 
  private:
   std::filesystem::path path_;

@@ -1,5 +1,5 @@
-// The flat keys: the firm buttons' group, the see-through glyph colour and
-// the embossed look of a disabled key.
+// The flat keys: the see-through glyph colour and the embossed look of a
+// disabled key (their groups are held with the other displays).
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,18 +11,18 @@
 namespace kalvo::test {
 namespace {
 
-const QColor kKeyColour(0xFF, 0x00, 0xFF);  // the corners around a key cap
-const QColor kFace(0xE0, 0xE0, 0xD8);
-const QColor kSymbol(0x10, 0x10, 0x10);
+const QColor KeyColour(0xFF, 0x00, 0xFF);  // the corners around a key cap
+const QColor FaceColour(0xE0, 0xE0, 0xD8);
+const QColor Symbol(0x10, 0x10, 0x10);
 
 // A key cap as the glyph files draw one: magenta corners, a light face, and
 // a dark bar as the symbol in rows 10..13, columns 8..20.
 QImage keyCap() {
-  QImage cap = filled(29, 24, kKeyColour);
+  QImage cap = filled(29, 24, KeyColour);
   for (int y = 1; y < 23; ++y)
-    for (int x = 1; x < 28; ++x) cap.setPixel(x, y, kFace.rgb());
+    for (int x = 1; x < 28; ++x) cap.setPixel(x, y, FaceColour.rgb());
   for (int y = 10; y <= 13; ++y)
-    for (int x = 8; x <= 20; ++x) cap.setPixel(x, y, kSymbol.rgb());
+    for (int x = 8; x <= 20; ++x) cap.setPixel(x, y, Symbol.rgb());
   return cap;
 }
 
@@ -30,13 +30,6 @@ bool inSymbol(int x, int y) { return x >= 8 && x <= 20 && y >= 10 && y <= 13; }
 
 class WindowFlatButton : public WindowTest {
  protected:
-  std::vector<int> downFirms() const {
-    std::vector<int> down;
-    for (int firm = 1; firm <= 6; ++firm)
-      if (window.isDown(firmButton(firm))) down.push_back(firm);
-    return down;
-  }
-
   // Loads the key cap as the glyph of `key`, through a glyph file.
   void loadKeyCap(Ctl key) {
     const QString file = dir.filePath(QStringLiteral("K._ld"));
@@ -47,46 +40,6 @@ class WindowFlatButton : public WindowTest {
   QTemporaryDir dir;
 };
 
-TEST_F(WindowFlatButton, AtMostOneFirmIsDownAndTheDownOneRisesWhenClickedAgain) {
-  window.show();
-  EXPECT_TRUE(downFirms().empty());
-  const struct {
-    int clicked;
-    std::vector<int> down;
-  } steps[] = {{3, {3}}, {5, {5}}, {5, {}}, {1, {1}}, {1, {}}};
-  for (const auto& step : steps) {
-    QTest::mouseClick(window.widgetOf(firmButton(step.clicked)), Qt::LeftButton);
-    EXPECT_EQ(downFirms(), step.down) << "after firm " << step.clicked;
-  }
-  EXPECT_EQ(sink.events, (std::vector<std::string>{"Click Fir3", "Click Fir5", "Click Fir5",
-                                                   "Click Fir1", "Click Fir1"}));
-}
-
-// The game's handler must already see the new state when it hears the click.
-TEST_F(WindowFlatButton, TheDownStateChangesBeforeTheClickIsReported) {
-  window.show();
-  struct Watching : RecordingSink {
-    MainWindow* window = nullptr;
-    bool downWhenClicked = false;
-    void Click(Control c) override { downWhenClicked = window->isDown(c); }
-  } watching;
-  watching.window = &window;
-  window.setEventSink(&watching);
-  QTest::mouseClick(window.widgetOf(Ctl::Fir4), Qt::LeftButton);
-  window.setEventSink(&sink);
-  EXPECT_TRUE(watching.downWhenClicked);
-}
-
-TEST_F(WindowFlatButton, SetDownLowersOneFirmAndRaisesTheOthers) {
-  window.setDown(Ctl::Fir2, true);
-  EXPECT_EQ(downFirms(), std::vector<int>{2});
-  window.setDown(Ctl::Fir6, true);
-  EXPECT_EQ(downFirms(), std::vector<int>{6});
-  window.setDown(Ctl::Fir6, false);
-  EXPECT_TRUE(downFirms().empty());
-  EXPECT_TRUE(sink.events.empty());  // the game's own changes are not clicks
-}
-
 TEST_F(WindowFlatButton, AGlyphLeavesOutTheColourOfItsBottomLeftPixel) {
   loadKeyCap(Ctl::K7);
   const QImage& glyph = widget<FlatButton>(Ctl::K7).glyph();
@@ -94,8 +47,8 @@ TEST_F(WindowFlatButton, AGlyphLeavesOutTheColourOfItsBottomLeftPixel) {
   const struct {
     int x, y, alpha;
     QColor colour;
-  } pixels[] = {{0, 23, 0, {}},       {0, 0, 0, {}},           {28, 0, 0, {}},
-                {5, 5, 255, kFace},   {10, 11, 255, kSymbol},  {27, 22, 255, kFace}};
+  } pixels[] = {{0, 23, 0, {}},          {0, 0, 0, {}},         {28, 0, 0, {}},
+                {5, 5, 255, FaceColour}, {10, 11, 255, Symbol}, {27, 22, 255, FaceColour}};
   for (const auto& p : pixels) {
     SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
     EXPECT_EQ(qAlpha(glyph.pixel(p.x, p.y)), p.alpha);
@@ -149,8 +102,8 @@ TEST_F(WindowFlatButton, AKeyDrawsItsCapWhenEnabledAndTheEmbossedSymbolWhenDisab
   // The cap lies centred in the 31 x 26 key: one pixel in from each side.
   window.setEnabled(Ctl::K7, true);
   const QImage enabled = drawn();
-  EXPECT_EQ(QColor(enabled.pixel(1 + 5, 1 + 5)), kFace);
-  EXPECT_EQ(QColor(enabled.pixel(1 + 10, 1 + 11)), kSymbol);
+  EXPECT_EQ(QColor(enabled.pixel(1 + 5, 1 + 5)), FaceColour);
+  EXPECT_EQ(QColor(enabled.pixel(1 + 10, 1 + 11)), Symbol);
   EXPECT_EQ(qAlpha(enabled.pixel(1, 1)), 0);  // a magenta corner
   window.setEnabled(Ctl::K7, false);
   const QImage disabled = drawn();

@@ -1,6 +1,6 @@
 // The help file is HTML that anyone can edit: its page may show the game's
 // own pictures, but nothing from devices, from outside the game's folder or
-// of absurd size, and a help file far too large is refused.
+// of absurd size, and a help file far too large is refused back to the game.
 
 #include <sys/stat.h>
 
@@ -10,9 +10,10 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "Errors.h"
 #include "HelpBrowser.h"
 #include "HelpWindow.h"
-#include "WindowTestSupport.h"
+#include "RealGame.h"
 
 namespace kalvo::test {
 namespace {
@@ -79,13 +80,17 @@ TEST_F(HostileHelp, AHelpFileFarTooLargeIsRefused) {
   writeBytes(inGame("help.hlp"), QByteArray(HelpBrowser::LargestResource + 1, ' '));
   QWidget owner;
   HelpWindow help(&owner, localPath(inGame(QString())));
-  QString shown;
-  whenBoxShows([&shown](QMessageBox& box) {
-    shown = box.text();
-    QTest::keyClick(&box, Qt::Key_Return);
-  });
-  help.showTopic("help.hlp", 1);
-  EXPECT_TRUE(shown.contains(QStringLiteral("help.hlp"))) << shown.toStdString();
+  // The failure goes back to the game, which tells it in its counted error
+  // box; the help opens no box of its own.
+  ModalWatch noBox{[] { return 0; }};
+  std::string error;
+  try {
+    help.showTopic("help.hlp", 1);
+  } catch (const FileError& e) {
+    error = e.what();
+  }
+  EXPECT_NE(error.find("help.hlp"), std::string::npos) << error;
+  EXPECT_TRUE(noBox.shown().empty());
   EXPECT_EQ(help.window(), nullptr) << "no page of it is made";
 }
 

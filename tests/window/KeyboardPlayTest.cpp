@@ -9,15 +9,11 @@
 
 #include <functional>
 
-#include "FakeAudio.h"
-#include "FakeHelp.h"
-#include "FakeRandom.h"
 #include "FlatButton.h"
 #include "KeyboardPlay.h"
 #include "QtText.h"
 #include "RadioGroup.h"
-#include "TMain.h"
-#include "WindowTestSupport.h"
+#include "RealGame.h"
 
 namespace kalvo::test {
 namespace {
@@ -50,11 +46,7 @@ void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 class KeysOnTheWindow : public WindowTest {
  protected:
   using WindowTest::WindowTest;
-  void SetUp() override {
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  }
+  void SetUp() override { showActive(window); }
   void enableAll(std::initializer_list<Ctl> keys) {
     for (Ctl key : keys) window.setEnabled(key, true);
   }
@@ -196,16 +188,13 @@ TEST_F(KeysOnTheWindow, TheHintsNameTheShortcuts) {
 
 // The real game behind the window: a human move from the first question to
 // the turn pass, every step by a key.
-class KeyboardMove : public KeysOnTheWindow {
+class KeyboardMove : public RealGameTest<> {
  protected:
-  KeyboardMove() : KeysOnTheWindow(BuiltGameFolder) {}
   void SetUp() override {
     random.queue({0});  // the first six firms
     ASSERT_NO_THROW(game.FormCreate());
-    window.setEventSink(&game);
-    KeysOnTheWindow::SetUp();
+    showActive(window);
   }
-  void TearDown() override { window.setEventSink(nullptr); }
 
   std::string console() const { return window.text(Ctl::Constext); }
   // A player reads the question to its end before answering it.
@@ -224,11 +213,6 @@ class KeyboardMove : public KeysOnTheWindow {
       ASSERT_TRUE(waitUntil([&] { return console() == shown; })) << console();
     }
   }
-
-  FakeAudio audio;
-  FakeHelp help;
-  FakeRandom random;
-  TMain game{window, audio, help, random, builtGameFolders()};
 };
 
 TEST_F(KeyboardMove, AHumanMovePlayedWithKeysOnly) {

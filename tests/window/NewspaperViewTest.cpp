@@ -4,7 +4,11 @@
 
 #include <QImage>
 
-#include "Layout.h"  // the art generator's, for the paper's place on the desk
+#include <cmath>
+#include <numbers>
+
+#include "Pictures.h"
+#include "QtGeometry.h"
 #include "NewspaperPrint.h"
 #include "NewspaperView.h"
 #include "WindowTestSupport.h"
@@ -46,15 +50,14 @@ TEST_F(DeskNewspaper, LiesOnTheDeskUnderEveryControl) {
 // The window prints over the paper's own headline and chart, never beyond
 // the sheet, at the place the background picture has the paper.
 TEST_F(DeskNewspaper, PrintsOverThePrintedHeadlineAndChart) {
-  EXPECT_EQ(NewspaperOrigin, layout::newspaper::kOrigin);
-  EXPECT_EQ(NewspaperAngle, layout::newspaper::kAngle);
-  EXPECT_EQ(NewspaperSize, layout::newspaper::kSize);
-  EXPECT_EQ(PrintedHeadline, layout::newspaper::kHeadline);
-  EXPECT_EQ(PrintedChart, layout::newspaper::kChart);
+  namespace sheet = layout::newspaper;
+  EXPECT_EQ(sheetToWindow().map(QPointF(0, 0)), QPointF(toQt(sheet::Origin)));
+  EXPECT_NEAR(sheetToWindow().map(QPointF(100, 0)).y() - sheet::Origin.y,
+              100 * std::sin(sheet::Angle * std::numbers::pi / 180), 1e-9);
   const QPainterPath area = newspaperPrintArea();
-  EXPECT_TRUE(area.contains(QRectF(PrintedHeadline)));
-  EXPECT_TRUE(area.contains(QRectF(PrintedChart)));
-  EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(NewspaperSize)).contains(area.boundingRect()));
+  EXPECT_TRUE(area.contains(QRectF(toQt(sheet::Headline))));
+  EXPECT_TRUE(area.contains(QRectF(toQt(sheet::Chart))));
+  EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(toQt(sheet::PictureSize))).contains(area.boundingRect()));
 }
 
 // Repaints copy the page; only a new page draws it again.

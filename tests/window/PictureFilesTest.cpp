@@ -11,15 +11,15 @@
 namespace kalvo::test {
 namespace {
 
-const QColor kKey(0xC0, 0x20, 0x20);     // the bottom-left colour
-const QColor kInk(0x20, 0x40, 0xA0);
+const QColor Key(0xC0, 0x20, 0x20);  // the bottom-left colour
+const QColor Ink(0x20, 0x40, 0xA0);
 
 // 8 x 6: the key colour at the bottom-left corner and again at the
 // top-right corner; ink everywhere else.
 QImage keyedPicture() {
-  QImage image = filled(8, 6, kInk);
-  image.setPixel(0, 5, kKey.rgb());
-  image.setPixel(7, 0, kKey.rgb());
+  QImage image = filled(8, 6, Ink);
+  image.setPixel(0, 5, Key.rgb());
+  image.setPixel(7, 0, Key.rgb());
   return image;
 }
 
@@ -46,7 +46,7 @@ TEST_F(WindowPictures, TransparentBitmapsLeaveOutTheirBottomLeftColourEverywhere
     const int keyAlpha = c.keyed ? 0 : 255;
     EXPECT_EQ(qAlpha(image.pixel(0, 5)), keyAlpha);
     EXPECT_EQ(qAlpha(image.pixel(7, 0)), keyAlpha);
-    EXPECT_EQ(QColor(image.pixel(3, 3)), kInk);
+    EXPECT_EQ(QColor(image.pixel(3, 3)), Ink);
     EXPECT_EQ(qAlpha(image.pixel(3, 3)), 255);
   }
 }
@@ -55,7 +55,7 @@ TEST_F(WindowPictures, TransparentBitmapsLeaveOutTheirBottomLeftColourEverywhere
 // its middle; the left-out colour lets the window show through.
 TEST_F(WindowPictures, EachLookDrawsThePictureInItsPlace) {
   ASSERT_TRUE(keyedPicture().save(QString::fromStdString(file("board.bmp")), "BMP"));
-  const auto ink = kInk.rgb();
+  const auto ink = Ink.rgb();
   const struct {
     Ctl picture;
     QPoint inked, bare;  // bare: nothing drawn there
@@ -78,7 +78,7 @@ TEST_F(WindowPictures, EachLookDrawsThePictureInItsPlace) {
 }
 
 TEST_F(WindowPictures, JpegPicturesStayOpaque) {
-  writeJpeg(QString::fromStdString(file("notebook.jpg")), filled(16, 16, kInk), JpegColours::Rgb);
+  writeJpeg(QString::fromStdString(file("notebook.jpg")), filled(16, 16, Ink), JpegColours::Rgb);
   window.loadPicture(Ctl::Mimage, file("notebook.jpg"));
   const QImage& image = shown(Ctl::Mimage);
   ASSERT_EQ(image.size(), QSize(16, 16));

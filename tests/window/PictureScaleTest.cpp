@@ -7,15 +7,11 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include "FakeAudio.h"
-#include "FakeHelp.h"
-#include "FakeRandom.h"
 #include "FlatButton.h"
 #include "GameFolders.h"
 #include "PictureBox.h"
 #include "PictureScale.h"
-#include "TMain.h"
-#include "WindowTestSupport.h"
+#include "RealGame.h"
 
 namespace kalvo::test {
 namespace {
@@ -121,21 +117,12 @@ TEST(GameFolderPictures, EveryPictureHasALargeTwinOfTwiceItsSize) {
 
 // The whole start-up on the large set: the notebook in four times its
 // pixels at the window's size.
-class LargeStartUp : public WindowTest {
- protected:
-  LargeStartUp() : WindowTest(BuiltGameFolder) {}
-};
+using LargeStartUp = RealGameTest<>;
 
 TEST_F(LargeStartUp, TheGameStartsOnTheLargeSet) {
-  FakeAudio audio;
-  FakeHelp help;
-  FakeRandom random;
   random.queue({0});
-  TMain game{window, audio, help, random, builtGameFolders()};
   window.setPictureScale(2);
-  window.setEventSink(&game);
   ASSERT_NO_THROW(game.FormCreate());
-  window.setEventSink(&sink);
   const QImage notebook = widget<PictureBox>(Ctl::Mimage).picture();
   EXPECT_EQ(notebook.size(), QSize(2048, 1536));
   EXPECT_EQ(notebook.deviceIndependentSize(), QSizeF(1024, 768));

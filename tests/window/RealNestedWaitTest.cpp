@@ -9,21 +9,21 @@
 #include <QTest>
 #include <QTimer>
 
-#include "FakeAudio.h"
-#include "FakeHelp.h"
 #include "RadioGroup.h"
+#include "RealGame.h"
 #include "SeededRandom.h"
-#include "TMain.h"
-#include "WindowTestSupport.h"
 
 namespace kalvo::test {
 namespace {
 
-class RealNestedWait : public WindowTest {
+// The same game every run.
+struct SeedThree : SeededRandom {
+  SeedThree() : SeededRandom(3) {}
+};
+
+class RealNestedWait : public RealGameTest<SeedThree> {
  protected:
-  RealNestedWait() : WindowTest(BuiltGameFolder) {}
   void SetUp() override {
-    window.setEventSink(&game);
     game.FormCreate();
     window.show();
     // Every box is answered as soon as it is up: the screen warning with No
@@ -37,10 +37,7 @@ class RealNestedWait : public WindowTest {
     });
     boxes.start(5);
   }
-  void TearDown() override {
-    boxes.stop();
-    window.setEventSink(nullptr);
-  }
+  void TearDown() override { boxes.stop(); }
 
   void click(Control c) {
     QWidget* w = window.widgetOf(c);
@@ -53,10 +50,6 @@ class RealNestedWait : public WindowTest {
   }
   bool inSelectMode() const { return game.game().Mode.str().rfind("select", 0) == 0; }
 
-  FakeAudio audio;
-  FakeHelp help;
-  SeededRandom random{3};
-  TMain game{window, audio, help, random, builtGameFolders()};
   QTimer boxes;
   std::vector<QString> shown;
 };

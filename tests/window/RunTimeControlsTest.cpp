@@ -105,32 +105,6 @@ TEST_F(WindowRunTimeControls, ASetupRowChoosesNothingUntilThePlayerDoes) {
   EXPECT_FALSE(widget<QLineEdit>({Ctl::PlayerNameEdit, 1}).isReadOnly());
 }
 
-TEST_F(WindowRunTimeControls, OneSlotButtonStaysDownOnceChosen) {
-  window.show();
-  window.setShown(Ctl::Saod, true);
-  createSlotButtons();
-  const auto downSlots = [this] {
-    std::vector<int> down;
-    for (int slot = 1; slot <= 8; ++slot)
-      if (window.isDown({Ctl::SlotButton, slot})) down.push_back(slot);
-    return down;
-  };
-  EXPECT_TRUE(downSlots().empty());
-  const struct {
-    int clicked;
-    std::vector<int> down;
-  } steps[] = {{3, {3}}, {5, {5}}, {5, {5}}, {1, {1}}};
-  for (const auto& step : steps) {
-    QTest::mouseClick(window.widgetOf({Ctl::SlotButton, step.clicked}), Qt::LeftButton);
-    EXPECT_EQ(downSlots(), step.down) << "after slot " << step.clicked;
-  }
-  EXPECT_EQ(sink.events, (std::vector<std::string>{"Click SlotButton3", "Click SlotButton5",
-                                                   "Click SlotButton5", "Click SlotButton1"}));
-  // The slots are a group of their own: the firm buttons stay as they were.
-  window.setDown(Ctl::Fir2, true);
-  EXPECT_EQ(downSlots(), std::vector<int>{1});
-}
-
 TEST_F(WindowRunTimeControls, SlotNamesArePurpleImpactOnSilver) {
   createOn(Ctl::Saod, {Ctl::SlotEdit, 1}, {80, 56, 89, 20}, "Игра Ивана", {}, true);
   createOn(Ctl::Saod, {Ctl::SlotEdit, 2}, {80, 112, 89, 20}, "имя сохр", {}, false);

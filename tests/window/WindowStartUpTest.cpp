@@ -6,29 +6,17 @@
 
 #include "ClockRandom.h"
 #include "FlatButton.h"
-#include "FakeAudio.h"
-#include "FakeHelp.h"
 #include "PictureBox.h"
 #include "ProgramPictures.h"
-#include "TMain.h"
-#include "WindowTestSupport.h"
+#include "RealGame.h"
 
 namespace kalvo::test {
 namespace {
 
-class WindowStartUp : public WindowTest {
- protected:
-  WindowStartUp() : WindowTest(BuiltGameFolder) {}
-  FakeAudio audio;
-  FakeHelp help;
-  ClockRandom random;
-  TMain game{window, audio, help, random, builtGameFolders()};
-};
+using WindowStartUp = RealGameTest<ClockRandom>;
 
 TEST_F(WindowStartUp, TheGameFolderHoldsEveryPictureOfTheStartUp) {
-  window.setEventSink(&game);
   ASSERT_NO_THROW(game.FormCreate());
-  window.setEventSink(&sink);
   EXPECT_EQ(widget<PictureBox>(Ctl::Mimage).picture().size(), QSize(1024, 768));
   for (Ctl c : {Ctl::Console, Ctl::Anons, Ctl::Cal}) {
     const QSize size = widget<PictureBox>(c).picture().size();

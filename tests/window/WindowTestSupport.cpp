@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -91,6 +92,12 @@ std::filesystem::path localPath(const QString& folder) {
 GameFolders builtGameFolders() {
   const std::filesystem::path folder = localPath(BuiltGameFolder);
   return {folder, folder};
+}
+
+void showActive(QWidget& window) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 void writeJpeg(const QString& path, const QImage& image, JpegColours colours) {

@@ -76,6 +76,9 @@ GameFolders builtGameFolders();
 // the box's own event loop.
 void whenBoxShows(std::function<void(QMessageBox&)> answer);
 
+// Shows the window and waits until it is the active one, as a player's is.
+void showActive(QWidget& window);
+
 // How a test JPEG stores its colours.
 enum class JpegColours { Rgb, Grey, AdobeCmyk, PlainCmyk };
 

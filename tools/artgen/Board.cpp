@@ -6,7 +6,7 @@
 // marker's left column. Outside the rounded frame the board is keyed magenta.
 
 #include "Art.h"
-#include "Layout.h"
+#include "Places.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

@@ -2,7 +2,7 @@
 // cell and LCD window (the game fills the LCD field itself).
 
 #include "Art.h"
-#include "Layout.h"
+#include "Places.h"
 
 #include <QLinearGradient>
 

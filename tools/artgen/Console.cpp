@@ -3,7 +3,7 @@
 // the Mute key is printed here, because the game has no picture for it.
 
 #include "Art.h"
-#include "Layout.h"
+#include "Places.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

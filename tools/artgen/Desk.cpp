@@ -3,7 +3,7 @@
 // pictures laid over it, so the page stays calm wherever they go.
 
 #include "Art.h"
-#include "Layout.h"
+#include "Places.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

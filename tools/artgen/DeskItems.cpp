@@ -3,7 +3,7 @@
 // pencil, and the little calendar clock whose screen shows the game date.
 
 #include "Art.h"
-#include "Layout.h"
+#include "Places.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

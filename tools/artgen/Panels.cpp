@@ -1,7 +1,7 @@
 // Bloknote.jpg (market news pad) and Saod.jpg (save/load archive folder).
 
 #include "Art.h"
-#include "Layout.h"
+#include "Places.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

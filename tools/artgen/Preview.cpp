@@ -3,7 +3,7 @@
 // or unreadable spots are obvious at a glance. Not shipped with the game.
 
 #include "Art.h"
-#include "Layout.h"
+#include "Places.h"
 
 #include <map>
 

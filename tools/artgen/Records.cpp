@@ -3,7 +3,7 @@
 // lines (yellow/white on dark), and the caption-less exit button.
 
 #include "Art.h"
-#include "Layout.h"
+#include "Places.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

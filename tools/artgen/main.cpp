@@ -11,7 +11,7 @@
 
 #include "Art.h"
 #include "ImageFiles.h"
-#include "Layout.h"
+#include "Places.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -150,6 +150,7 @@ void checkDesktopIcon(const QString& path)
     const int last = img.width() - 1;
     check(qAlpha(img.pixel(0, last)) == 0 && qAlpha(img.pixel(last, 0)) == 0, path + ": corners are not clear");
     check(qAlpha(img.pixel(img.width() / 2, img.height() / 2)) == 255, path + ": middle is not opaque");
+}
 
 // A bitmap of the game: an uncompressed BMP in the standard set (the game's
 // own format); in the large set a PNG of the same name, four times the

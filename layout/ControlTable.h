@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "Controls.h"
+#include "Geometry.h"
 
 namespace kalvo {
 
@@ -46,11 +47,6 @@ struct FontLook {
   bool italic = false;
   bool fixedPitch = false;
   std::uint32_t color = 0x000000;  // RGB
-};
-
-struct Rect {
-  int x = 0, y = 0, w = 0, h = 0;
-  friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
 enum class TextAlign { Left, Centre };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameState.h"
+#include "Pictures.h"
 
 namespace kalvo {
 
@@ -54,6 +55,14 @@ constexpr ControlDesc key(Ctl id, Rect r, std::string_view glyph, std::string_vi
                      .shown = shown, .enabled = enabled, .hint = hint, .glyph = glyph,
                      .accessible = accessible, .pointer = pointer};
 }
+
+// A place in a device's picture, in the window.
+constexpr Rect on(const Rect& picture, const Rect& local) {
+  return {picture.x + local.x, picture.y + local.y, local.w, local.h};
+}
+constexpr Rect onConsole(const Rect& local) { return on(layout::Console, local); }
+constexpr Rect onCalculator(const Rect& local) { return on(layout::Calc, local); }
+constexpr Rect onNotepad(const Rect& local) { return on(layout::Notepad, local); }
 
 // The keypad and the calculator are grids of 31 x 26 keys.
 constexpr Rect keypad(int column, int row) { return {269 + 31 * column, 338 + 26 * row, 31, 26}; }
@@ -112,11 +121,11 @@ constexpr std::array kTable = {
     // Pictures, buttons and labels of the window, bottom to top.
     picture(Ctl::Mimage, Ctl::None, {0, 0, 1024, 768}, PictureLook::Transparent, true,
             "Блокнот на столе"),
-    picture(Ctl::Console, Ctl::None, {262, 274, 256, 173}, PictureLook::Transparent, true,
+    picture(Ctl::Console, Ctl::None, layout::Console, PictureLook::Transparent, true,
             "Пульт"),
-    picture(Ctl::Cal, Ctl::None, {97, 271, 142, 178}, PictureLook::Transparent, false,
+    picture(Ctl::Cal, Ctl::None, layout::Calc, PictureLook::Transparent, false,
             "Калькулятор"),
-    picture(Ctl::Anons, Ctl::None, {553, 273, 160, 183}, PictureLook::Transparent, false,
+    picture(Ctl::Anons, Ctl::None, layout::Notepad, PictureLook::Transparent, false,
             "Блокнот событий"),
     digit(Ctl::K7, 0, 0, "Graph\\K7._ld", "7"),
     digit(Ctl::K8, 1, 0, "Graph\\K8._ld", "8"),
@@ -135,14 +144,14 @@ constexpr std::array kTable = {
     key(Ctl::Yes, keypad(1, 3), "Graph\\Yes._ld", {}, true, false, "Да"),
     key(Ctl::No, keypad(2, 3), "Graph\\No._ld", {}, true, false, "Нет"),
     key(Ctl::Rst, keypad(3, 3), "Graph\\Rst._ld", "Стереть запись", true, false),
-    key(Ctl::Next, {403, 346, 52, 26}, "Graph\\Next._ld", "Следующая мелодия", true, false),
-    key(Ctl::Mute, {454, 346, 52, 26}, {}, "Вкл/Выкл музыку", true, false),
-    key(Ctl::Help, {403, 383, 52, 26}, "Graph\\Help._ld", "Помощь", true, true, {},
+    key(Ctl::Next, onConsole(layout::console::Next), "Graph\\Next._ld", "Следующая мелодия", true, false),
+    key(Ctl::Mute, onConsole(layout::console::Mute), {}, "Вкл/Выкл музыку", true, false),
+    key(Ctl::Help, onConsole(layout::console::Help), "Graph\\Help._ld", "Помощь", true, true, {},
         Pointer::HelpPointer),
-    key(Ctl::Cucumber, {403, 409, 54, 26}, "Graph\\Cucumber._ld", "Солёный огурец на вилке",
+    key(Ctl::Cucumber, onConsole(layout::console::Cucumber), "Graph\\Cucumber._ld", "Солёный огурец на вилке",
         true, false, {}, Pointer::Cross),
-    key(Ctl::Save, {454, 383, 52, 26}, "Graph\\Save._ld", "Загрузить\\Сохранить", true, true),
-    key(Ctl::Exitt, {454, 409, 52, 26}, "Graph\\Exitt._ld", "Выход", true, true),
+    key(Ctl::Save, onConsole(layout::console::Save), "Graph\\Save._ld", "Загрузить\\Сохранить", true, true),
+    key(Ctl::Exitt, onConsole(layout::console::Exit), "Graph\\Exitt._ld", "Выход", true, true),
     calcKey(Ctl::C7, 0, 0, "Graph\\C7._ld", "7"),
     calcKey(Ctl::C8, 1, 0, "Graph\\C8._ld", "8"),
     calcKey(Ctl::C9, 2, 0, "Graph\\C9._ld", "9"),
@@ -159,7 +168,7 @@ constexpr std::array kTable = {
     calcKey(Ctl::Cu, 1, 3, "Graph\\Cu._ld", "Умножить"),
     calcKey(Ctl::Cd, 2, 3, "Graph\\Cd._ld", "Разделить"),
     calcKey(Ctl::Cr, 3, 3, "Graph\\Cr._ld", "Равно"),
-    picture(Ctl::Tablo, Ctl::None, {97, 55, 608, 211}, PictureLook::StretchedTransparent, true,
+    picture(Ctl::Tablo, Ctl::None, layout::Board, PictureLook::StretchedTransparent, true,
             "Табло котировок"),
     boardCell(Ctl::Fir2, 2, 104, 129, true, "Фирма 2"),
     boardCell(Ctl::Fir3, 3, 104, 129, true, "Фирма 3"),
@@ -179,16 +188,16 @@ constexpr std::array kTable = {
     boardCell(Ctl::Shar5, 5, 312, 73, false, "Акции фирмы 5"),
     boardCell(Ctl::Shar6, 6, 312, 73, false, "Акции фирмы 6"),
     boardCell(Ctl::Fir1, 1, 104, 129, true, "Фирма 1"),
-    notepadLabel(Ctl::Firm1, {569, 336, 126, 17}, false),
-    notepadLabel(Ctl::Do1, {600, 352, 49, 17}, true),
-    notepadLabel(Ctl::Do2, {576, 376, 49, 17}, true),
-    notepadLabel(Ctl::Do3, {600, 392, 49, 17}, true),
-    notepadLabel(Ctl::Do4, {624, 408, 49, 17}, true),
+    notepadLabel(Ctl::Firm1, onNotepad(layout::notepad::Firm), false),
+    notepadLabel(Ctl::Do1, onNotepad(layout::notepad::Figures[0]), true),
+    notepadLabel(Ctl::Do2, onNotepad(layout::notepad::Figures[1]), true),
+    notepadLabel(Ctl::Do3, onNotepad(layout::notepad::Figures[2]), true),
+    notepadLabel(Ctl::Do4, onNotepad(layout::notepad::Figures[3]), true),
     ControlDesc{.id = Ctl::Con, .kind = Kind::FlatButton, .parent = Ctl::None,
-                .place = {344, 448, 97, 17}, .accessible = "Счётчик ходов",
+                .place = layout::MoveCounter, .accessible = "Счётчик ходов",
                 .font = font(Face::MsSansSerif, 11, false, true, Red)},
     ControlDesc{.id = Ctl::Time, .kind = Kind::FlatButton, .parent = Ctl::None,
-                .place = {536, 440, 81, 25}, .enabled = false, .accessible = "Дата",
+                .place = layout::Date, .enabled = false, .accessible = "Дата",
                 .font = font(Face::MsSansSerif, 13, false, false, Yellow)},
 
     // Text fields and panels of the window, above all of the above.
@@ -200,7 +209,7 @@ constexpr std::array kTable = {
                  "Пульт"),
     displayField(Ctl::Mon, {408, 306, 55, 18}, fixedPitch(Face::Impact, 13), false, false,
                  "Деньги", 8),
-    displayField(Ctl::LCD, {112, 304, 105, 21}, font(Face::Impact, 19), false, false,
+    displayField(Ctl::LCD, onCalculator(layout::calc::Lcd), font(Face::Impact, 19), false, false,
                  "Экран калькулятора"),
     ControlDesc{.id = Ctl::Panel, .kind = Kind::Panel, .parent = Ctl::None,
                 .place = {104, 72, 593, 201}, .shown = false, .accessible = "Новая игра",
@@ -209,7 +218,7 @@ constexpr std::array kTable = {
                 .place = {216, 120, 361, 255}, .shown = false,
                 .accessible = "Загрузка и сохранение", .pointer = Pointer::Game, .bevelWidth = 1},
     ControlDesc{.id = Ctl::Rec, .kind = Kind::Panel, .parent = Ctl::None,
-                .place = {77, 37, 650, 425}, .shown = false, .text = "Rec",
+                .place = layout::Records, .shown = false, .text = "Rec",
                 .accessible = "Таблица рекордов", .pointer = Pointer::Game, .bevelWidth = 1,
                 .background = Teal},
 
@@ -238,18 +247,18 @@ constexpr std::array kTable = {
     picture(Ctl::SaodIm, Ctl::Saod, {0, 0, 369, 257}, PictureLook::Transparent, true,
             "Архив сохранённых игр"),
     ControlDesc{.id = Ctl::SaodChange, .kind = Kind::FlatButton, .parent = Ctl::Saod,
-                .place = {104, 8, 161, 33}, .font = font(Face::Impact, 25, true, false, Purple),
+                .place = layout::saod::Caption, .font = font(Face::Impact, 25, true, false, Purple),
                 .pointer = Pointer::Hand},
     ControlDesc{.id = Ctl::Back, .kind = Kind::FlatButton, .parent = Ctl::Saod,
-                .place = {8, 8, 33, 33}, .accessible = "Назад", .pointer = Pointer::Hand},
+                .place = layout::saod::Back, .accessible = "Назад", .pointer = Pointer::Hand},
 
     // The records panel.
     picture(Ctl::RecIm, Ctl::Rec, {1, 1, 648, 424}, PictureLook::Centred, true,
             "Таблица рекордов"),
     ControlDesc{.id = Ctl::RecExit, .kind = Kind::FlatButton, .parent = Ctl::Rec,
-                .place = {551, 381, 63, 17}, .accessible = "Выход", .pointer = Pointer::Hand},
+                .place = layout::records::Exit, .accessible = "Выход", .pointer = Pointer::Hand},
     ControlDesc{.id = Ctl::RecMan, .kind = Kind::Label, .parent = Ctl::Rec,
-                .place = {384, 49, 233, 29}, .accessible = "Победитель",
+                .place = layout::records::Winner, .accessible = "Победитель",
                 .font = font(Face::Impact, 24, true, true, Red)},
     recordLineLabel(Ctl::Rec1, 184, Yellow),
     recordLineLabel(Ctl::Rec2, 216, White),
