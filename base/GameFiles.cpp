@@ -18,9 +18,11 @@ void setGameFolders(GameFolders chosen) { folders() = std::move(chosen); }
 
 const GameFolders& gameFolders() { return folders(); }
 
-// The saved games and the records table, the only files the game writes.
+// The saved games, the records table and the game in progress, the only
+// files the game writes, and the lock that guards them.
 bool isPlayerFile(std::string_view gameFile) {
-  return gameFile == "saved.kvf" || gameFile == "records.kvf";
+  return gameFile == "saved.kvf" || gameFile == "records.kvf" || gameFile == "kept.kvf" ||
+         gameFile == "kalvo2.lock";
 }
 
 std::filesystem::path gamePath(std::string_view gameFile) {

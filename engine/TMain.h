@@ -44,6 +44,7 @@
 #include "ComputerRules.h"
 #include "Display.h"
 #include "EventSink.h"
+#include "GameKeeper.h"
 #include "GameState.h"
 #include "HelpViewer.h"
 #include "NestedWaits.h"
@@ -129,6 +130,10 @@ class TMain : public EventSink {
   // Leaving the game: the music stops and the window closes.
   void leaveGame();
 
+  // The game that a signal or a crash interrupted: offered at the start,
+  // before anything else (GameKeeper.cpp).
+  void offerKeptGame();
+
   // The desk's newspaper: a game starts or is loaded, a move ends, news.
   void openNewspaper(std::string_view headline);
   void newspaperAfterMove();
@@ -193,6 +198,8 @@ class TMain : public EventSink {
   void closeSlots();
   int chosenSlot() const;
   void loadGame(int slot);
+  void loadSavedGame(const SavedGame& saved);
+  void keepGame();
   void saveGame(int slot);
   int computerChoice(std::vector<int> excluded, const std::function<Int(int)>& change,
                      bool reseedEachDraw);
@@ -203,6 +210,7 @@ class TMain : public EventSink {
   TSaveFile saveFile_;              // the saved games as last read
   Table<bool, SlotCount> slotEdits_;  // the slots that have a name field now
   Newspaper newspaper_;
+  GameKeeper keeper_;                 // the game in progress, kept for a restart
   bool leaving_ = false;              // the window is closing
   bool markerFaultShown_ = false;     // a marker picture failed and was reported
   Display& display_;

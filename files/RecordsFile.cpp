@@ -5,6 +5,7 @@
 #include "AtomicFile.h"
 #include "ByteRecord.h"
 #include "Errors.h"
+#include "FolderLock.h"
 #include "Numbers.h"
 
 namespace kalvo {
@@ -54,5 +55,19 @@ std::string recordLine(const RecordEntry& entry) {
 TRecordTable readRecordsFile() { return decodeRecords(readFileStart(RecordsFile, RecordsFileSize)); }
 
 void writeRecordsFile(const TRecordTable& table) { replaceFile(RecordsFile, encodeRecords(table)); }
+
+RecordedResult recordResult(const PlayerName& name, Int score) {
+  const FolderLock lock;
+  RecordedResult result;
+  result.firstFile = !fileExists(RecordsFile);
+  if (result.firstFile) {
+    result.table.places[0] = {name, score};
+    writeRecordsFile(result.table);
+    return result;
+  }
+  result.table = readRecordsFile();
+  if (insertRecord(result.table, name, score) != 0) writeRecordsFile(result.table);
+  return result;
+}
 
 }  // namespace kalvo

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "AtomicFile.h"
+#include "FileSizeLimit.h"
 #include "GameFixture.h"
 #include "SaveFile.h"
 
@@ -174,18 +175,19 @@ TEST_F(SavePanel, AShortFileIsReportedAndThePanelStaysUsable) {
 TEST_F(SavePanel, AFailedSaveKeepsTheOldFileAndTheGame) {
   saveAGame(1, "Первая");
   const std::string before = readFileStart("saved.kvf", 5000);
-  std::filesystem::create_directories("saved.kvf.new/blocked");  // the new file cannot be made
   game().Mode = mode::Move1;
   display.setEnabled(Ctl::Save, true);
   openPanel();
   pick(4);
-  act();
+  {
+    const FileSizeLimit fullDisk(1000);  // the new file cannot be written whole
+    act();
+  }
   ASSERT_EQ(display.errors().size(), 1u);
   EXPECT_EQ(game().Mode, "move.1") << "the mode comes back";
   EXPECT_FALSE(display.isShown(Ctl::Saod));
   EXPECT_TRUE(display.isEnabled(Ctl::Save)) << "free for another try";
   EXPECT_EQ(readFileStart("saved.kvf", 5000), before);
-  std::filesystem::remove_all("saved.kvf.new");
 }
 
 TEST_F(SavePanel, ABrokenPanelPictureLeavesTheMoveWhereItWas) {
