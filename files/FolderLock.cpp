@@ -23,8 +23,7 @@ constexpr auto PollInterval = std::chrono::milliseconds(10);
 // followed, and anything but a regular file in its place is refused.
 int openLockFile() {
   const std::string path = gamePath(FolderLockFile).string();
-  const int fd =
-      ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0)
     throw FileError(std::string("Не удаётся открыть файл ") + FolderLockFile +
                     " в папке сохранений: " + std::strerror(errno));

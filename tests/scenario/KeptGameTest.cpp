@@ -93,50 +93,56 @@ TEST_P(SignalAtEveryStage, TheRestartOffersTheStartOfTheInterruptedMove) {
   EXPECT_EQ(g.Mode, "guess1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KeptGame, SignalAtEveryStage,
-    ::testing::Values(
-        SignalStage{"WhileTheConsoleTypes",
-                    [](KeptGame&, FakeGame& f) {
-                      f.display.observeWaits([&f] {
-                        if (!f.display.closed()) f.main.leaveGame();
-                      });
-                      f.main.WaitForTyping();
-                    }},
-        SignalStage{"InsideAJokeBox",
-                    [](KeptGame&, FakeGame& f) {
-                      f.display.setEnabled(Ctl::Cucumber, true);
-                      f.display.answerNext([&f] {
-                        f.main.leaveGame();
-                        return Answer::Ok;
-                      });
-                      f.random.queue({0});
-                      ASSERT_TRUE(f.display.click(Ctl::Cucumber));
-                    }},
-        SignalStage{"InsideTheTurnPassBox",
-                    [](KeptGame& k, FakeGame& f) {
-                      f.display.answerNext([&f] {
-                        f.main.leaveGame();
-                        return Answer::Ok;
-                      });
-                      k.endTheMove();
-                    }},
-        SignalStage{"InsideTheExitQuestion",
-                    [](KeptGame&, FakeGame& f) {
-                      // The window closing under the question answers it No.
-                      f.display.answerNext([&f] {
-                        f.main.leaveGame();
-                        return Answer::No;
-                      });
-                      ASSERT_TRUE(f.display.click(Ctl::Exitt));
-                    }},
-        SignalStage{"WithTheSavePanelOpen",
-                    [](KeptGame&, FakeGame& f) {
-                      ASSERT_TRUE(f.display.click(Ctl::Save));
-                      ASSERT_EQ(f.main.game().Mode, "save");
-                      f.main.leaveGame();
-                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+void whileTheConsoleTypes(KeptGame&, FakeGame& f) {
+  f.display.observeWaits([&f] {
+    if (!f.display.closed()) f.main.leaveGame();
+  });
+  f.main.WaitForTyping();
+}
+
+void insideAJokeBox(KeptGame&, FakeGame& f) {
+  f.display.setEnabled(Ctl::Cucumber, true);
+  f.display.answerNext([&f] {
+    f.main.leaveGame();
+    return Answer::Ok;
+  });
+  f.random.queue({0});
+  ASSERT_TRUE(f.display.click(Ctl::Cucumber));
+}
+
+void insideTheTurnPassBox(KeptGame& k, FakeGame& f) {
+  f.display.answerNext([&f] {
+    f.main.leaveGame();
+    return Answer::Ok;
+  });
+  k.endTheMove();
+}
+
+// The window closing under the question answers it No.
+void insideTheExitQuestion(KeptGame&, FakeGame& f) {
+  f.display.answerNext([&f] {
+    f.main.leaveGame();
+    return Answer::No;
+  });
+  ASSERT_TRUE(f.display.click(Ctl::Exitt));
+}
+
+void withTheSavePanelOpen(KeptGame&, FakeGame& f) {
+  ASSERT_TRUE(f.display.click(Ctl::Save));
+  ASSERT_EQ(f.main.game().Mode, "save");
+  f.main.leaveGame();
+}
+
+const SignalStage Stages[] = {
+    {"WhileTheConsoleTypes", whileTheConsoleTypes},
+    {"InsideAJokeBox", insideAJokeBox},
+    {"InsideTheTurnPassBox", insideTheTurnPassBox},
+    {"InsideTheExitQuestion", insideTheExitQuestion},
+    {"WithTheSavePanelOpen", withTheSavePanelOpen},
+};
+
+INSTANTIATE_TEST_SUITE_P(KeptGame, SignalAtEveryStage, ::testing::ValuesIn(Stages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeptGame, TheFirstMoveIsKeptFromTheSetUp) {
   setUpGame({"Анна", "Борис"});

@@ -129,8 +129,8 @@ TEST_F(SharedFolder, TwoGamesSavingAtOnceKeepBothSlots) {
     return [slot] {
       try {
         for (int i = 1; i <= Saves; ++i)
-          TSaveFile::saveSlot(TSaveFile(), slot, "Игра " + std::to_string(slot),
-                              gameMarked(i), Typing);
+          TSaveFile::saveSlot(TSaveFile(), slot, "Игра " + std::to_string(slot), gameMarked(i),
+                              Typing);
         return 0;
       } catch (const FileError&) {
         return 1;
@@ -195,10 +195,9 @@ TEST_F(SharedFolder, TheLockKeepsAnotherGameOutUntilItGoes) {
 }
 
 TEST_F(SharedFolder, ALockFileThatIsNoFileIsRefused) {
-  for (const auto& place : {std::function<void()>([] { fs::create_directory(FolderLockFile); }),
-                            std::function<void()>([] {
-                              fs::create_symlink("/dev/null", FolderLockFile);
-                            })}) {
+  for (const auto& place :
+       {std::function<void()>([] { fs::create_directory(FolderLockFile); }),
+        std::function<void()>([] { fs::create_symlink("/dev/null", FolderLockFile); })}) {
     fs::remove_all(FolderLockFile);
     place();
     EXPECT_THROW(FolderLock(std::chrono::milliseconds(0)), FileError);
