@@ -33,7 +33,8 @@
 // Calculator.cpp (the pocket calculator), Music.cpp (music player),
 // Leaving.cpp (help, jokes, leaving), EndGame.cpp (valuation and records),
 // Calendar.cpp (the date and its news), Newspaper.cpp (the desk's
-// newspaper) and SavePanel.cpp (saving and loading).
+// newspaper), SavePanel.cpp (saving and loading) and GameKeeper.cpp (the
+// game in progress kept for a restart).
 
 #include <functional>
 #include <optional>
