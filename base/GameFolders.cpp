@@ -6,7 +6,8 @@ namespace kalvo {
 
 // The saved games and the records table, the only files the game writes.
 bool isPlayerFile(std::string_view gameFile) {
-  return gameFile == "saved.kvf" || gameFile == "records.kvf";
+  return gameFile == "saved.kvf" || gameFile == "records.kvf" || gameFile == "kept.kvf" ||
+         gameFile == "kalvo2.lock";
 }
 
 std::filesystem::path pathIn(const std::filesystem::path& folder, std::string_view gameFile) {

@@ -1,10 +1,10 @@
 // The end of the game: every fortune valued in rubles, the richest named the
 // winner and entered into the table of the five best results.
 
-#include "BoundedRead.h"
 #include "Numbers.h"
 #include "RecordsFile.h"
 #include "Rules.h"
+#include "GameKeeper.h"
 #include "TMain.h"
 
 namespace kalvo {
@@ -14,6 +14,7 @@ namespace kalvo {
 void TMain::EndGame() {
   expectTopLevel(waits_, "EndGame");
   game_.Mode = mode::Ending;
+  keeper_->forget();  // a game that ended is not offered again
   tryLoadPicture(Ctl::RecIm, "Graph\\End.jpg");
   display_.setShown(Ctl::Rec, true);
 
@@ -28,15 +29,14 @@ void TMain::EndGame() {
   const TPlayer& best = game_.Players[winner];
   display_.setText(Ctl::RecMan, best.Name.str());
 
-  if (!fileExists(folders_.pathOf(RecordsFile))) {
-    TRecordTable table;
-    table.places[0] = {best.Name, best.Rubles};
-    writeRecordsFile(folders_, table);
+  // The table as the file holds it now: a result another running game
+  // entered meanwhile stays.
+  const RecordedResult recorded = recordResult(folders_, best.Name, best.Rubles);
+  const TRecordTable& table = recorded.table;
+  if (recorded.firstFile) {
     display_.setText(Ctl::Rec1, recordLine(table.places[0]));
     return;
   }
-  TRecordTable table = readRecordsFile(folders_);
-  if (insertRecord(table, best.Name, best.Rubles) != 0) writeRecordsFile(folders_, table);
   for (int place = 1; place <= RecordPlaces; ++place)
     display_.setText(recordLabel(place), recordLine(table.places[static_cast<std::size_t>(place - 1)]));
 }

@@ -1,6 +1,8 @@
-// Help, jokes and leaving the game. Nothing is written on leaving: a game
-// that was not saved is lost.
+// Help, jokes and leaving the game. Nothing is written on leaving. A game
+// that the player leaves with the exit key, and did not save, is lost; one
+// that a signal ends is kept for the next start (GameKeeper.h).
 
+#include "GameKeeper.h"
 #include "TMain.h"
 
 #include <string>
@@ -25,8 +27,10 @@ void TMain::CucumberClick() {
 }
 
 void TMain::ExittClick() {
-  if (ask("Вы действительно хотите выйти?", BoxKind::Confirmation) == Answer::Yes)
-    leaveGame();
+  if (ask("Вы действительно хотите выйти?", BoxKind::Confirmation) != Answer::Yes) return;
+  if (leaving_) return;  // a signal while the question was open: the game stays kept
+  keeper_->forget();
+  leaveGame();
 }
 
 void TMain::RecExitClick() { leaveGame(); }

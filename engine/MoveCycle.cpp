@@ -67,10 +67,12 @@ void TMain::PassTurn() {
   showMoveCounter();
   game_.CurPlayer = static_cast<Byte>(game_.CurPlayer % game_.PlayerCount + 1);
   display_.setEnabled(Ctl::Save, true);
-  if (game_.MoveNo > game_.TotalMoves)
+  if (game_.MoveNo > game_.TotalMoves) {
     EndGame();
-  else
+  } else {
     game_.Mode = mode::Move1;
+    keepGame();
+  }
 }
 
 }  // namespace kalvo

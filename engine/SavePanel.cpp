@@ -95,9 +95,11 @@ void TMain::SaodChangeClick() {
 
 // A slot that no saved game can hold, or a board picture that cannot be
 // read, is refused before anything changes: the panel stays open.
-void TMain::loadGame(int slot) {
+void TMain::loadGame(int slot) { loadSavedGame(saveFile_->loadSlot(slot)); }
+
+// A game from a slot of the panel, or the interrupted game at the start.
+void TMain::loadSavedGame(const SavedGame& saved) {
   expectTopLevel(waits_, "loading a game");
-  const SavedGame saved = saveFile_->loadSlot(slot);
   display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
   display_.setEnabled(Ctl::Back, false);
   game_.CurPlayer = saved.curPlayer;
@@ -121,22 +123,24 @@ void TMain::loadGame(int slot) {
   enableStartKeys();
   display_.setShown(Ctl::Mon, true);
   enablePlayKeys();
-  closeSlots();
+  if (game_.Mode == mode::Load) closeSlots();
   display_.setTimerRunning(Ctl::Clndr, true);
   game_.Mode = mode::Move1;
   openNewspaper("Торги продолжаются");
+  keepGame();
 }
 
-// The file is replaced whole or not at all. A save that cannot be written
-// is reported, and the game goes on with the old file intact and the key
-// free for another try.
+// The slot goes into the file as it is at this moment, so that what another
+// running game saved into the other slots stays. The file is replaced whole
+// or not at all. A save that cannot be written is reported, and the game
+// goes on with the old file intact and the key free for another try.
 void TMain::saveGame(int slot) {
   display_.setEnabled(Ctl::Back, false);
-  saveFile_->storeSlot(slot, display_.text({Ctl::SlotEdit, slot}), game_,
-                       display_.timerInterval(Ctl::Timer2));
+  const std::string name = display_.text({Ctl::SlotEdit, slot});
   closeSlots();
   try {
-    saveFile_->writeFile(folders_);
+    *saveFile_ = TSaveFile::saveSlot(folders_, *saveFile_, slot, name, game_,
+                                    display_.timerInterval(Ctl::Timer2));
   } catch (const FileError& e) {
     showError(e.what());
     display_.setEnabled(Ctl::Save, true);

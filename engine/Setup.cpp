@@ -105,6 +105,7 @@ void TMain::takePlayers() {
   showMoveCounter();
   display_.setTimerRunning(Ctl::Clndr, true);
   openNewspaper("Торги открыты");
+  keepGame();  // from the start of the first move
 }
 
 // The moves per player and the typing speed from the panel. A number of

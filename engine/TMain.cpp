@@ -2,6 +2,7 @@
 
 #include "CatalogAndJokes.h"
 #include "Errors.h"
+#include "GameKeeper.h"
 #include "SaveFile.h"
 
 namespace kalvo {
@@ -25,7 +26,8 @@ TMain::TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& ran
       audio_(audio),
       help_(help),
       random_(random),
-      folders_(std::move(folders)) {}
+      folders_(std::move(folders)),
+      keeper_(std::make_unique<GameKeeper>(folders_)) {}
 
 TMain::~TMain() = default;
 

@@ -33,7 +33,8 @@
 // Calculator.cpp (the pocket calculator), Music.cpp (music player),
 // Leaving.cpp (help, jokes, leaving), EndGame.cpp (valuation and records),
 // Calendar.cpp (the date and its news), Newspaper.cpp (the desk's
-// newspaper) and SavePanel.cpp (saving and loading).
+// newspaper), SavePanel.cpp (saving and loading) and GameKeeper.cpp (the
+// game in progress kept for a restart).
 
 #include <functional>
 #include <memory>
@@ -54,6 +55,8 @@
 
 namespace kalvo {
 
+class GameKeeper;
+struct SavedGame;
 class TSaveFile;
 
 class TMain : public EventSink {
@@ -140,6 +143,10 @@ class TMain : public EventSink {
   // Leaving the game: the music stops and the window closes.
   void leaveGame();
 
+  // The game that a signal or a crash interrupted: offered at the start,
+  // before anything else (GameKeeper.cpp).
+  void offerKeptGame();
+
   // The desk's newspaper: a game starts or is loaded, a move ends, news.
   void openNewspaper(std::string_view headline);
   void newspaperAfterMove();
@@ -204,6 +211,8 @@ class TMain : public EventSink {
   void closeSlots();
   int chosenSlot() const;
   void loadGame(int slot);
+  void loadSavedGame(const SavedGame& saved);
+  void keepGame();
   void saveGame(int slot);
   int computerChoice(std::vector<int> excluded, const std::function<Int(int)>& change,
                      bool reseedEachDraw);
@@ -221,6 +230,7 @@ class TMain : public EventSink {
   HelpViewer& help_;
   Random& random_;
   const GameFolders folders_;
+  std::unique_ptr<GameKeeper> keeper_;  // the game in progress, kept for a restart
 };
 
 }  // namespace kalvo

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "Errors.h"
 
@@ -28,17 +31,44 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// The new bytes go to a file of our own: whatever lies under its name (a
-// file left by a save that was killed, or a link someone placed there) is
-// removed first, and the file is created afresh without following a link,
-// so a save never writes through a link into another file.
-int createTemporary(std::string_view gameFile, const std::string& temporary) {
-  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
-    fail(gameFile, "Не удаётся создать файл");
-  const int fd =
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) fail(gameFile, "Не удаётся создать файл");
-  return fd;
+// The new bytes go to a file of our own, under a name that no file beside
+// it has: a name drawn at random, created only if nothing lies under it and
+// never through a link. Two games saving at once thus never take each
+// other's file, and nothing placed in the folder (a file left by a save that
+// was killed, a link, a folder) can stop a save or receive its bytes.
+struct Temporary {
+  int fd = -1;
+  std::string path;
+};
+
+std::string randomSuffix() {
+  static std::random_device source;
+  const std::uint64_t bits = (std::uint64_t{source()} << 32) ^ source();
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+  return text;
+}
+
+Temporary createTemporary(std::string_view gameFile, const std::string& target) {
+  constexpr int Tries = 16;
+  for (int i = 0; i < Tries; ++i) {
+    Temporary t{-1, target + "." + randomSuffix() + ".new"};
+    t.fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (t.fd >= 0) return t;
+    if (errno != EEXIST) break;
+  }
+  fail(gameFile, "Не удаётся создать файл");
+}
+
+// The new name of the file reaches the disk too, so that after a power cut
+// the folder holds the old file or the new one. A folder that cannot be
+// synced changes nothing: the rename itself is done.
+void syncFolderOf(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -46,25 +76,23 @@ int createTemporary(std::string_view gameFile, const std::string& temporary) {
 void replaceFile(const std::filesystem::path& path, std::string_view gameFile,
                  const std::string& bytes) {
   const std::string target = path.string();
-  const std::string temporary = target + ".new";
-  const int fd = createTemporary(gameFile, temporary);
-  bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  const Temporary temporary = createTemporary(gameFile, target);
+  bool ok = writeAll(temporary.fd, bytes) && ::fsync(temporary.fd) == 0;
   int error = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) {
+  if (::close(temporary.fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(temporary.path.c_str(), target.c_str()) != 0) {
     ok = false;
     error = errno;
   }
   if (!ok) {
-    ::unlink(temporary.c_str());
+    ::unlink(temporary.path.c_str());
     errno = error;
     fail(gameFile, "Не удаётся записать файл");
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    const int renameErrno = errno;
-    ::unlink(temporary.c_str());
-    errno = renameErrno;
-    fail(gameFile, "Не удаётся записать файл");
-  }
+  syncFolderOf(path);
 }
 
 }  // namespace kalvo

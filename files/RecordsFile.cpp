@@ -6,6 +6,7 @@
 #include "BoundedRead.h"
 #include "ByteRecord.h"
 #include "Errors.h"
+#include "FolderLock.h"
 #include "Numbers.h"
 
 namespace kalvo {
@@ -58,6 +59,20 @@ TRecordTable readRecordsFile(const GameFolders& folders) {
 
 void writeRecordsFile(const GameFolders& folders, const TRecordTable& table) {
   replaceFile(folders.pathOf(RecordsFile), RecordsFile, encodeRecords(table));
+}
+
+RecordedResult recordResult(const GameFolders& folders, const PlayerName& name, Int score) {
+  const FolderLock lock(folders);
+  RecordedResult result;
+  result.firstFile = !fileExists(folders.pathOf(RecordsFile));
+  if (result.firstFile) {
+    result.table.places[0] = {name, score};
+    writeRecordsFile(folders, result.table);
+    return result;
+  }
+  result.table = readRecordsFile(folders);
+  if (insertRecord(result.table, name, score) != 0) writeRecordsFile(folders, result.table);
+  return result;
 }
 
 }  // namespace kalvo

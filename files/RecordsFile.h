@@ -45,4 +45,14 @@ std::string recordLine(const RecordEntry& entry);
 TRecordTable readRecordsFile(const GameFolders& folders);
 void writeRecordsFile(const GameFolders& folders, const TRecordTable& table);
 
+// A game's result entered into the records file as it is at this moment,
+// under the lock of the player's folder, so that a result another running
+// game entered meanwhile stays. Without a file the result is the first of a
+// new one. Throws FileError when the file cannot be read or written.
+struct RecordedResult {
+  TRecordTable table;      // as the file now holds it
+  bool firstFile = false;  // the file was made for this result
+};
+RecordedResult recordResult(const GameFolders& folders, const PlayerName& name, Int score);
+
 }  // namespace kalvo

@@ -6,6 +6,7 @@
 #include "BoundedRead.h"
 #include "ByteRecord.h"
 #include "Errors.h"
+#include "FolderLock.h"
 #include "Numbers.h"
 
 namespace kalvo {
@@ -33,38 +34,39 @@ constexpr std::size_t RublesOffset = 40;
 constexpr std::size_t CurrencyOffset = 44;
 constexpr std::size_t ComputerOffset = 48;
 
-[[noreturn]] void broken(int slot, const std::string& what) {
-  throw FileError("Игра в ячейке " + decimal(slot) + " файла " + SavedGamesFile +
-                  " повреждена: " + what);
+[[noreturn]] void broken(const std::string& file, int slot, const std::string& what) {
+  throw FileError("Игра в ячейке " + decimal(slot) + " файла " + file + " повреждена: " + what);
 }
 
-std::string checkedText(std::string_view bytes, std::size_t offset, int capacity, int slot,
-                        const char* what) {
+std::string checkedText(std::string_view bytes, std::size_t offset, int capacity,
+                        const std::string& file, int slot, const char* what) {
   auto text = bytes::readText(bytes, offset, capacity);
-  if (!text) broken(slot, std::string(what) + " длиннее допустимого");
+  if (!text) broken(file, slot, std::string(what) + " длиннее допустимого");
   return *text;
 }
 
 // What a game can give a player: holdings within the limit of a purchase,
 // rubles that are never negative (a penalty stops at none), currency that
 // the money display can show, and a seat that is a human's or the computer's.
-void checkPlayer(const TPlayer& player, int slot) {
+void checkPlayer(const TPlayer& player, const std::string& file, int slot) {
   for (int f = 1; f <= FirmCount; ++f)
     if (player.Shares[f] < 0 || player.Shares[f] > MostShares)
-      broken(slot, "акций " + decimal(player.Shares[f]));
-  if (player.Rubles < 0) broken(slot, "рублей " + decimal(player.Rubles));
+      broken(file, slot, "акций " + decimal(player.Shares[f]));
+  if (player.Rubles < 0) broken(file, slot, "рублей " + decimal(player.Rubles));
   if (player.Currency < -MostMoney || player.Currency > MostMoney)
-    broken(slot, "валюты " + decimal(player.Currency));
-  if (player.IsComputer > 1) broken(slot, "признак компьютера " + decimal(player.IsComputer));
+    broken(file, slot, "валюты " + decimal(player.Currency));
+  if (player.IsComputer > 1)
+    broken(file, slot, "признак компьютера " + decimal(player.IsComputer));
 }
 
 }  // namespace
 
-TSaveFile TSaveFile::decode(std::string_view bytes) {
+TSaveFile TSaveFile::decode(std::string_view bytes, std::string_view fileName) {
   if (bytes.size() < SaveFileSize)
-    throw FileError(std::string("Файл ") + SavedGamesFile + " короче одной записи (" +
+    throw FileError("Файл " + std::string(fileName) + " короче одной записи (" +
                     decimal(static_cast<std::int64_t>(bytes.size())) + " байт из 4688)");
   TSaveFile file;
+  file.fileName_ = fileName;
   file.bytes_.assign(bytes.substr(0, SaveFileSize));
   return file;
 }
@@ -75,41 +77,42 @@ std::string TSaveFile::slotName(int slot) const {
 
 SavedGame TSaveFile::loadSlot(int slot) const {
   SavedGame g;
-  checkedText(bytes_, slotNameAt(slot), SlotNameCapacity, slot, "имя ячейки");
+  checkedText(bytes_, slotNameAt(slot), SlotNameCapacity, fileName_, slot, "имя ячейки");
   // The counts are taken from the low byte of their stored integers.
   g.playerCount = static_cast<Byte>(bytes::readInt(bytes_, playerCountAt(slot)) & 0xFF);
   g.curPlayer = static_cast<Byte>(bytes::readInt(bytes_, curPlayerAt(slot)) & 0xFF);
   if (g.playerCount < 2 || g.playerCount > MaxPlayers)
-    broken(slot, "число игроков " + decimal(g.playerCount));
+    broken(fileName_, slot, "число игроков " + decimal(g.playerCount));
   if (g.curPlayer < 1 || g.curPlayer > g.playerCount)
-    broken(slot, "ходит игрок " + decimal(g.curPlayer));
+    broken(fileName_, slot, "ходит игрок " + decimal(g.curPlayer));
   g.moveNo = bytes::readInt(bytes_, moveNoAt(slot));
   g.movesPerPlayer = bytes::readInt(bytes_, movesPerPlayerAt(slot));
   const std::int64_t total = std::int64_t{g.playerCount} * g.movesPerPlayer;
-  if (total != static_cast<Int>(total)) broken(slot, "слишком много ходов");
+  if (total != static_cast<Int>(total)) broken(fileName_, slot, "слишком много ходов");
   // A game is saved during one of its moves, 1 to the last. A game set up
   // with no moves at all still plays its first one.
   if (g.moveNo < 1 || g.moveNo > std::max<std::int64_t>(total, 1))
-    broken(slot, "ход " + decimal(g.moveNo) + " из " + decimal(total));
+    broken(fileName_, slot, "ход " + decimal(g.moveNo) + " из " + decimal(total));
   g.typingInterval = bytes::readInt(bytes_, intervalAt(slot));
   if (g.typingInterval < ShortestTypingInterval || g.typingInterval > LongestTypingInterval)
-    broken(slot, "скорость вывода " + decimal(g.typingInterval));
+    broken(fileName_, slot, "скорость вывода " + decimal(g.typingInterval));
   for (int f = 1; f <= FirmCount; ++f) {
-    g.firmNames[f] = checkedText(bytes_, firmNameAt(slot, f), FirmName::capacity, slot, "название фирмы");
+    g.firmNames[f] = checkedText(bytes_, firmNameAt(slot, f), FirmName::capacity, fileName_,
+                                 slot, "название фирмы");
     g.rates[f] = bytes::readInt(bytes_, rateAt(slot, f));
     if (g.rates[f] < LowestRate || g.rates[f] > HighestRate)
-      broken(slot, "курс " + decimal(g.rates[f]));
+      broken(fileName_, slot, "курс " + decimal(g.rates[f]));
   }
   for (int p = 1; p <= g.playerCount; ++p) {
     const std::size_t at = playerAt(slot, p);
     TPlayer& player = g.players[p];
-    player.Name = checkedText(bytes_, at, PlayerName::capacity, slot, "имя игрока");
+    player.Name = checkedText(bytes_, at, PlayerName::capacity, fileName_, slot, "имя игрока");
     for (int f = 1; f <= FirmCount; ++f)
       player.Shares[f] = bytes::readInt(bytes_, at + SharesOffset + 4 * static_cast<std::size_t>(f - 1));
     player.Rubles = bytes::readInt(bytes_, at + RublesOffset);
     player.Currency = bytes::readInt(bytes_, at + CurrencyOffset);
     player.IsComputer = static_cast<Byte>(bytes_[at + ComputerOffset]);
-    checkPlayer(player, slot);
+    checkPlayer(player, fileName_, slot);
   }
   return g;
 }
@@ -144,6 +147,20 @@ TSaveFile TSaveFile::readFile(const GameFolders& folders) {
 
 void TSaveFile::writeFile(const GameFolders& folders) const {
   replaceFile(folders.pathOf(SavedGamesFile), SavedGamesFile, bytes_);
+}
+
+TSaveFile TSaveFile::saveSlot(const GameFolders& folders, const TSaveFile& known, int slot, const std::string& name,
+                              const GameState& game, Int typingInterval) {
+  const FolderLock lock(folders);
+  TSaveFile file = known;
+  const std::filesystem::path path = folders.pathOf(SavedGamesFile);
+  if (fileExists(path)) {
+    const std::string bytes = readFileStart(path, SavedGamesFile, SaveFileSize);
+    if (bytes.size() == SaveFileSize) file = decode(bytes);
+  }
+  file.storeSlot(slot, name, game, typingInterval);
+  file.writeFile(folders);
+  return file;
 }
 
 }  // namespace kalvo

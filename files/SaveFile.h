@@ -44,8 +44,9 @@ class TSaveFile {
  public:
   TSaveFile() : bytes_(SaveFileSize, '\0') {}
 
-  // Throws FileError when the bytes are fewer than one record.
-  static TSaveFile decode(std::string_view bytes);
+  // Throws FileError when the bytes are fewer than one record. The file's
+  // name is the one its messages give.
+  static TSaveFile decode(std::string_view bytes, std::string_view fileName = SavedGamesFile);
   const std::string& bytes() const { return bytes_; }
 
   // The slot's name as the panel lists it; empty for an empty slot.
@@ -64,8 +65,18 @@ class TSaveFile {
   static TSaveFile readFile(const GameFolders& folders);
   void writeFile(const GameFolders& folders) const;
 
+  // Saves a game into one slot of the file as it is at this moment, under
+  // the lock of the player's folder, so that what another running game saved
+  // into the other slots stays. A file shorter than a record is replaced
+  // from `known`, the panel's copy; one that cannot be read is left alone
+  // and the save fails. Returns the file as written.
+  static TSaveFile saveSlot(const GameFolders& folders, const TSaveFile& known, int slot,
+                            const std::string& name, const GameState& game,
+                            Int typingInterval);
+
  private:
   std::string bytes_;
+  std::string fileName_ = SavedGamesFile;
 };
 
 }  // namespace kalvo

@@ -3,6 +3,7 @@
 // data folder and keeps the saves in the user's own folder (FolderChoice.h).
 
 #include <QApplication>
+#include <QTimer>
 
 #include "ClockRandom.h"
 #include "CommandLine.h"
@@ -43,6 +44,9 @@ int main(int argc, char* argv[]) {
   }
 
   window.show();
+  // Inside the event loop, so that a signal during the question ends the
+  // game as it would at any other moment.
+  QTimer::singleShot(0, &window, [&game] { game.offerKeptGame(); });
   const int status = QApplication::exec();
   window.setEventSink(nullptr);
   return status;

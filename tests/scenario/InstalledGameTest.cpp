@@ -74,7 +74,9 @@ TEST_F(InstalledGame, SavesAndRecordsOnlyInThePlayersFolder) {
   ASSERT_EQ(game().Mode, "ending");
 
   EXPECT_TRUE(display.errors().empty());
-  EXPECT_EQ(filesIn(player.path()), (std::vector<std::string>{"records.kvf", "saved.kvf"}));
+  EXPECT_EQ(filesIn(player.path()),
+            (std::vector<std::string>{"kalvo2.lock", "records.kvf", "saved.kvf"}))
+      << "and the game in progress, which is forgotten at its end";
   EXPECT_EQ(TSaveFile::readFile({{}, player.path()}).slotName(3), "Дома");
   EXPECT_EQ(filesIn(folder.path()), gameFiles) << "the data folder is never written";
   for (const char* file : {"saved.kvf", "records.kvf"})

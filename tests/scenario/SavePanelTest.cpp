@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "FileSizeLimit.h"
 #include "GameFixture.h"
 #include "SaveFile.h"
 
@@ -173,19 +174,19 @@ TEST_F(SavePanel, AShortFileIsReportedAndThePanelStaysUsable) {
 TEST_F(SavePanel, AFailedSaveKeepsTheOldFileAndTheGame) {
   saveAGame(1, "Первая");
   const std::string before = folder.read("saved.kvf");
-  // The new file cannot be made.
-  std::filesystem::create_directories(folder.path() / "saved.kvf.new/blocked");
   game().Mode = mode::Move1;
   display.setEnabled(Ctl::Save, true);
   openPanel();
   pick(4);
-  act();
+  {
+    const FileSizeLimit fullDisk(1000);  // the new file cannot be written whole
+    act();
+  }
   ASSERT_EQ(display.errors().size(), 1u);
   EXPECT_EQ(game().Mode, "move.1") << "the mode comes back";
   EXPECT_FALSE(display.isShown(Ctl::Saod));
   EXPECT_TRUE(display.isEnabled(Ctl::Save)) << "free for another try";
   EXPECT_EQ(folder.read("saved.kvf"), before);
-  std::filesystem::remove_all(folder.path() / "saved.kvf.new");
 }
 
 TEST_F(SavePanel, ABrokenPanelPictureLeavesTheMoveWhereItWas) {

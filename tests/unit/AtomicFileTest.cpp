@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "AtomicFile.h"
 #include "BoundedRead.h"
 #include "Errors.h"
+#include "FileSizeLimit.h"
 
 namespace kalvo {
 namespace {
@@ -21,6 +25,14 @@ class AtomicFile : public ::testing::Test {
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
     std::filesystem::remove_all(dir_);
   }
+  // The names in the folder, sorted.
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+      found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
   void replace(const char* gameFile, const std::string& bytes) const {
     replaceFile(dir_ / gameFile, gameFile, bytes);
   }
@@ -30,41 +42,62 @@ class AtomicFile : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
+using Names = std::vector<std::string>;
+
 TEST_F(AtomicFile, ReplacesTheWholeFile) {
   replace("saved.kvf", "old and long");
   replace("saved.kvf", "new");
-  EXPECT_EQ(read("saved.kvf"), "new");
+  EXPECT_EQ(read("saved.kvf", 100), "new");
   EXPECT_EQ(read("saved.kvf", 2), "ne");
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "saved.kvf.new"));
+  EXPECT_EQ(names(), Names{"saved.kvf"}) << "no new file is left beside it";
 }
 
+// A disk that fills up in the middle of the new bytes: the new file goes,
+// the old one stays whole.
 TEST_F(AtomicFile, AFailedWriteLeavesTheOldFile) {
   replace("saved.kvf", "eight slots");
-  // The new file cannot be created beside the old one.
-  std::filesystem::create_directory(dir_ / "saved.kvf.new");
-  std::filesystem::create_directory(dir_ / "saved.kvf.new" / "x");
-  EXPECT_THROW(replace("saved.kvf", "lost?"), FileError);
-  EXPECT_EQ(read("saved.kvf"), "eight slots");
+  {
+    const test::FileSizeLimit fullDisk(4);
+    EXPECT_THROW(replace("saved.kvf", "lost? this is longer than four bytes"), FileError);
+  }
+  EXPECT_EQ(read("saved.kvf", 100), "eight slots");
+  EXPECT_EQ(names(), Names{"saved.kvf"});
 }
 
-// A link placed where the save writes its new bytes must not carry them
-// into another file; the link itself goes, and so does a file left by a save
-// that was killed half-way.
+// A file that cannot take the new name (a folder in its place) leaves no
+// new file behind either.
+TEST_F(AtomicFile, AFailedRenameLeavesNoNewFile) {
+  std::filesystem::create_directories(dir_ / "records.kvf" / "x");
+  EXPECT_THROW(replace("records.kvf", "table"), FileError);
+  EXPECT_EQ(names(), Names{"records.kvf"});
+}
+
+// Whatever lies under the names that saves once used for their new bytes
+// (a link into another file, a file left by a killed save, a folder) neither
+// receives the bytes nor stops the save, and is left as it was.
 TEST_F(AtomicFile, TheNewFileNeverFollowsALinkNorReusesAFile) {
   std::ofstream(dir_ / "victim", std::ios::binary) << "precious";
   std::filesystem::create_symlink(dir_ / "victim", dir_ / "saved.kvf.new");
   std::filesystem::create_symlink(dir_ / "victim", dir_ / "records.kvf.new");
   replace("saved.kvf", "slots");
   replace("records.kvf", "table");
-  EXPECT_EQ(read("victim"), "precious");
-  EXPECT_EQ(read("saved.kvf"), "slots");
-  EXPECT_EQ(read("records.kvf"), "table");
+  EXPECT_EQ(read("victim", 100), "precious");
+  EXPECT_EQ(read("saved.kvf", 100), "slots");
+  EXPECT_EQ(read("records.kvf", 100), "table");
   EXPECT_FALSE(std::filesystem::is_symlink(dir_ / "saved.kvf"));
 
+  std::filesystem::remove(dir_ / "saved.kvf.new");
   std::ofstream(dir_ / "saved.kvf.new", std::ios::binary) << "left by a killed save, longer";
   replace("saved.kvf", "next");
-  EXPECT_EQ(read("saved.kvf"), "next");
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "saved.kvf.new"));
+  EXPECT_EQ(read("saved.kvf", 100), "next");
+  EXPECT_EQ(read("saved.kvf.new", 100), "left by a killed save, longer");
+
+  std::filesystem::remove(dir_ / "saved.kvf.new");
+  std::filesystem::create_directories(dir_ / "saved.kvf.new" / "blocked");
+  replace("saved.kvf", "after the folder");
+  EXPECT_EQ(read("saved.kvf", 100), "after the folder");
+  EXPECT_EQ(names(), (Names{"records.kvf", "records.kvf.new", "saved.kvf", "saved.kvf.new",
+                            "victim"}));
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The game in progress, kept in the player's folder at every turn pass so
+// that a logout, a crash or a power cut does not take it: "kept.kvf", in the
+// saved games' format with the game in slot 1 and the other slots empty. It
+// is a file of its own; the eight slots of "saved.kvf" are never touched.
+
+#include <optional>
+
+#include "GameFolders.h"
+#include "GameState.h"
+#include "SaveFile.h"
+
+namespace kalvo {
+
+inline constexpr const char* KeptGameFile = "kept.kvf";
+
+// Replaces the kept game whole, or throws FileError and leaves the one kept
+// before as it was.
+void writeKeptGame(const GameFolders& folders, const GameState& game, Int typingInterval);
+
+// The kept game, checked as a saved slot is checked; none when there is no
+// file. Throws FileError when the file cannot be read or holds no game that
+// can go on.
+std::optional<SavedGame> readKeptGame(const GameFolders& folders);
+
+// Removes the kept game, if there is one; a file that cannot be removed is
+// only offered again.
+void removeKeptGame(const GameFolders& folders);
+
+}  // namespace kalvo

@@ -1,0 +1,327 @@
+// The game in progress survives a signal: it is kept at the start of every
+// move, offered at the next start and taken at the start of the move that
+// was interrupted. A game that ended, or that the player left with the exit
+// key, is not offered.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "BoundedRead.h"
+#include "GameFixture.h"
+#include "KeptGameFile.h"
+#include "SaveFile.h"
+
+namespace kalvo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Offer = "Продолжить прерванную игру?";
+
+class KeptGame : public GameFixture {
+ public:
+  // Анна's move 1 ends with a trade that is kept; Борис's move 2 starts and
+  // he trades in it, which is not kept until his move ends.
+  void playIntoTheSecondMove() {
+    setUpGame({"Анна", "Борис"});
+    nextTick();
+    game().Players[1].Shares[1] = 3;
+    endTheMove();
+    ASSERT_EQ(game().MoveNo, 2);
+    nextTick();
+    ASSERT_EQ(game().Mode, "guess1");
+    game().Players[2].Shares[1] = 1;
+  }
+
+  // No to the last buying question of the second half.
+  void endTheMove() {
+    game().Mode = mode::Guess2;
+    game().MovePhase = 2;
+    no();
+  }
+
+  // The next start of the program in the same folder, answering the offer.
+  void restart(FakeGame& next, Answer answer) {
+    next.startUp();
+    next.display.answerNext(answer);
+    next.main.offerKeptGame();
+  }
+
+  static void expectOffered(const FakeGame& next) {
+    ASSERT_FALSE(next.display.boxes().empty());
+    EXPECT_EQ(next.display.boxes()[0].text, Offer);
+    EXPECT_EQ(next.display.boxes()[0].kind, BoxKind::Confirmation);
+  }
+
+  bool kept() const { return fileExists(folder.path() / KeptGameFile); }
+};
+
+// Each way a signal can find a running game; the leaving sequence is what
+// the signal runs.
+struct SignalStage {
+  const char* name;
+  std::function<void(KeptGame&, FakeGame&)> leaveIn;
+  friend void PrintTo(const SignalStage& s, std::ostream* os) { *os << s.name; }
+};
+
+class SignalAtEveryStage : public KeptGame, public ::testing::WithParamInterface<SignalStage> {};
+
+TEST_P(SignalAtEveryStage, TheRestartOffersTheStartOfTheInterruptedMove) {
+  playIntoTheSecondMove();
+  GetParam().leaveIn(*this, *this);
+  ASSERT_TRUE(display.closed());
+  EXPECT_TRUE(kept());
+
+  FakeGame next{folder.folders()};
+  restart(next, Answer::Yes);
+  expectOffered(next);
+  EXPECT_TRUE(next.display.errors().empty());
+  const GameState& g = next.main.game();
+  EXPECT_EQ(g.Mode, "move.1");
+  EXPECT_EQ(g.MoveNo, 2);
+  EXPECT_EQ(g.CurPlayer, 2);
+  EXPECT_EQ(g.TotalMoves, 70);
+  EXPECT_EQ(g.Players[1].Shares[1], 3) << "the move that ended is kept";
+  EXPECT_EQ(g.Players[2].Shares[1], 5) << "the interrupted move starts again";
+  EXPECT_EQ(next.display.text(Ctl::Con), "Ход 2 из 70");
+  EXPECT_FALSE(next.display.isEnabled(Ctl::Onn)) << "no new game is set up";
+  next.random.queue(CalendarStart);
+  next.display.advance(2500);
+  EXPECT_EQ(next.display.text(Ctl::Whomove), "ХОДИТ БОРИС");
+  EXPECT_EQ(g.Mode, "guess1");
+}
+
+void whileTheConsoleTypes(KeptGame&, FakeGame& f) {
+  f.display.observeWaits([&f] {
+    if (!f.display.closed()) f.main.leaveGame();
+  });
+  f.main.WaitForTyping();
+}
+
+void insideAJokeBox(KeptGame&, FakeGame& f) {
+  f.display.setEnabled(Ctl::Cucumber, true);
+  f.display.answerNext([&f] {
+    f.main.leaveGame();
+    return Answer::Ok;
+  });
+  f.random.queue({0});
+  ASSERT_TRUE(f.display.click(Ctl::Cucumber));
+}
+
+void insideTheTurnPassBox(KeptGame& k, FakeGame& f) {
+  f.display.answerNext([&f] {
+    f.main.leaveGame();
+    return Answer::Ok;
+  });
+  k.endTheMove();
+}
+
+// The window closing under the question answers it No.
+void insideTheExitQuestion(KeptGame&, FakeGame& f) {
+  f.display.answerNext([&f] {
+    f.main.leaveGame();
+    return Answer::No;
+  });
+  ASSERT_TRUE(f.display.click(Ctl::Exitt));
+}
+
+void withTheSavePanelOpen(KeptGame&, FakeGame& f) {
+  ASSERT_TRUE(f.display.click(Ctl::Save));
+  ASSERT_EQ(f.main.game().Mode, "save");
+  f.main.leaveGame();
+}
+
+const SignalStage Stages[] = {
+    {"WhileTheConsoleTypes", whileTheConsoleTypes},
+    {"InsideAJokeBox", insideAJokeBox},
+    {"InsideTheTurnPassBox", insideTheTurnPassBox},
+    {"InsideTheExitQuestion", insideTheExitQuestion},
+    {"WithTheSavePanelOpen", withTheSavePanelOpen},
+};
+
+INSTANTIATE_TEST_SUITE_P(KeptGame, SignalAtEveryStage, ::testing::ValuesIn(Stages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeptGame, TheFirstMoveIsKeptFromTheSetUp) {
+  setUpGame({"Анна", "Борис"});
+  const auto saved = readKeptGame(folder.folders());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->moveNo, 1);
+  EXPECT_EQ(saved->curPlayer, 1);
+  EXPECT_EQ(saved->players[2].Name.str(), "Борис");
+  EXPECT_FALSE(fileExists(folder.path() / SavedGamesFile)) << "the saved games are not touched";
+}
+
+TEST_F(KeptGame, NoDiscardsTheKeptGame) {
+  playIntoTheSecondMove();
+  main.leaveGame();
+  {
+    FakeGame next{folder.folders()};
+    restart(next, Answer::No);
+    expectOffered(next);
+    EXPECT_EQ(next.main.game().Mode, "begin");
+    EXPECT_TRUE(next.display.isEnabled(Ctl::Onn));
+    EXPECT_FALSE(kept());
+  }
+  FakeGame third{folder.folders()};
+  restart(third, Answer::Yes);
+  EXPECT_TRUE(third.display.boxes().empty()) << "nothing is offered";
+  EXPECT_EQ(third.main.game().Mode, "begin");
+}
+
+TEST_F(KeptGame, ASignalDuringTheOfferKeepsIt) {
+  playIntoTheSecondMove();
+  main.leaveGame();
+  FakeGame next{folder.folders()};
+  next.startUp();
+  next.display.answerNext([&next] {
+    next.main.leaveGame();
+    return Answer::No;
+  });
+  next.main.offerKeptGame();
+  expectOffered(next);
+  EXPECT_TRUE(kept());
+  EXPECT_EQ(next.main.game().Mode, "begin");
+}
+
+TEST_F(KeptGame, TheExitKeyForgetsTheGameOnlyWhenTheGameIsLeft) {
+  playIntoTheSecondMove();
+  display.answerNext(Answer::No);
+  ASSERT_TRUE(display.click(Ctl::Exitt));
+  EXPECT_TRUE(kept());
+  EXPECT_FALSE(display.closed());
+  display.answerNext(Answer::Yes);
+  ASSERT_TRUE(display.click(Ctl::Exitt));
+  EXPECT_EQ(display.boxes().back().text, "Вы действительно хотите выйти?");
+  EXPECT_TRUE(display.closed());
+  EXPECT_FALSE(kept());
+}
+
+TEST_F(KeptGame, AGameThatEndedIsNotOffered) {
+  setUpGame({"Анна", "Борис"}, "1");
+  nextTick();
+  endTheMove();
+  EXPECT_TRUE(kept());
+  nextTick();
+  endTheMove();
+  ASSERT_EQ(game().Mode, "ending");
+  EXPECT_FALSE(kept());
+  EXPECT_TRUE(fileExists(folder.path() / "records.kvf"));
+}
+
+// A kept game that no saved slot could hold is refused with a message and
+// removed, and the start goes on as if there were none.
+TEST_F(KeptGame, AKeptGameThatFailsTheChecksIsRefusedAndRemoved) {
+  const std::string whole = [] {
+    GameState g;
+    g.PlayerCount = 2;
+    g.CurPlayer = 1;
+    g.MoveNo = 3;
+    g.MovesPerPlayer = 35;
+    for (TFirmRate& r : g.Rates) r = {100, 100};
+    TSaveFile file;
+    file.storeSlot(1, "x", g, 100);
+    return file.bytes();
+  }();
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"short", "garbage"},
+      {"too many players", std::string(whole).replace(152, 1, "\x09")},
+      {"a move past the end", std::string(whole).replace(88, 1, "\x7f")},
+      {"no typing speed", std::string(whole).replace(216, 1, std::string(1, '\0'))},
+  };
+  for (const auto& c : cases) {
+    folder.write(KeptGameFile, c.bytes);
+    FakeGame next{folder.folders()};
+    restart(next, Answer::Yes);
+    ASSERT_EQ(next.display.errors().size(), 1u) << c.what;
+    EXPECT_EQ(next.display.errors()[0].rfind("Прерванную игру продолжить нельзя, она удалена. ", 0),
+              0u)
+        << next.display.errors()[0];
+    EXPECT_TRUE(next.display.boxes().empty()) << c.what << ": no question";
+    EXPECT_FALSE(kept()) << c.what;
+    EXPECT_EQ(next.main.game().Mode, "begin") << c.what;
+  }
+}
+
+// A game loaded from a slot is kept from its first move on.
+TEST_F(KeptGame, ALoadedGameIsKeptAsLoaded) {
+  setUpGame({"Анна", "Борис", "Вера"});
+  game().MoveNo = 7;
+  ASSERT_TRUE(display.click(Ctl::Save));
+  ASSERT_TRUE(display.click({Ctl::SlotButton, 4}));
+  display.type({Ctl::SlotEdit, 4}, "Седьмой");
+  ASSERT_TRUE(display.click(Ctl::SaodChange));
+  folder.remove(KeptGameFile);
+
+  FakeGame next{folder.folders()};
+  next.startUp();
+  ASSERT_TRUE(next.display.click(Ctl::Save));
+  ASSERT_TRUE(next.display.click({Ctl::SlotButton, 4}));
+  ASSERT_TRUE(next.display.click(Ctl::SaodChange));
+  ASSERT_EQ(next.main.game().Mode, "move.1");
+  const auto saved = readKeptGame(folder.folders());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->moveNo, 7);
+  EXPECT_EQ(saved->playerCount, 3);
+}
+
+// A folder where the game cannot be kept is reported once, and the game
+// goes on; once keeping works again a later failure is reported again.
+TEST_F(KeptGame, AGameThatCannotBeKeptIsReportedOnceAndPlaysOn) {
+  fs::create_directories(folder.path() / KeptGameFile / "blocked");
+  setUpGame({"Анна", "Борис"});
+  ASSERT_EQ(display.errors().size(), 1u);
+  EXPECT_EQ(display.errors()[0].rfind("Текущая игра не сохранена на случай сбоя: ", 0), 0u)
+      << display.errors()[0];
+  for (int move = 1; move <= 2; ++move) {
+    nextTick();
+    endTheMove();
+  }
+  EXPECT_EQ(game().MoveNo, 3);
+  EXPECT_EQ(display.errors().size(), 1u);
+
+  fs::remove_all(folder.path() / KeptGameFile);
+  nextTick();
+  endTheMove();
+  EXPECT_EQ(readKeptGame(folder.folders())->moveNo, 4);
+  fs::remove(folder.path() / KeptGameFile);
+  fs::create_directories(folder.path() / KeptGameFile / "blocked");
+  nextTick();
+  endTheMove();
+  EXPECT_EQ(display.errors().size(), 2u);
+}
+
+// Two games in one folder: A opens its save panel, B saves into slot 2,
+// then A saves into slot 1; both games are in the file.
+TEST_F(KeptGame, TwoRunningGamesSavingIntoDifferentSlotsKeepBoth) {
+  setUpGame({"Анна", "Борис"});
+  nextTick();
+  ASSERT_TRUE(display.click(Ctl::Save));
+  ASSERT_TRUE(display.click({Ctl::SlotButton, 1}));
+  display.type({Ctl::SlotEdit, 1}, "Игра А");
+
+  FakeGame b{folder.folders()};
+  restart(b, Answer::Yes);  // B goes on with the game A keeps
+  ASSERT_EQ(b.main.game().Mode, "move.1");
+  b.main.game().Players[1].Rubles = 1234;
+  ASSERT_TRUE(b.display.click(Ctl::Save));
+  ASSERT_TRUE(b.display.click({Ctl::SlotButton, 2}));
+  b.display.type({Ctl::SlotEdit, 2}, "Игра Б");
+  ASSERT_TRUE(b.display.click(Ctl::SaodChange));
+
+  ASSERT_TRUE(display.click(Ctl::SaodChange));
+  EXPECT_TRUE(display.errors().empty());
+  const TSaveFile file = TSaveFile::readFile(folder.folders());
+  EXPECT_EQ(file.slotName(1), "Игра А");
+  EXPECT_EQ(file.slotName(2), "Игра Б");
+  EXPECT_EQ(file.loadSlot(2).players[1].Rubles, 1234);
+  EXPECT_EQ(file.loadSlot(1).players[1].Rubles, 5000);
+}
+
+}  // namespace
+}  // namespace kalvo::test

@@ -1,0 +1,280 @@
+// The player's folder shared by two running games, and the game in progress
+// kept in it: two games saving at once, the folder's lock, the kept game's
+// file, and a game killed while it writes.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "AtomicFile.h"
+#include "BoundedRead.h"
+#include "Errors.h"
+#include "FolderLock.h"
+#include "KeptGameFile.h"
+#include "RecordsFile.h"
+#include "SaveFile.h"
+
+namespace kalvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder of the running test, as the game is handed it.
+GameFolders here;
+
+class SharedFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("kalvo2-shared-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    here = {dir_, dir_};
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Another running game: a child process that runs `work` and ends with its
+  // result, 0 for success.
+  static pid_t otherGame(const std::function<int()>& work) {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(work());
+    return pid;
+  }
+  static int endOf(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+  }
+
+  fs::path dir_;
+};
+
+// A game whose every number tells it apart: `mark` in its move and rates.
+GameState gameMarked(Int mark) {
+  GameState game;
+  game.PlayerCount = 2;
+  game.CurPlayer = 2;
+  game.MoveNo = mark;
+  game.MovesPerPlayer = 1000;
+  for (int f = 1; f <= FirmCount; ++f) {
+    game.FirmNames[f] = "АО \"Фирма " + std::to_string(f) + "\"";
+    game.Rates[f] = {10 + mark % 300, 10 + mark % 300};
+  }
+  for (int p = 1; p <= 2; ++p) {
+    game.Players[p].Name = p == 1 ? "Анна" : "Борис";
+    for (Int& shares : game.Players[p].Shares) shares = mark;
+    game.Players[p].Rubles = 5000 + mark;
+  }
+  return game;
+}
+
+constexpr Int Typing = 100;
+
+TEST_F(SharedFolder, TwoGamesReplacingOneFileAtOnceNeverFail) {
+  constexpr int Writes = 300;
+  const auto writer = [](char fill) {
+    return [fill] {
+      try {
+        for (int i = 0; i < Writes; ++i) replaceFile(here.pathOf("saved.kvf"), "saved.kvf", std::string(4688, fill));
+        return 0;
+      } catch (const FileError&) {
+        return 1;
+      }
+    };
+  };
+  const pid_t a = otherGame(writer('a'));
+  const pid_t b = otherGame(writer('b'));
+  EXPECT_EQ(endOf(a), 0);
+  EXPECT_EQ(endOf(b), 0);
+  const std::string bytes = readFileStart(here.pathOf("saved.kvf"), "saved.kvf", 5000);
+  EXPECT_TRUE(bytes == std::string(4688, 'a') || bytes == std::string(4688, 'b'));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+      << "no new file is left behind";
+}
+
+// A game that opened its panel before the other saved still keeps the
+// other's slot: the slot goes into the file as it is when saving.
+TEST_F(SharedFolder, ASaveKeepsTheSlotsAnotherGameSavedMeanwhile) {
+  const TSaveFile panelOfA;  // A opened its panel before there was a file
+  const TSaveFile afterB = TSaveFile::saveSlot(here, TSaveFile(), 2, "Борис", gameMarked(2), Typing);
+  const TSaveFile afterA = TSaveFile::saveSlot(here, panelOfA, 1, "Анна", gameMarked(1), Typing);
+  EXPECT_EQ(afterA.bytes(), TSaveFile::readFile(here).bytes());
+  const TSaveFile file = TSaveFile::readFile(here);
+  EXPECT_EQ(file.slotName(1), "Анна");
+  EXPECT_EQ(file.slotName(2), "Борис");
+  EXPECT_EQ(file.loadSlot(2).moveNo, 2);
+  EXPECT_EQ(afterB.slotName(1), "") << "B saved before A";
+}
+
+// A file shorter than a record, which the panel reported when it opened,
+// is replaced from the panel's copy as before.
+TEST_F(SharedFolder, AShortFileIsReplacedFromThePanelsCopy) {
+  std::ofstream(here.pathOf("saved.kvf"), std::ios::binary) << "too short";
+  TSaveFile panel;
+  panel.storeSlot(7, "Старая", gameMarked(7), Typing);
+  TSaveFile::saveSlot(here, panel, 3, "Новая", gameMarked(3), Typing);
+  const TSaveFile file = TSaveFile::readFile(here);
+  EXPECT_EQ(file.slotName(7), "Старая");
+  EXPECT_EQ(file.slotName(3), "Новая");
+}
+
+TEST_F(SharedFolder, TwoGamesSavingAtOnceKeepBothSlots) {
+  constexpr int Saves = 60;
+  const auto saver = [](int slot) {
+    return [slot] {
+      try {
+        for (int i = 1; i <= Saves; ++i)
+          TSaveFile::saveSlot(here, TSaveFile(), slot, "Игра " + std::to_string(slot), gameMarked(i),
+                              Typing);
+        return 0;
+      } catch (const FileError&) {
+        return 1;
+      }
+    };
+  };
+  const pid_t a = otherGame(saver(1));
+  const pid_t b = otherGame(saver(2));
+  EXPECT_EQ(endOf(a), 0);
+  EXPECT_EQ(endOf(b), 0);
+  const TSaveFile file = TSaveFile::readFile(here);
+  for (int slot : {1, 2}) {
+    EXPECT_EQ(file.slotName(slot), "Игра " + std::to_string(slot));
+    EXPECT_EQ(file.loadSlot(slot).moveNo, Saves) << "slot " << slot;
+  }
+}
+
+TEST_F(SharedFolder, TwoGamesEndingAtOnceKeepBothResults) {
+  constexpr int Results = 40;
+  const auto player = [](const char* name, int parity) {
+    return [name, parity] {
+      try {
+        for (int i = 1; i <= Results; ++i) recordResult(here, PlayerName(name), 2 * i - parity);
+        return 0;
+      } catch (const FileError&) {
+        return 1;
+      }
+    };
+  };
+  const pid_t a = otherGame(player("Анна", 1));
+  const pid_t b = otherGame(player("Борис", 0));
+  EXPECT_EQ(endOf(a), 0);
+  EXPECT_EQ(endOf(b), 0);
+  const TRecordTable table = readRecordsFile(here);
+  for (int place = 0; place < RecordPlaces; ++place)
+    EXPECT_EQ(table.places[static_cast<std::size_t>(place)].score, 2 * Results - place)
+        << "place " << place + 1;
+}
+
+TEST_F(SharedFolder, TheFirstResultMakesTheFile) {
+  const RecordedResult first = recordResult(here, PlayerName("Анна"), 700);
+  EXPECT_TRUE(first.firstFile);
+  const RecordedResult second = recordResult(here, PlayerName("Борис"), 900);
+  EXPECT_FALSE(second.firstFile);
+  EXPECT_EQ(second.table.places[0].name.str(), "Борис");
+  EXPECT_EQ(second.table.places[1].name.str(), "Анна");
+  EXPECT_EQ(encodeRecords(readRecordsFile(here)), encodeRecords(second.table));
+}
+
+TEST_F(SharedFolder, TheLockKeepsAnotherGameOutUntilItGoes) {
+  {
+    const FolderLock held(here);
+    try {
+      const FolderLock other(here, std::chrono::milliseconds(0));
+      FAIL() << "the folder was taken twice";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("занята другой запущенной игрой"), std::string::npos)
+          << e.what();
+    }
+  }
+  EXPECT_NO_THROW(FolderLock(here, std::chrono::milliseconds(0)));
+}
+
+TEST_F(SharedFolder, ALockFileThatIsNoFileIsRefused) {
+  for (const auto& place :
+       {std::function<void()>([] { fs::create_directory(here.pathOf(FolderLockFile)); }),
+        std::function<void()>([] { fs::create_symlink("/dev/null", here.pathOf(FolderLockFile)); })}) {
+    fs::remove_all(here.pathOf(FolderLockFile));
+    place();
+    EXPECT_THROW(FolderLock(here, std::chrono::milliseconds(0)), FileError);
+    EXPECT_THROW(TSaveFile::saveSlot(here, TSaveFile(), 1, "x", gameMarked(1), Typing), FileError);
+    EXPECT_FALSE(fileExists(here.pathOf("saved.kvf"))) << "nothing is written without the lock";
+  }
+}
+
+TEST_F(SharedFolder, TheKeptGameIsAFileOfItsOwn) {
+  EXPECT_EQ(readKeptGame(here), std::nullopt);
+  writeKeptGame(here, gameMarked(12), Typing);
+  const auto kept = readKeptGame(here);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->moveNo, 12);
+  EXPECT_EQ(kept->curPlayer, 2);
+  EXPECT_EQ(kept->players[1].Shares[6], 12);
+  EXPECT_EQ(kept->typingInterval, Typing);
+  EXPECT_FALSE(fileExists(here.pathOf("saved.kvf")));
+  EXPECT_EQ(readFileStart(here.pathOf(KeptGameFile), KeptGameFile, 10000).size(), SaveFileSize);
+  removeKeptGame(here);
+  EXPECT_FALSE(fileExists(here.pathOf(KeptGameFile)));
+  EXPECT_NO_THROW(removeKeptGame(here)) << "nothing to remove";
+}
+
+// A kept game is checked as a saved slot is, and the message names its file.
+TEST_F(SharedFolder, AKeptGameThatFailsTheChecksIsAnError) {
+  struct Case {
+    const char* what;
+    std::function<std::string()> bytes;
+    const char* says;
+  };
+  const std::string whole = [] {
+    TSaveFile file;
+    file.storeSlot(1, "x", gameMarked(5), Typing);
+    return file.bytes();
+  }();
+  const Case cases[] = {
+      {"short", [&] { return whole.substr(0, 100); }, "короче одной записи"},
+      {"rate", [&] { return std::string(whole).replace(1160, 4, std::string("\x09\0\0\0", 4)); },
+       "курс 9"},
+      {"player", [&] { return std::string(whole).replace(184, 4, std::string("\x03\0\0\0", 4)); },
+       "ходит игрок 3"},
+      {"empty", [] { return std::string(); }, "короче одной записи"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(here.pathOf(KeptGameFile), std::ios::binary | std::ios::trunc) << c.bytes();
+    try {
+      readKeptGame(here);
+      ADD_FAILURE() << c.what << ": accepted";
+    } catch (const FileError& e) {
+      const std::string text = e.what();
+      EXPECT_NE(text.find(c.says), std::string::npos) << c.what << ": " << text;
+      EXPECT_NE(text.find(KeptGameFile), std::string::npos) << c.what << ": " << text;
+    }
+  }
+}
+
+// A game killed at any moment of keeping its game leaves the game kept
+// before whole: while one game keeps two games in turn as fast as it can,
+// every read finds one of them whole, and so does the read after kill -9.
+TEST_F(SharedFolder, AGameKilledWhileKeepingLeavesTheKeptGameWhole) {
+  writeKeptGame(here, gameMarked(1), Typing);
+  const pid_t keeper = otherGame([] {
+    for (Int i = 0;; ++i) writeKeptGame(here, gameMarked(1 + i % 2), Typing);
+    return 0;
+  });
+  const auto checkWhole = [] {
+    const auto kept = readKeptGame(here);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->moveNo == 1 || kept->moveNo == 2) << kept->moveNo;
+    EXPECT_EQ(kept->players[2].Shares[1], kept->moveNo) << "a game, not a mix of two";
+  };
+  for (int read = 0; read < 2000; ++read) checkWhole();
+  ::kill(keeper, SIGKILL);
+  EXPECT_EQ(endOf(keeper), 100 + SIGKILL);
+  checkWhole();
+}
+
+}  // namespace
+}  // namespace kalvo
