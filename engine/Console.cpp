@@ -25,10 +25,13 @@ void TMain::Timer2Timer() {
 }
 
 // Other handlers run while we wait: the caller has put the game into a busy
-// mode first.
+// mode first. Leaving ends the wait and the handler that waited.
 void TMain::WaitForTyping() {
-  NestedWaits::Scope open(waits_);
-  while (game_.Typing == 1 && !leaving_) display_.processPendingEvents();
+  {
+    NestedWaits::Scope open(waits_);
+    while (game_.Typing == 1 && !waits_.leaving()) display_.processPendingEvents();
+  }
+  waits_.stopIfLeaving();
 }
 
 // A line for the console, typed letter by letter from its first character.

@@ -19,10 +19,12 @@ void TMain::ExittClick() {
 
 void TMain::RecExitClick() { leaveGame(); }
 
-// The music stops and the window closes; a handler that waits for the
-// typewriter further down the stack stops waiting.
+// The music stops and the window closes. Leaving is final: the handlers that
+// wait further down the stack stop as their waits end, and no handler starts
+// afterwards, so nothing more changes the game or writes a file.
 void TMain::leaveGame() {
-  leaving_ = true;
+  if (waits_.leaving()) return;
+  waits_.beginLeaving();
   audio_.close();
   display_.closeWindow();
 }

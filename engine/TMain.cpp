@@ -70,12 +70,19 @@ bool TMain::tryLoadPicture(Control c, const std::string& gameFile, bool quiet) {
   }
 }
 
+// GameLeft is swallowed by every guard, so that it never crosses the
+// window's event loop: a nested handler ends here, and the wait it ran in
+// ends the handler below it in turn.
 template <typename Handler>
 void TMain::guarded(Handler&& handler) {
+  if (waits_.leaving()) return;
   try {
-    handler();
-  } catch (const GameError& e) {
-    showError(e.what());
+    try {
+      handler();
+    } catch (const GameError& e) {
+      showError(e.what());
+    }
+  } catch (const GameLeft&) {
   }
 }
 

@@ -203,7 +203,6 @@ class TMain : public EventSink {
   TSaveFile saveFile_;              // the saved games as last read
   Table<bool, SlotCount> slotEdits_;  // the slots that have a name field now
   Newspaper newspaper_;
-  bool leaving_ = false;              // the window is closing
   bool markerFaultShown_ = false;     // a marker picture failed and was reported
   Display& display_;
   AudioPlayer& audio_;
