@@ -59,15 +59,14 @@ class NestedHandlerError : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
-// Debug builds stop at a handler that runs nested when it must not; release
-// builds trust the busy modes.
-inline void expectTopLevel([[maybe_unused]] const NestedWaits& waits,
-                           [[maybe_unused]] const char* handler) {
-#ifndef NDEBUG
+// Every build stops at a handler that runs nested when it must not: the
+// check costs one comparison, and a game changed under an open wait would
+// go on wrong without a word.
+inline void expectTopLevel(const NestedWaits& waits, const char* handler) {
   if (waits.depth() > 0)
-    throw NestedHandlerError(std::string(handler) + " runs inside a wait of depth " +
-                             std::to_string(waits.depth()));
-#endif
+    throw NestedHandlerError("Ошибка программы: вложенный обработчик (" + std::string(handler) +
+                             " runs inside a wait of depth " + std::to_string(waits.depth()) +
+                             ")");
 }
 
 }  // namespace kalvo
