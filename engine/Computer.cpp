@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ComputerRules.h"
+#include "MarketEventTable.h"
 #include "Rules.h"
 #include "TMain.h"
 
@@ -48,70 +49,51 @@ int TMain::computerChoice(std::vector<int> excluded, const std::function<Int(int
   return f;
 }
 
-// The same events as a human's, with the computer naming the firms.
+// The same events as a human's, read from the same table, with the computer
+// naming the firms. Its draws come in the same order as a human's, but the
+// generator is reseeded before the variant of kinds 2 to 5.
 void TMain::computerMarketEvent() {
   game_.EventKind = static_cast<Byte>(random_.draw(6));
   game_.EventFirm = static_cast<Byte>(random_.draw(FirmCount) + 1);
-  if (game_.EventKind == 0)
-    computerNamesThreeFirms();
-  else
-    computerNamesOneFirm();
+  if (game_.EventKind >= 2) random_.randomize();
+  if (game_.EventKind >= 1) game_.EventSub = static_cast<Byte>(random_.draw(2));
+  if (game_.EventKind >= 2) {
+    game_.EventAmount1 = static_cast<Byte>(drawEventAmount(random_));
+    game_.EventAmount2 = static_cast<Byte>(drawEventAmount(random_));
+  }
+  const EventRow& row = eventRow(game_.EventKind, game_.EventSub);
+  Int& eventRate = game_.Rates[game_.EventFirm].Rate;
+  eventRate = applyStep(row.eventFirm, eventRate, game_.EventAmount1);
+  Correct();
+  computerNamesFirms(row);
   newspaperHeadline(eventHeadline(game_));
 }
 
-// The event firm rises by 100; X, Y and Z fall by 30, 20 and 10.
-void TMain::computerNamesThreeFirms() {
-  game_.Rates[game_.EventFirm].Rate += 100;
-  Correct();
-  game_.AiFirmX = game_.AiFirmY = game_.AiFirmZ = 0;
-  Byte* named[] = {&game_.AiFirmX, &game_.AiFirmY, &game_.AiFirmZ};
-  const Int fall[] = {30, 20, 10};
-  for (int letter = 0; letter < 3; ++letter) {
-    const Int c = fall[letter];
-    const int f = computerChoice({game_.EventFirm, game_.AiFirmX, game_.AiFirmY},
-                                 [c](int) { return -c; }, true);
-    *named[letter] = static_cast<Byte>(f);
+// One firm is named by the computer's own rule; of three, each differs from
+// the ones named before, and the generator is reseeded before every random
+// fallback. The board shows a one-firm event's change before the choice.
+void TMain::computerNamesFirms(const EventRow& row) {
+  const bool several = row.namedCount > 1;
+  if (several)
+    game_.AiFirmX = game_.AiFirmY = game_.AiFirmZ = 0;
+  else
+    Totablo();
+  Byte* remembered[] = {&game_.AiFirmX, &game_.AiFirmY, &game_.AiFirmZ};
+  for (int i = 0; i < row.namedCount; ++i) {
+    const RateStep step = row.named[static_cast<std::size_t>(i)].step;
+    std::vector<int> excluded = {game_.EventFirm};
+    if (several) excluded = {game_.EventFirm, game_.AiFirmX, game_.AiFirmY};
+    const auto gain = [this, step](int f) {  // what one share of a candidate gains
+      return shareGain(step, game_.Rates[f].Rate, game_.EventAmount2);
+    };
+    const int f = computerChoice(std::move(excluded), gain, several);
+    if (several) *remembered[i] = static_cast<Byte>(f);
     game_.SelFirm = static_cast<Byte>(f);
-    game_.Rates[f].Rate -= c;
+    Int& rate = game_.Rates[f].Rate;
+    rate = applyStep(step, rate, game_.EventAmount2);
     Correct2();
     Totablo();
   }
-}
-
-// Kind 1 doubles or halves the event firm and does the opposite to the firm
-// named; kinds 2 to 5 move the event firm by one amount and the firm named
-// the other way by another.
-void TMain::computerNamesOneFirm() {
-  Int& eventRate = game_.Rates[game_.EventFirm].Rate;
-  std::function<Int(int)> change;  // what one share of a candidate gains
-  if (game_.EventKind == 1) {
-    game_.EventSub = static_cast<Byte>(random_.draw(2));
-    eventRate = game_.EventSub == 0 ? eventRate * 2 : halved(eventRate);
-    if (game_.EventSub == 0)
-      change = [this](int f) { return -(game_.Rates[f].Rate / 2); };
-    else
-      change = [this](int f) { return game_.Rates[f].Rate; };
-  } else {
-    random_.randomize();
-    game_.EventSub = static_cast<Byte>(random_.draw(2));
-    game_.EventAmount1 = static_cast<Byte>(10 * (random_.draw(6) + 1));
-    game_.EventAmount2 = static_cast<Byte>(10 * (random_.draw(6) + 1));
-    const Int a2 = game_.EventAmount2;
-    eventRate += game_.EventSub == 0 ? game_.EventAmount1 : -game_.EventAmount1;
-    change = [a2, rises = game_.EventSub == 1](int) { return rises ? a2 : -a2; };
-  }
-  Correct();
-  Totablo();
-
-  const int f = computerChoice({game_.EventFirm}, change, false);
-  game_.SelFirm = static_cast<Byte>(f);
-  Int& rate = game_.Rates[f].Rate;
-  if (game_.EventKind == 1)
-    rate = game_.EventSub == 0 ? halved(rate) : rate * 2;
-  else
-    rate += game_.EventSub == 0 ? -game_.EventAmount2 : game_.EventAmount2;
-  Correct2();
-  Totablo();
 }
 
 }  // namespace kalvo

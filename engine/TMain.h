@@ -53,6 +53,8 @@
 
 namespace kalvo {
 
+struct EventRow;
+
 class TMain : public EventSink {
  public:
   TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random);
@@ -178,8 +180,7 @@ class TMain : public EventSink {
   void sellShares();
   void buyShares();
   void computerMarketEvent();
-  void computerNamesThreeFirms();
-  void computerNamesOneFirm();
+  void computerNamesFirms(const EventRow& row);
   void playTrack(const std::string& gameFile);
   void calculatorDigit(int d);
   std::optional<double> calculatorEntry();

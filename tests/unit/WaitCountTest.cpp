@@ -28,8 +28,9 @@ TEST(WaitCount, AHandlerThatMustRunAloneStopsInsideAnyWait) {
       expectTopLevel(waits, "PassTurn");
       ADD_FAILURE() << "no error at depth 2";
     } catch (const NestedHandlerError& e) {
-      EXPECT_STREQ(e.what(),
-                   "Ошибка программы: вложенный обработчик (PassTurn runs inside a wait of depth 2)");
+      EXPECT_STREQ(
+          e.what(),
+          "Ошибка программы: вложенный обработчик (PassTurn runs inside a wait of depth 2)");
     }
   }
   EXPECT_EQ(waits.depth(), 0);
