@@ -14,7 +14,7 @@ namespace kalvo {
 void TMain::EndGame() {
   expectTopLevel(waits_, "EndGame");
   game_.Mode = mode::Ending;
-  tryLoadPicture(Ctl::RecIm, "Graph\\End.jpg");
+  context_.tryLoadPicture(Ctl::RecIm, "Graph\\End.jpg");
   display_.setShown(Ctl::Rec, true);
 
   int winner = 1;

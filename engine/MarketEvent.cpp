@@ -1,11 +1,7 @@
-// The market event between the two halves of a human move: a random event
-// moves one firm's rate, the notepad shows it, the console announces it
-// letter by letter, and the player names one or three further firms whose
-// rates then change.
+#include "MarketEvent.h"
 
 #include "MarketEventTable.h"
 #include "Rules.h"
-#include "TMain.h"
 
 namespace kalvo {
 
@@ -13,74 +9,73 @@ std::string eventChangeText(const GameState& game) {
   return spell(eventRow(game.EventKind, game.EventSub).change, game);
 }
 
-bool TMain::isFirmChoice(std::string_view m) { return namedPlaceOf(m).row != nullptr; }
+bool MarketEvent::isFirmChoice(std::string_view m) { return namedPlaceOf(m).row != nullptr; }
 
-void TMain::Correct() { applyRateLimits(game_, game_.EventFirm); }
-void TMain::Correct2() { applyRateLimits(game_, game_.SelFirm); }
-
-void TMain::startMarketEvent() {
-  expectTopLevel(waits_, "the market event");
-  display_.setShown(Ctl::Anons, true);
-  game_.EventKind = static_cast<Byte>(random_.draw(6));
-  game_.EventFirm = static_cast<Byte>(random_.draw(FirmCount) + 1);
-  display_.setText(Ctl::Firm1, game_.FirmNames[game_.EventFirm].str());
-  display_.setShown(Ctl::Firm1, true);
-  if (game_.EventKind >= 1) game_.EventSub = static_cast<Byte>(random_.draw(2));
-  if (game_.EventKind >= 2) {
-    game_.EventAmount1 = static_cast<Byte>(drawEventAmount(random_));
-    game_.EventAmount2 = static_cast<Byte>(drawEventAmount(random_));
+void MarketEvent::start() {
+  GameState& game = c_.game;
+  expectTopLevel(c_.waits, "the market event");
+  c_.display.setShown(Ctl::Anons, true);
+  game.EventKind = static_cast<Byte>(c_.random.draw(6));
+  game.EventFirm = static_cast<Byte>(c_.random.draw(FirmCount) + 1);
+  c_.display.setText(Ctl::Firm1, game.FirmNames[game.EventFirm].str());
+  c_.display.setShown(Ctl::Firm1, true);
+  if (game.EventKind >= 1) game.EventSub = static_cast<Byte>(c_.random.draw(2));
+  if (game.EventKind >= 2) {
+    game.EventAmount1 = static_cast<Byte>(drawEventAmount(c_.random));
+    game.EventAmount2 = static_cast<Byte>(drawEventAmount(c_.random));
   }
 
-  const EventRow& row = eventRow(game_.EventKind, game_.EventSub);
-  Int& rate = game_.Rates[game_.EventFirm].Rate;
-  rate = applyStep(row.eventFirm, rate, game_.EventAmount1);
-  Correct();
-  Totablo();
-  newspaperHeadline(eventHeadline(game_));
+  const EventRow& row = eventRow(game.EventKind, game.EventSub);
+  Int& rate = game.Rates[game.EventFirm].Rate;
+  rate = applyStep(row.eventFirm, rate, game.EventAmount1);
+  applyRateLimits(game, game.EventFirm);
+  board_.show();
+  newspaper_.headline(eventHeadline(game));
   const Ctl labels[] = {Ctl::Do1, Ctl::Do2, Ctl::Do3, Ctl::Do4};
   for (std::size_t i = 0; i < 4; ++i) {
-    const std::string label = spell(row.labels[i], game_);
-    display_.setShown(labels[i], !label.empty());
-    if (!label.empty()) display_.setText(labels[i], label);
+    const std::string label = spell(row.labels[i], game);
+    c_.display.setShown(labels[i], !label.empty());
+    if (!label.empty()) c_.display.setText(labels[i], label);
   }
 
-  const std::string change = spell(row.change, game_);
+  const std::string change = spell(row.change, game);
   for (std::string_view line :
-       {std::string_view("Курс фирмы          "), std::string_view(game_.FirmNames[game_.EventFirm]),
+       {std::string_view("Курс фирмы          "), std::string_view(game.FirmNames[game.EventFirm]),
         std::string_view(change)}) {
-    say(line);
-    WaitForTyping();
+    console_.say(line);
+    console_.waitForTyping();
   }
-  say(row.named[0].prompt);
-  game_.Mode = row.named[0].mode;
+  console_.say(row.named[0].prompt);
+  game.Mode = row.named[0].mode;
 }
 
 // Yes in a select mode: the firm last pressed, unless it is forbidden here,
 // in which case the player must press another one. The event firm is never
 // named, nor a firm named before in the same event.
-void TMain::chooseEventFirm() {
-  if (!takePressedFirm()) return;
+void MarketEvent::chooseFirm() {
+  if (!board_.takePressedFirm()) return;
+  GameState& game = c_.game;
 
-  const int firm = game_.SelFirm;
-  const auto [row, i] = namedPlaceOf(game_.Mode);
-  const bool forbidden = firm == game_.EventFirm || (i >= 1 && firm == game_.FirmX) ||
-                         (i >= 2 && firm == game_.FirmY);
+  const int firm = game.SelFirm;
+  const auto [row, i] = namedPlaceOf(game.Mode);
+  const bool forbidden =
+      firm == game.EventFirm || (i >= 1 && firm == game.FirmX) || (i >= 2 && firm == game.FirmY);
   if (forbidden) return;
 
   const bool last = i + 1 == row->namedCount;
-  if (!last) (i == 0 ? game_.FirmX : game_.FirmY) = static_cast<Byte>(firm);
-  Int& rate = game_.Rates[firm].Rate;
-  rate = applyStep(row->named[static_cast<std::size_t>(i)].step, rate, game_.EventAmount2);
-  Correct2();
-  Totablo();
+  if (!last) (i == 0 ? game.FirmX : game.FirmY) = static_cast<Byte>(firm);
+  Int& rate = game.Rates[firm].Rate;
+  rate = applyStep(row->named[static_cast<std::size_t>(i)].step, rate, game.EventAmount2);
+  applyRateLimits(game, game.SelFirm);
+  board_.show();
   if (!last) {
     const NamedFirm& next = row->named[static_cast<std::size_t>(i + 1)];
-    say(next.prompt);
-    game_.Mode = next.mode;
+    console_.say(next.prompt);
+    game.Mode = next.mode;
     return;
   }
-  if (row->namedCount > 1) game_.FirmX = game_.FirmY = 0;
-  game_.Mode = mode::Move2;
+  if (row->namedCount > 1) game.FirmX = game.FirmY = 0;
+  game.Mode = mode::Move2;
 }
 
 }  // namespace kalvo

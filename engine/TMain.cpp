@@ -2,6 +2,8 @@
 
 #include "Errors.h"
 #include "GameData.h"
+#include "Rooms.h"
+#include "Rules.h"
 
 namespace kalvo {
 
@@ -18,7 +20,16 @@ void drawFirms(GameState& game, Random& random) {
 }  // namespace
 
 TMain::TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random)
-    : display_(display), audio_(audio), help_(help), random_(random) {}
+    : display_(display),
+      audio_(audio),
+      help_(help),
+      random_(random),
+      context_{game_, display, audio, help, random, waits_},
+      rooms_(std::make_unique<Rooms>(context_)) {}
+
+TMain::~TMain() = default;
+
+ComputerSeat& TMain::computerSeat() { return rooms_->computer; }
 
 void TMain::FormCreate() {
   for (auto& player : game_.AiBuyRate)
@@ -60,16 +71,6 @@ void TMain::createRateMarkers() {
   }
 }
 
-bool TMain::tryLoadPicture(Control c, const std::string& gameFile, bool quiet) {
-  try {
-    display_.loadPicture(c, gameFile);
-    return true;
-  } catch (const PictureError& e) {
-    if (!quiet) showError(e.what());
-    return false;
-  }
-}
-
 // GameLeft is swallowed by every guard, so that it never crosses the
 // window's event loop: a nested handler ends here, and the wait it ran in
 // ends the handler below it in turn.
@@ -80,7 +81,7 @@ void TMain::guarded(Handler&& handler) {
     try {
       handler();
     } catch (const GameError& e) {
-      showError(e.what());
+      context_.showError(e.what());
     }
   } catch (const GameLeft&) {
   }
@@ -92,7 +93,7 @@ void TMain::Click(Control c) {
 
 void TMain::routeClick(Control c) {
   if (const int d = offsetIn(c.ctl, Ctl::K0, Ctl::K9); d >= 0) return DigitClick(d);
-  if (const int d = offsetIn(c.ctl, Ctl::C0, Ctl::C9); d >= 0) return calculatorDigit(d);
+  if (const int d = offsetIn(c.ctl, Ctl::C0, Ctl::C9); d >= 0) return rooms_->calculator.digit(d);
   if (const int f = offsetIn(c.ctl, Ctl::Fir1, Ctl::Fir6); f >= 0) {
     game_.PressedFirm = static_cast<Byte>(f + 1);  // button i names firm i
     return;
@@ -110,10 +111,10 @@ void TMain::routeClick(Control c) {
     case Ctl::Calcon: CalconClick(); break;
     case Ctl::Trans: TransClick(); break;
     case Ctl::Cc: CcClick(); break;
-    case Ctl::Cp: calculatorOperation(CalcPlus); break;
-    case Ctl::Cm: calculatorOperation(CalcMinus); break;
-    case Ctl::Cu: calculatorOperation(CalcTimes); break;
-    case Ctl::Cd: calculatorOperation(CalcDividedBy); break;
+    case Ctl::Cp: rooms_->calculator.operation(CalcPlus); break;
+    case Ctl::Cm: rooms_->calculator.operation(CalcMinus); break;
+    case Ctl::Cu: rooms_->calculator.operation(CalcTimes); break;
+    case Ctl::Cd: rooms_->calculator.operation(CalcDividedBy); break;
     case Ctl::Cr: CrClick(); break;
     case Ctl::Help: HelpClick(); break;
     case Ctl::Cucumber: CucumberClick(); break;
@@ -139,5 +140,38 @@ void TMain::Tick(Ctl timer) {
     if (timer == Ctl::Timer1) Timer1Timer();
   });
 }
+
+// The handlers of the rooms: each forwards to the room of its subject.
+
+void TMain::Pager() { rooms_->console.startTyping(); }
+void TMain::Timer2Timer() { rooms_->console.typeNextLetter(); }
+void TMain::WaitForTyping() { rooms_->console.waitForTyping(); }
+void TMain::Reseton() { rooms_->console.startNumber(); }
+void TMain::DigitClick(int d) { rooms_->console.digit(d); }
+void TMain::RstClick() { rooms_->console.erase(); }
+void TMain::PontomonMouseDown() { rooms_->console.showCurrency(); }
+void TMain::PontomonMouseUp() { rooms_->console.showRubles(); }
+void TMain::say(std::string_view line) { rooms_->console.say(line); }
+
+void TMain::Totablo() { rooms_->board.show(); }
+void TMain::Correct() { applyRateLimits(game_, game_.EventFirm); }
+void TMain::Correct2() { applyRateLimits(game_, game_.SelFirm); }
+
+void TMain::ClndrTimer() { rooms_->calendar.tick(); }
+
+void TMain::SaveClick() { rooms_->savePanel.open(); }
+void TMain::SaodChangeClick() {
+  if (rooms_->savePanel.confirm() == SavePanel::Outcome::Loaded) startLoadedGame();
+}
+void TMain::BackClick() { rooms_->savePanel.back(); }
+
+void TMain::NextClick() { rooms_->music.next(); }
+void TMain::MuteClick() { rooms_->music.pauseResume(); }
+void TMain::Timer1Timer() { rooms_->music.watch(); }
+
+void TMain::CalconClick() { rooms_->calculator.showOrHide(); }
+void TMain::CcClick() { rooms_->calculator.clear(); }
+void TMain::CrClick() { rooms_->calculator.result(); }
+void TMain::TransClick() { rooms_->calculator.transfer(); }
 
 }  // namespace kalvo

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "SaveFile.h"
 
 namespace kalvo::test {
 namespace {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ComputerSeat.h"
 #include "FakeAudio.h"
 #include "FakeDisplay.h"
 #include "FakeHelp.h"
@@ -49,7 +50,7 @@ GameOutcome Simulation::play(const ComputerGame& game) {
   FakeHelp help;
   TMain main{display, audio, help, random};
   display.setSink(&main);
-  if (game.chooser) main.setFirmChooser(game.chooser);
+  if (game.chooser) main.computerSeat().setFirmChooser(game.chooser);
   main.FormCreate();
   writeNewsAbout(folder_, main.game());
   setUp(display, main, game);

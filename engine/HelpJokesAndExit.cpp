@@ -1,5 +1,5 @@
-// Help, jokes and leaving the game. Nothing is written on leaving: a game
-// that was not saved is lost.
+// Help, jokes and the exit keys, which leave the game. Nothing is written
+// on leaving: a game that was not saved is lost.
 
 #include "TMain.h"
 
@@ -9,11 +9,11 @@ void TMain::HelpClick() { help_.showTopic("help.hlp", 1); }
 
 void TMain::CucumberClick() {
   random_.randomize();
-  tell(game_.Jokes[1 + random_.draw(JokeCount)].str());
+  context_.tell(game_.Jokes[1 + random_.draw(JokeCount)].str());
 }
 
 void TMain::ExittClick() {
-  if (ask("Вы действительно хотите выйти?", BoxKind::Confirmation) == Answer::Yes)
+  if (context_.ask("Вы действительно хотите выйти?", BoxKind::Confirmation) == Answer::Yes)
     leaveGame();
 }
 
