@@ -1,5 +1,6 @@
 // From the start key to the first move: the number of players, the setup
-// panel with a row for each seat, the length of the game and the typing speed.
+// panel with a row for each seat, the length of the game and the typing speed;
+// and the start of a game read from the save panel.
 
 #include <algorithm>
 
