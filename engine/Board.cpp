@@ -1,8 +1,6 @@
-// The price board: each firm's rate as a number and as a marker on the scale,
-// the current player's holdings beside them and his rubles on the console.
+#include "Board.h"
 
 #include "Numbers.h"
-#include "TMain.h"
 
 namespace kalvo {
 
@@ -10,31 +8,47 @@ namespace kalvo {
 // new rate; the window repaints only after both, so the player sees the
 // bright one. A marker picture that cannot be read is reported once; the
 // rates still show as numbers and the game goes on.
-void TMain::Totablo() {
+void PriceBoard::show() {
+  GameState& game = c_.game;
+  Display& display = c_.display;
   for (int firm = 1; firm <= FirmCount; ++firm) {
-    TFirmRate& rate = game_.Rates[firm];
+    TFirmRate& rate = game.Rates[firm];
     const Control marker{Ctl::RateMarker, firm};
-    display_.setShown(marker, true);
+    display.setShown(marker, true);
     const Rect dimmedAt = rateMarkerPlace(firm, rate.ShownRate);
-    display_.place(marker, {.left = dimmedAt.x, .top = dimmedAt.y});
+    display.place(marker, {.left = dimmedAt.x, .top = dimmedAt.y});
     const bool dimmed = loadMarkerPicture(marker, "Graph\\T0.bmp");
-    display_.place(marker, {.left = rateMarkerPlace(firm, rate.Rate).x});
+    display.place(marker, {.left = rateMarkerPlace(firm, rate.Rate).x});
     const bool bright = loadMarkerPicture(marker, "Graph\\T1.bmp");
-    if (!dimmed || !bright) display_.setShown(marker, false);
+    if (!dimmed || !bright) display.setShown(marker, false);
     rate.ShownRate = rate.Rate;
   }
-  const TPlayer& player = game_.current();
-  display_.setText(Ctl::Mon, decimal(player.Rubles));
+  const TPlayer& player = game.current();
+  display.setText(Ctl::Mon, decimal(player.Rubles));
   for (int firm = 1; firm <= FirmCount; ++firm)
-    display_.setText(rateField(firm), decimal(game_.Rates[firm].Rate));
+    display.setText(rateField(firm), decimal(game.Rates[firm].Rate));
   for (int firm = 1; firm <= FirmCount; ++firm)
-    display_.setText(holdingField(firm), decimal(player.Shares[firm]));
+    display.setText(holdingField(firm), decimal(player.Shares[firm]));
 }
 
-bool TMain::loadMarkerPicture(Control marker, const std::string& gameFile) {
-  const bool loaded = tryLoadPicture(marker, gameFile, markerFaultShown_);
+bool PriceBoard::loadMarkerPicture(Control marker, const std::string& gameFile) {
+  const bool loaded = c_.tryLoadPicture(marker, gameFile, markerFaultShown_);
   if (!loaded) markerFaultShown_ = true;
   return loaded;
+}
+
+void PriceBoard::showMoveCounter() {
+  const GameState& game = c_.game;
+  c_.display.setText(Ctl::Con, "Ход " + decimal(game.MoveNo) + " из " + decimal(game.TotalMoves));
+}
+
+bool PriceBoard::takePressedFirm() {
+  GameState& game = c_.game;
+  if (game.PressedFirm == 0) return false;
+  for (int firm = 1; firm <= FirmCount; ++firm) c_.display.setDown(firmButton(firm), false);
+  game.SelFirm = game.PressedFirm;
+  game.PressedFirm = 0;
+  return true;
 }
 
 }  // namespace kalvo

@@ -1,23 +1,49 @@
 // The game's message boxes. Each is a wait: the timers keep ticking under
-// it, so it is counted like the wait for the typewriter.
+// it, so it is counted like the wait for the typewriter. No box opens once
+// leaving has begun, and one that was open when it began ends its handler.
 
-#include "TMain.h"
+#include "Errors.h"
+#include "GameContext.h"
 
 namespace kalvo {
 
-Answer TMain::ask(const std::string& text, BoxKind kind) {
-  NestedWaits::Scope open(waits_);
-  return display_.messageBox(text, kind);
+Answer GameContext::ask(const std::string& text, BoxKind kind) const {
+  waits.stopIfLeaving();
+  Answer answer = Answer::No;
+  {
+    NestedWaits::Scope open(waits);
+    answer = display.messageBox(text, kind);
+  }
+  waits.stopIfLeaving();
+  return answer;
 }
 
-void TMain::tell(const std::string& text) {
-  NestedWaits::Scope open(waits_);
-  display_.plainMessage(text);
+void GameContext::tell(const std::string& text) const {
+  waits.stopIfLeaving();
+  {
+    NestedWaits::Scope open(waits);
+    display.plainMessage(text);
+  }
+  waits.stopIfLeaving();
 }
 
-void TMain::showError(const std::string& text) {
-  NestedWaits::Scope open(waits_);
-  display_.errorMessage(text);
+void GameContext::showError(const std::string& text) const {
+  waits.stopIfLeaving();
+  {
+    NestedWaits::Scope open(waits);
+    display.errorMessage(text);
+  }
+  waits.stopIfLeaving();
+}
+
+bool GameContext::tryLoadPicture(Control c, const std::string& gameFile, bool quiet) const {
+  try {
+    display.loadPicture(c, gameFile);
+    return true;
+  } catch (const PictureError& e) {
+    if (!quiet) showError(e.what());
+    return false;
+  }
 }
 
 }  // namespace kalvo

@@ -1,11 +1,10 @@
-// The calendar runs beside the game in real time, a day every 20 seconds,
-// and every fourteenth day brings news that moves a firm's rate.
+#include "Calendar.h"
 
 #include <array>
 
 #include "NewsFile.h"
 #include "Numbers.h"
-#include "TMain.h"
+#include "Rules.h"
 
 namespace kalvo {
 
@@ -53,70 +52,70 @@ int daysIn(int month, int year) {
 
 }  // namespace
 
-void TMain::ClndrTimer() {
-  if (!game_.CalendarStarted) {
-    display_.setTimerInterval(Ctl::Clndr, DayMilliseconds);
-    game_.Year = FirstYear;
-    game_.Month = random_.draw(12) + 1;
-    game_.Day = random_.draw(game_.Month == 2 ? 28 : 30) + 1;
+void Calendar::tick() {
+  GameState& game = c_.game;
+  if (!game.CalendarStarted) {
+    c_.display.setTimerInterval(Ctl::Clndr, DayMilliseconds);
+    game.Year = FirstYear;
+    game.Month = c_.random.draw(12) + 1;
+    game.Day = c_.random.draw(game.Month == 2 ? 28 : 30) + 1;
     showDate();
-    game_.CalendarTicks = 1;
-    game_.CalendarStarted = 1;
+    game.CalendarTicks = 1;
+    game.CalendarStarted = 1;
     return;
   }
-  ++game_.Day;
-  ++game_.CalendarTicks;
-  if (game_.Day > daysIn(game_.Month, game_.Year)) {
-    game_.Day = 1;
-    if (++game_.Month > 12) {
-      game_.Month = 1;
-      ++game_.Year;
+  ++game.Day;
+  ++game.CalendarTicks;
+  if (game.Day > daysIn(game.Month, game.Year)) {
+    game.Day = 1;
+    if (++game.Month > 12) {
+      game.Month = 1;
+      ++game.Year;
     }
   }
   showDate();
-  if (game_.CalendarTicks % DaysBetweenNews == 0) tellNews();
+  if (game.CalendarTicks % DaysBetweenNews == 0) tellNews();
 }
 
-void TMain::showDate() {
-  display_.setText(Ctl::Time, decimal(game_.Day) + " . " + decimal(game_.Month) + " . " +
-                                  decimal(game_.Year));
+void Calendar::showDate() {
+  const GameState& game = c_.game;
+  c_.display.setText(Ctl::Time, decimal(game.Day) + " . " + decimal(game.Month) + " . " +
+                                  decimal(game.Year));
 }
 
-// The rate limits act on SelFirm; a firm choice under way keeps its firm.
-void TMain::moveRateByNews(int firm, Int change) {
-  const Byte chosen = game_.SelFirm;
-  game_.SelFirm = static_cast<Byte>(firm);
-  game_.Rates[firm].Rate += change;
-  Correct2();
-  game_.SelFirm = chosen;
-  Totablo();
+// A firm choice under way keeps its firm (SelFirm).
+void Calendar::moveRateByNews(int firm, Int change) {
+  c_.game.Rates[firm].Rate += change;
+  applyRateLimits(c_.game, firm);
+  board_.show();
 }
 
-void TMain::tellNews() {
-  random_.randomize();
-  const int firm = random_.draw(FirmCount) + 1;
-  const std::string& name = game_.FirmNames[firm].str();
-  if (inSeason(name, game_.Month)) {
+void Calendar::tellNews() {
+  GameState& game = c_.game;
+  c_.random.randomize();
+  const int firm = c_.random.draw(FirmCount) + 1;
+  const std::string& name = game.FirmNames[firm].str();
+  if (inSeason(name, game.Month)) {
     const std::string news = "В это время года дела организации  " + name +
                              "\r        идут как нельзя лучше.";
-    tell(news);
-    moveRateByNews(firm, 10 * (1 + random_.draw(7)));
-    newspaperHeadline(news);
+    c_.tell(news);
+    moveRateByNews(firm, 10 * (1 + c_.random.draw(7)));
+    newspaper_.headline(news);
     return;
   }
-  random_.randomize();
-  const auto item = readNewsItem(folders_, 1 + random_.draw(103));
+  c_.random.randomize();
+  const auto item = readNewsItem(c_.folders, 1 + c_.random.draw(103));
   if (!item) return;  // the file ended before a whole item: no news this time
   int concerned = 0;
   for (int f = 1; f <= FirmCount && concerned == 0; ++f)
-    if (game_.FirmNames[f] == item->Firm) concerned = f;
+    if (game.FirmNames[f] == item->Firm) concerned = f;
   if (concerned == 0) return;
-  tell(item->Text);
+  c_.tell(item->Text);
   Int change = 0;
-  if (item->Sign == "+") change = 10 * (1 + random_.draw(5));
-  if (item->Sign == "-") change = -10 * (1 + random_.draw(5));
+  if (item->Sign == "+") change = 10 * (1 + c_.random.draw(5));
+  if (item->Sign == "-") change = -10 * (1 + c_.random.draw(5));
   moveRateByNews(concerned, change);
-  newspaperHeadline(item->Text);
+  newspaper_.headline(item->Text);
 }
 
 }  // namespace kalvo

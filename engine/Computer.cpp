@@ -6,112 +6,102 @@
 #include <functional>
 #include <vector>
 
-#include "ComputerRules.h"
+#include "MarketEventTable.h"
+#include "Rooms.h"
 #include "Rules.h"
 #include "TMain.h"
 
 namespace kalvo {
 
 void TMain::Computer() {
-  const int p = game_.CurPlayer;
   game_.Mode = mode::SellBuy1;
   for (;;) {
-    for (int f = 1; f <= FirmCount; ++f) {
-      game_.AiWork = computerSell(game_, p, f);
-      Totablo();
-    }
-    for (int f = 1; f <= FirmCount; ++f) {
-      game_.AiWork = computerBuy(game_, p, f);
-      Totablo();
-    }
+    rooms_->computer.trade();
     if (game_.Mode == mode::SellBuy2) break;
-    computerMarketEvent();
+    rooms_->computer.marketEvent();
     game_.Mode = mode::SellBuy2;
   }
   PassTurn();
 }
 
+void ComputerSeat::trade() {
+  GameState& game = c_.game;
+  const int p = game.CurPlayer;
+  for (int f = 1; f <= FirmCount; ++f) {
+    game.AiWork = computerSell(game, p, f);
+    board_.show();
+  }
+  for (int f = 1; f <= FirmCount; ++f) {
+    game.AiWork = computerBuy(game, p, f);
+    board_.show();
+  }
+}
+
 // The firm the computer names: its own choice among the candidates, or, when
 // it has none, a random one that differs from the excluded firms.
-int TMain::computerChoice(std::vector<int> excluded, const std::function<Int(int)>& change,
-                          bool reseedEachDraw) {
+int ComputerSeat::choice(std::vector<int> excluded, const std::function<Int(int)>& change,
+                         bool reseedEachDraw) {
+  GameState& game = c_.game;
   std::vector<int> candidates;
   for (int f = 1; f <= FirmCount; ++f)
     if (std::find(excluded.begin(), excluded.end(), f) == excluded.end()) candidates.push_back(f);
-  int f = chooser_ ? chooser_(game_, game_.CurPlayer, candidates, change)
-                   : chooseFirm(game_, game_.CurPlayer, candidates, change);
-  game_.AiWork = f;
+  int f = chooser_ ? chooser_(game, game.CurPlayer, candidates, change)
+                   : chooseFirm(game, game.CurPlayer, candidates, change);
+  game.AiWork = f;
   while (f == 0 || std::find(excluded.begin(), excluded.end(), f) != excluded.end()) {
-    if (reseedEachDraw) random_.randomize();
-    f = random_.draw(FirmCount) + 1;
+    if (reseedEachDraw) c_.random.randomize();
+    f = c_.random.draw(FirmCount) + 1;
   }
   return f;
 }
 
-// The same events as a human's, with the computer naming the firms.
-void TMain::computerMarketEvent() {
-  game_.EventKind = static_cast<Byte>(random_.draw(6));
-  game_.EventFirm = static_cast<Byte>(random_.draw(FirmCount) + 1);
-  if (game_.EventKind == 0)
-    computerNamesThreeFirms();
-  else
-    computerNamesOneFirm();
-  newspaperHeadline(eventHeadline(game_));
+// The same events as a human's, read from the same table, with the computer
+// naming the firms. Its draws come in the same order as a human's, but the
+// generator is reseeded before the variant of kinds 2 to 5.
+void ComputerSeat::marketEvent() {
+  GameState& game = c_.game;
+  game.EventKind = static_cast<Byte>(c_.random.draw(6));
+  game.EventFirm = static_cast<Byte>(c_.random.draw(FirmCount) + 1);
+  if (game.EventKind >= 2) c_.random.randomize();
+  if (game.EventKind >= 1) game.EventSub = static_cast<Byte>(c_.random.draw(2));
+  if (game.EventKind >= 2) {
+    game.EventAmount1 = static_cast<Byte>(drawEventAmount(c_.random));
+    game.EventAmount2 = static_cast<Byte>(drawEventAmount(c_.random));
+  }
+  const EventRow& row = eventRow(game.EventKind, game.EventSub);
+  Int& eventRate = game.Rates[game.EventFirm].Rate;
+  eventRate = applyStep(row.eventFirm, eventRate, game.EventAmount1);
+  applyRateLimits(game, game.EventFirm);
+  nameFirms(row);
+  newspaper_.headline(eventHeadline(game));
 }
 
-// The event firm rises by 100; X, Y and Z fall by 30, 20 and 10.
-void TMain::computerNamesThreeFirms() {
-  game_.Rates[game_.EventFirm].Rate += 100;
-  Correct();
-  game_.AiFirmX = game_.AiFirmY = game_.AiFirmZ = 0;
-  Byte* named[] = {&game_.AiFirmX, &game_.AiFirmY, &game_.AiFirmZ};
-  const Int fall[] = {30, 20, 10};
-  for (int letter = 0; letter < 3; ++letter) {
-    const Int c = fall[letter];
-    const int f = computerChoice({game_.EventFirm, game_.AiFirmX, game_.AiFirmY},
-                                 [c](int) { return -c; }, true);
-    *named[letter] = static_cast<Byte>(f);
-    game_.SelFirm = static_cast<Byte>(f);
-    game_.Rates[f].Rate -= c;
-    Correct2();
-    Totablo();
-  }
-}
-
-// Kind 1 doubles or halves the event firm and does the opposite to the firm
-// named; kinds 2 to 5 move the event firm by one amount and the firm named
-// the other way by another.
-void TMain::computerNamesOneFirm() {
-  Int& eventRate = game_.Rates[game_.EventFirm].Rate;
-  std::function<Int(int)> change;  // what one share of a candidate gains
-  if (game_.EventKind == 1) {
-    game_.EventSub = static_cast<Byte>(random_.draw(2));
-    eventRate = game_.EventSub == 0 ? eventRate * 2 : halved(eventRate);
-    if (game_.EventSub == 0)
-      change = [this](int f) { return -(game_.Rates[f].Rate / 2); };
-    else
-      change = [this](int f) { return game_.Rates[f].Rate; };
-  } else {
-    random_.randomize();
-    game_.EventSub = static_cast<Byte>(random_.draw(2));
-    game_.EventAmount1 = static_cast<Byte>(10 * (random_.draw(6) + 1));
-    game_.EventAmount2 = static_cast<Byte>(10 * (random_.draw(6) + 1));
-    const Int a2 = game_.EventAmount2;
-    eventRate += game_.EventSub == 0 ? game_.EventAmount1 : -game_.EventAmount1;
-    change = [a2, rises = game_.EventSub == 1](int) { return rises ? a2 : -a2; };
-  }
-  Correct();
-  Totablo();
-
-  const int f = computerChoice({game_.EventFirm}, change, false);
-  game_.SelFirm = static_cast<Byte>(f);
-  Int& rate = game_.Rates[f].Rate;
-  if (game_.EventKind == 1)
-    rate = game_.EventSub == 0 ? halved(rate) : rate * 2;
+// One firm is named by the computer's own rule; of three, each differs from
+// the ones named before, and the generator is reseeded before every random
+// fallback. The board shows a one-firm event's change before the choice.
+void ComputerSeat::nameFirms(const EventRow& row) {
+  GameState& game = c_.game;
+  const bool several = row.namedCount > 1;
+  if (several)
+    game.AiFirmX = game.AiFirmY = game.AiFirmZ = 0;
   else
-    rate += game_.EventSub == 0 ? -game_.EventAmount2 : game_.EventAmount2;
-  Correct2();
-  Totablo();
+    board_.show();
+  Byte* remembered[] = {&game.AiFirmX, &game.AiFirmY, &game.AiFirmZ};
+  for (int i = 0; i < row.namedCount; ++i) {
+    const RateStep step = row.named[static_cast<std::size_t>(i)].step;
+    std::vector<int> excluded = {game.EventFirm};
+    if (several) excluded = {game.EventFirm, game.AiFirmX, game.AiFirmY};
+    const auto gain = [&game, step](int f) {  // what one share of a candidate gains
+      return shareGain(step, game.Rates[f].Rate, game.EventAmount2);
+    };
+    const int f = choice(std::move(excluded), gain, several);
+    if (several) *remembered[i] = static_cast<Byte>(f);
+    game.SelFirm = static_cast<Byte>(f);
+    Int& rate = game.Rates[f].Rate;
+    rate = applyStep(step, rate, game.EventAmount2);
+    applyRateLimits(game, game.SelFirm);
+    board_.show();
+  }
 }
 
 }  // namespace kalvo

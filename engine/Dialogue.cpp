@@ -2,6 +2,7 @@
 // belongs to it; in any other mode it does nothing. Trading steps stop the
 // typewriter before they act, so a question being typed freezes where it is.
 
+#include "Rooms.h"
 #include "TMain.h"
 
 namespace kalvo {
@@ -12,8 +13,8 @@ void TMain::YesClick() {
     takePlayerCount();
   } else if (m == mode::EnterPlayers) {
     takePlayers();
-  } else if (isFirmChoice(m)) {
-    chooseEventFirm();
+  } else if (MarketEvent::isFirmChoice(m)) {
+    rooms_->marketEvent.chooseFirm();
   } else if (isTradingStep(m)) {
     game_.Typing = 0;
     if (m == mode::Guess1 || m == mode::AlsoSell) askFirm(mode::WhichSell);

@@ -3,8 +3,8 @@
 
 #include "Numbers.h"
 #include "RecordsFile.h"
+#include "Rooms.h"
 #include "Rules.h"
-#include "GameKeeper.h"
 #include "TMain.h"
 
 namespace kalvo {
@@ -14,8 +14,8 @@ namespace kalvo {
 void TMain::EndGame() {
   expectTopLevel(waits_, "EndGame");
   game_.Mode = mode::Ending;
-  keeper_->forget();  // a game that ended is not offered again
-  tryLoadPicture(Ctl::RecIm, "Graph\\End.jpg");
+  rooms_->keeper.forget();  // a game that ended is not offered again
+  context_.tryLoadPicture(Ctl::RecIm, "Graph\\End.jpg");
   display_.setShown(Ctl::Rec, true);
 
   int winner = 1;

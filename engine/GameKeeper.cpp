@@ -2,7 +2,6 @@
 
 #include "Errors.h"
 #include "KeptGameFile.h"
-#include "TMain.h"
 
 namespace kalvo {
 
@@ -28,32 +27,6 @@ std::optional<SavedGame> GameKeeper::interrupted() {
     removeKeptGame(folders_);
     throw FileError(std::string("Прерванную игру продолжить нельзя, она удалена. ") + e.what());
   }
-}
-
-// At the start, before anything else. A signal that ends the game while
-// the question is open leaves the kept game for the next start.
-// It runs outside the window's events, so it shows its own errors.
-void TMain::offerKeptGame() {
-  try {
-    const std::optional<SavedGame> saved = keeper_->interrupted();
-    if (!saved) return;
-    const Answer answer = ask("Продолжить прерванную игру?", BoxKind::Confirmation);
-    if (leaving_) return;
-    if (answer == Answer::Yes)
-      loadSavedGame(*saved);
-    else
-      keeper_->forget();
-  } catch (const GameError& e) {
-    showError(e.what());
-  }
-}
-
-// Nothing is written once leaving has begun: a turn pass that a signal
-// interrupted in its box keeps the move it ended.
-void TMain::keepGame() {
-  if (leaving_) return;
-  if (const auto fault = keeper_->keep(game_, display_.timerInterval(Ctl::Timer2)))
-    showError(*fault);
 }
 
 }  // namespace kalvo

@@ -2,6 +2,7 @@
 // pass ends it, counts it and hands the next move to the next player.
 
 #include "Numbers.h"
+#include "Rooms.h"
 #include "TMain.h"
 
 namespace kalvo {
@@ -50,7 +51,7 @@ void TMain::endHalfMove() {
   game_.Mode = mode::InEvent;
   display_.setEnabled(Ctl::Save, false);
   if (game_.MovePhase == 1)
-    startMarketEvent();
+    rooms_->marketEvent.start();
   else
     PassTurn();
 }
@@ -61,10 +62,10 @@ void TMain::PassTurn() {
   for (Ctl label : {Ctl::Firm1, Ctl::Do1, Ctl::Do2, Ctl::Do3, Ctl::Do4})
     display_.setShown(label, false);
   say("");
-  tell("Переход хода !");
+  context_.tell("Переход хода !");
   ++game_.MoveNo;
-  newspaperAfterMove();
-  showMoveCounter();
+  rooms_->newspaper.movePassed();
+  rooms_->board.showMoveCounter();
   game_.CurPlayer = static_cast<Byte>(game_.CurPlayer % game_.PlayerCount + 1);
   display_.setEnabled(Ctl::Save, true);
   if (game_.MoveNo > game_.TotalMoves) {

@@ -1,10 +1,7 @@
-// The music player: seven tracks in a loop from the start of a game, a key
-// for the next track, a key that pauses and resumes, and a watchdog that
-// starts the next track when one has ended.
+#include "Music.h"
 
 #include "Errors.h"
 #include "Numbers.h"
-#include "TMain.h"
 
 namespace kalvo {
 
@@ -13,36 +10,36 @@ constexpr int TrackCount = 7;
 std::string trackFile(int track) { return "Audio\\" + decimal(track) + ".wav"; }
 }  // namespace
 
-void TMain::playTrack(const std::string& gameFile) {
-  audio_.setFile(gameFile);
-  audio_.open();
-  audio_.play();
+void Music::play(const std::string& gameFile) {
+  c_.audio.setFile(gameFile);
+  c_.audio.open();
+  c_.audio.play();
 }
 
-// A game starts or loads even when its music cannot play: the failure is
-// shown once and the game goes on in silence. TrackNo is left as it is.
-void TMain::startFirstTrack() {
+// TrackNo is left as it is.
+void Music::startFirstTrack() {
   try {
-    playTrack(trackFile(1));
+    play(trackFile(1));
   } catch (const AudioError& e) {
-    showError(e.what());
+    c_.showError(e.what());
   }
 }
 
-void TMain::NextClick() {
-  game_.TrackNo = static_cast<Byte>(game_.TrackNo % TrackCount + 1);
-  playTrack(trackFile(game_.TrackNo));
+void Music::next() {
+  GameState& game = c_.game;
+  game.TrackNo = static_cast<Byte>(game.TrackNo % TrackCount + 1);
+  play(trackFile(game.TrackNo));
 }
 
 // The same toggle pauses what plays and resumes what is paused; MusicMuted
 // only counts the presses.
-void TMain::MuteClick() {
-  audio_.pauseResume();
-  game_.MusicMuted = game_.MusicMuted == 0 ? 1 : 0;
+void Music::pauseResume() {
+  c_.audio.pauseResume();
+  c_.game.MusicMuted = c_.game.MusicMuted == 0 ? 1 : 0;
 }
 
-void TMain::Timer1Timer() {
-  if (audio_.mode() == PlayerState::Stopped) NextClick();
+void Music::watch() {
+  if (c_.audio.mode() == PlayerState::Stopped) next();
 }
 
 }  // namespace kalvo

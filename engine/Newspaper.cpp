@@ -1,11 +1,8 @@
-// The newspaper's history of the rates and its headline, and the moments at
-// which the game reports to it: the start or load of a game, the end of each
-// move, the market event and the calendar's news.
+// The newspaper's history of the rates and its headline.
 
 #include "Newspaper.h"
 
 #include "Rules.h"
-#include "TMain.h"
 
 namespace kalvo {
 
@@ -67,25 +64,6 @@ void Newspaper::thin() {
   for (std::size_t i = 0; i < all.size(); i += 2) kept.push_back(all[i]);
   if (all.size() % 2 == 0) kept.push_back(all.back());
   all = std::move(kept);
-}
-
-// The moments the game reports to the newspaper.
-
-void TMain::openNewspaper(std::string_view headline) {
-  newspaper_.open(game_, headline);
-  display_.showNewspaper(newspaper_.page());
-}
-
-void TMain::newspaperAfterMove() {
-  if (!newspaper_.isOpen()) return;
-  newspaper_.recordMove(game_);
-  display_.showNewspaper(newspaper_.page());
-}
-
-void TMain::newspaperHeadline(std::string_view text) {
-  if (!newspaper_.isOpen()) return;
-  newspaper_.setHeadline(text);
-  display_.showNewspaper(newspaper_.page());
 }
 
 }  // namespace kalvo

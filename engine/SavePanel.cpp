@@ -1,12 +1,8 @@
-// The save/load panel: eight named slots over the board. Before a game
-// exists it loads a game in place of the setup; during a game it saves the
-// current one and the game goes on where it was.
+#include "SavePanel.h"
 
 #include "BoundedRead.h"
 #include "Errors.h"
 #include "Numbers.h"
-#include "SaveFile.h"
-#include "TMain.h"
 
 namespace kalvo {
 
@@ -19,19 +15,20 @@ constexpr std::string_view UnnamedSlot = "имя сохр";
 // The panel's picture is read before anything changes, so a picture that
 // cannot be read leaves the game where it was. Without a game there is
 // nothing to save, whatever the mode says.
-void TMain::SaveClick() {
-  const std::string_view m = game_.Mode;
+void SavePanel::open() {
+  GameState& game = c_.game;
+  const std::string_view m = game.Mode;
   const bool loading = m == mode::Begin || m == mode::HowPlayers;
-  if (!loading && !gameRuns()) return;
-  display_.loadPicture(Ctl::SaodIm, "Graph\\Saod.jpg");
-  game_.SavedMode = game_.Mode;
-  game_.Mode = loading ? mode::Load : mode::Save;
-  display_.setEnabled(Ctl::Save, false);
-  display_.setShown(Ctl::Saod, true);
-  display_.setText(Ctl::SaodChange, loading ? "ЗАГРУЗИТЬ" : "СОХРАНИТЬ");
-  display_.setEnabled(Ctl::Back, true);
+  if (!loading && game.MoveNo < 1) return;
+  c_.display.loadPicture(Ctl::SaodIm, "Graph\\Saod.jpg");
+  game.SavedMode = game.Mode;
+  game.Mode = loading ? mode::Load : mode::Save;
+  c_.display.setEnabled(Ctl::Save, false);
+  c_.display.setShown(Ctl::Saod, true);
+  c_.display.setText(Ctl::SaodChange, loading ? "ЗАГРУЗИТЬ" : "СОХРАНИТЬ");
+  c_.display.setEnabled(Ctl::Back, true);
   for (int slot = 1; slot <= SlotCount; ++slot)
-    display_.create(newControl({Ctl::SlotButton, slot}));
+    c_.display.create(newControl({Ctl::SlotButton, slot}));
   if (loading)
     listSavedGames();
   else
@@ -39,120 +36,120 @@ void TMain::SaveClick() {
 }
 
 // Only the slots that hold a game get a name field.
-void TMain::listSavedGames() {
-  if (!fileExists(folders_.pathOf(SavedGamesFile))) return;
-  *saveFile_ = TSaveFile::readFile(folders_);
+void SavePanel::listSavedGames() {
+  if (!fileExists(c_.folders.pathOf(SavedGamesFile))) return;
+  saveFile_ = TSaveFile::readFile(c_.folders);
   for (int slot = 1; slot <= SlotCount; ++slot) {
-    const std::string name = saveFile_->slotName(slot);
+    const std::string name = saveFile_.slotName(slot);
     if (!name.empty()) createSlotEdit(slot, name, true);
   }
 }
 
-void TMain::offerSlotsForSaving() {
+void SavePanel::offerSlotsForSaving() {
   for (int slot = 1; slot <= SlotCount; ++slot)
     createSlotEdit(slot, std::string(UnnamedSlot), false);
-  if (!fileExists(folders_.pathOf(SavedGamesFile))) return;
-  *saveFile_ = TSaveFile::readFile(folders_);
+  if (!fileExists(c_.folders.pathOf(SavedGamesFile))) return;
+  saveFile_ = TSaveFile::readFile(c_.folders);
   for (int slot = 1; slot <= SlotCount; ++slot) {
-    const std::string name = saveFile_->slotName(slot);
-    if (!name.empty()) display_.setText({Ctl::SlotEdit, slot}, name);
+    const std::string name = saveFile_.slotName(slot);
+    if (!name.empty()) c_.display.setText({Ctl::SlotEdit, slot}, name);
   }
 }
 
-void TMain::createSlotEdit(int slot, const std::string& text, bool readOnly) {
+void SavePanel::createSlotEdit(int slot, const std::string& text, bool readOnly) {
   NewControl edit = newControl({Ctl::SlotEdit, slot});
   edit.text = text;
   edit.readOnly = readOnly;
-  display_.create(edit);
+  c_.display.create(edit);
   slotEdits_[slot] = true;
 }
 
-void TMain::closeSlots() {
-  display_.setShown(Ctl::Saod, false);
+void SavePanel::close() {
+  c_.display.setShown(Ctl::Saod, false);
   for (int slot = 1; slot <= SlotCount; ++slot) {
-    display_.destroy({Ctl::SlotButton, slot});
-    if (slotEdits_[slot]) display_.destroy({Ctl::SlotEdit, slot});
+    c_.display.destroy({Ctl::SlotButton, slot});
+    if (slotEdits_[slot]) c_.display.destroy({Ctl::SlotEdit, slot});
     slotEdits_[slot] = false;
   }
 }
 
 // The slot whose button is down and whose name field holds a name; 0 when
 // there is none.
-int TMain::chosenSlot() const {
+int SavePanel::chosenSlot() const {
   for (int slot = 1; slot <= SlotCount; ++slot)
-    if (display_.isDown({Ctl::SlotButton, slot}) && slotEdits_[slot] &&
-        !display_.text({Ctl::SlotEdit, slot}).empty())
+    if (c_.display.isDown({Ctl::SlotButton, slot}) && slotEdits_[slot] &&
+        !c_.display.text({Ctl::SlotEdit, slot}).empty())
       return slot;
   return 0;
 }
 
-void TMain::SaodChangeClick() {
+SavePanel::Outcome SavePanel::confirm() {
   const int slot = chosenSlot();
-  if (slot == 0) return;
-  if (game_.Mode == mode::Load) loadGame(slot);
-  if (game_.Mode == mode::Save) saveGame(slot);
+  if (slot == 0) return Outcome::Nothing;
+  if (c_.game.Mode == mode::Load) {
+    loadGame(slot);
+    return Outcome::Loaded;
+  }
+  if (c_.game.Mode == mode::Save) {
+    saveGame(slot);
+    return Outcome::Saved;
+  }
+  return Outcome::Nothing;
 }
 
 // A slot that no saved game can hold, or a board picture that cannot be
 // read, is refused before anything changes: the panel stays open.
-void TMain::loadGame(int slot) { loadSavedGame(saveFile_->loadSlot(slot)); }
+void SavePanel::loadGame(int slot) { loadSaved(saveFile_.loadSlot(slot)); }
 
-// A game from a slot of the panel, or the interrupted game at the start.
-void TMain::loadSavedGame(const SavedGame& saved) {
-  expectTopLevel(waits_, "loading a game");
-  display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
-  display_.setEnabled(Ctl::Back, false);
-  game_.CurPlayer = saved.curPlayer;
-  game_.PlayerCount = saved.playerCount;
-  display_.destroy(Ctl::Panel);  // no new game can be set up afterwards
-  game_.MoveNo = saved.moveNo;
-  game_.MovesPerPlayer = saved.movesPerPlayer;
-  game_.TotalMoves = game_.PlayerCount * game_.MovesPerPlayer;
-  showMoveCounter();
+void SavePanel::loadSaved(const SavedGame& saved) {
+  GameState& game = c_.game;
+  expectTopLevel(c_.waits, "loading a game");
+  c_.display.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
+  c_.display.setEnabled(Ctl::Back, false);
+  game.CurPlayer = saved.curPlayer;
+  game.PlayerCount = saved.playerCount;
+  c_.display.destroy(Ctl::Panel);  // no new game can be set up afterwards
+  game.MoveNo = saved.moveNo;
+  game.MovesPerPlayer = saved.movesPerPlayer;
+  game.TotalMoves = game.PlayerCount * game.MovesPerPlayer;
+  board_.showMoveCounter();
   for (int f = 1; f <= FirmCount; ++f) {
-    game_.FirmNames[f] = saved.firmNames[f];
-    display_.setText(firmButton(f), game_.FirmNames[f].str());
+    game.FirmNames[f] = saved.firmNames[f];
+    c_.display.setText(firmButton(f), game.FirmNames[f].str());
   }
-  game_.PressedFirm = 0;
-  game_.MovePhase = 1;
-  for (int p = 1; p <= game_.PlayerCount; ++p) game_.Players[p] = saved.players[p];
-  for (int f = 1; f <= FirmCount; ++f) game_.Rates[f] = {saved.rates[f], saved.rates[f]};
-  display_.setTimerInterval(Ctl::Timer2, saved.typingInterval);
-  display_.setEnabled(Ctl::Onn, false);
-  startFirstTrack();
-  enableStartKeys();
-  display_.setShown(Ctl::Mon, true);
-  enablePlayKeys();
-  if (game_.Mode == mode::Load) closeSlots();
-  display_.setTimerRunning(Ctl::Clndr, true);
-  game_.Mode = mode::Move1;
-  openNewspaper("Торги продолжаются");
-  keepGame();
+  game.PressedFirm = 0;
+  game.MovePhase = 1;
+  for (int p = 1; p <= game.PlayerCount; ++p) game.Players[p] = saved.players[p];
+  for (int f = 1; f <= FirmCount; ++f) game.Rates[f] = {saved.rates[f], saved.rates[f]};
+  c_.display.setTimerInterval(Ctl::Timer2, saved.typingInterval);
+  c_.display.setEnabled(Ctl::Onn, false);
 }
 
 // The slot goes into the file as it is at this moment, so that what another
 // running game saved into the other slots stays. The file is replaced whole
 // or not at all. A save that cannot be written is reported, and the game
 // goes on with the old file intact and the key free for another try.
-void TMain::saveGame(int slot) {
-  display_.setEnabled(Ctl::Back, false);
-  const std::string name = display_.text({Ctl::SlotEdit, slot});
-  closeSlots();
+void SavePanel::saveGame(int slot) {
+  GameState& game = c_.game;
+  c_.display.setEnabled(Ctl::Back, false);
+  const std::string name = c_.display.text({Ctl::SlotEdit, slot});
+  close();
   try {
-    *saveFile_ = TSaveFile::saveSlot(folders_, *saveFile_, slot, name, game_,
-                                    display_.timerInterval(Ctl::Timer2));
+    saveFile_ = TSaveFile::saveSlot(c_.folders, saveFile_, slot, name, game,
+                                    c_.display.timerInterval(Ctl::Timer2));
   } catch (const FileError& e) {
-    showError(e.what());
-    display_.setEnabled(Ctl::Save, true);
+    c_.showError(e.what());
+    c_.display.setEnabled(Ctl::Save, true);
   }
-  game_.Mode = game_.SavedMode;
+  game.Mode = game.SavedMode;
 }
 
-void TMain::BackClick() {
-  display_.setShown(Ctl::Saod, false);
-  display_.setEnabled(Ctl::Save, true);
-  closeSlots();
-  game_.Mode = game_.SavedMode;
+void SavePanel::back() {
+  GameState& game = c_.game;
+  c_.display.setShown(Ctl::Saod, false);
+  c_.display.setEnabled(Ctl::Save, true);
+  close();
+  game.Mode = game.SavedMode;
 }
 
 }  // namespace kalvo

@@ -1,9 +1,11 @@
 // From the start key to the first move: the number of players, the setup
-// panel with a row for each seat, the length of the game and the typing speed.
+// panel with a row for each seat, the length of the game and the typing speed;
+// and the start of a game read from the save panel.
 
 #include <algorithm>
 
 #include "Numbers.h"
+#include "Rooms.h"
 #include "TMain.h"
 
 namespace kalvo {
@@ -23,6 +25,10 @@ void TMain::createSetupRows() {
   }
 }
 
+void TMain::enableKeys(std::initializer_list<Ctl> keys) {
+  for (Ctl key : keys) display_.setEnabled(key, true);
+}
+
 // A game is being started or loaded: the music keys, the joke, the digits
 // that enter a number of players, Yes and erase.
 void TMain::enableStartKeys() {
@@ -36,7 +42,7 @@ void TMain::enablePlayKeys() { enableKeys({Ctl::Save, Ctl::K1, Ctl::K9, Ctl::K0,
 void TMain::OnnClick() {
   const int width = display_.screenWidth();
   if (width < 780 || width > 830) {
-    const Answer answer = ask(
+    const Answer answer = context_.ask(
         "Для игры рекомендуется установить\rрежим монитора 800х600 точек\r\r      Выйти из игры ?",
         BoxKind::Warning);
     if (answer == Answer::Yes) {
@@ -49,7 +55,7 @@ void TMain::OnnClick() {
   display_.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
   display_.setEnabled(Ctl::Onn, false);
   game_.Mode = mode::MainMenu;
-  startFirstTrack();
+  rooms_->music.startFirstTrack();
   enableStartKeys();
   say("Сколько игроков ? (2-8)");
   game_.Mode = mode::HowPlayers;
@@ -102,9 +108,9 @@ void TMain::takePlayers() {
   game_.PressedFirm = 0;
   game_.MoveNo = 1;
   display_.destroy(Ctl::Panel);  // the setup cannot be shown again
-  showMoveCounter();
+  rooms_->board.showMoveCounter();
   display_.setTimerRunning(Ctl::Clndr, true);
-  openNewspaper("Торги открыты");
+  rooms_->newspaper.gameOpened("Торги открыты");
   keepGame();  // from the start of the first move
 }
 
@@ -128,8 +134,18 @@ bool TMain::takeGameLength() {
   return true;
 }
 
-void TMain::showMoveCounter() {
-  display_.setText(Ctl::Con, "Ход " + decimal(game_.MoveNo) + " из " + decimal(game_.TotalMoves));
+// A game read from the save panel: the music and the keys of a game that runs,
+// then the panel closes and the game goes on at the move it was saved at.
+void TMain::startLoadedGame() {
+  rooms_->music.startFirstTrack();
+  enableStartKeys();
+  display_.setShown(Ctl::Mon, true);
+  enablePlayKeys();
+  if (game_.Mode == mode::Load) rooms_->savePanel.close();
+  display_.setTimerRunning(Ctl::Clndr, true);
+  game_.Mode = mode::Move1;
+  rooms_->newspaper.gameOpened("Торги продолжаются");
+  keepGame();
 }
 
 }  // namespace kalvo

@@ -2,8 +2,8 @@
 
 #include "CatalogAndJokes.h"
 #include "Errors.h"
-#include "GameKeeper.h"
-#include "SaveFile.h"
+#include "Rooms.h"
+#include "Rules.h"
 
 namespace kalvo {
 
@@ -21,15 +21,17 @@ void drawFirms(GameState& game, Random& random) {
 
 TMain::TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
              GameFolders folders)
-    : saveFile_(std::make_unique<TSaveFile>()),
-      display_(display),
+    : display_(display),
       audio_(audio),
       help_(help),
       random_(random),
       folders_(std::move(folders)),
-      keeper_(std::make_unique<GameKeeper>(folders_)) {}
+      context_{game_, display, audio, help, random, waits_, folders_},
+      rooms_(std::make_unique<Rooms>(context_)) {}
 
 TMain::~TMain() = default;
+
+ComputerSeat& TMain::computerSeat() { return rooms_->computer; }
 
 void TMain::FormCreate() {
   for (auto& player : game_.AiBuyRate)
@@ -71,22 +73,19 @@ void TMain::createRateMarkers() {
   }
 }
 
-bool TMain::tryLoadPicture(Control c, const std::string& gameFile, bool quiet) {
-  try {
-    display_.loadPicture(c, gameFile);
-    return true;
-  } catch (const PictureError& e) {
-    if (!quiet) showError(e.what());
-    return false;
-  }
-}
-
+// GameLeft is swallowed by every guard, so that it never crosses the
+// window's event loop: a nested handler ends here, and the wait it ran in
+// ends the handler below it in turn.
 template <typename Handler>
 void TMain::guarded(Handler&& handler) {
+  if (waits_.leaving()) return;
   try {
-    handler();
-  } catch (const GameError& e) {
-    showError(e.what());
+    try {
+      handler();
+    } catch (const GameError& e) {
+      context_.showError(e.what());
+    }
+  } catch (const GameLeft&) {
   }
 }
 
@@ -94,9 +93,30 @@ void TMain::Click(Control c) {
   guarded([&] { routeClick(c); });
 }
 
+// At the start, before anything else. A signal that ends the game while
+// the question is open leaves the kept game for the next start.
+void TMain::offerKeptGame() {
+  guarded([&] {
+    const std::optional<SavedGame> saved = rooms_->keeper.interrupted();
+    if (!saved) return;
+    if (context_.ask("Продолжить прерванную игру?", BoxKind::Confirmation) != Answer::Yes)
+      return rooms_->keeper.forget();
+    rooms_->savePanel.loadSaved(*saved);
+    startLoadedGame();
+  });
+}
+
+// At the start of every move. Nothing is written once leaving has begun: a
+// turn pass that a signal interrupted in its box keeps the move it ended.
+void TMain::keepGame() {
+  if (waits_.leaving()) return;
+  if (const auto fault = rooms_->keeper.keep(game_, display_.timerInterval(Ctl::Timer2)))
+    context_.showError(*fault);
+}
+
 void TMain::routeClick(Control c) {
   if (const int d = offsetIn(c.ctl, Ctl::K0, Ctl::K9); d >= 0) return DigitClick(d);
-  if (const int d = offsetIn(c.ctl, Ctl::C0, Ctl::C9); d >= 0) return calculatorDigit(d);
+  if (const int d = offsetIn(c.ctl, Ctl::C0, Ctl::C9); d >= 0) return rooms_->calculator.digit(d);
   if (const int f = offsetIn(c.ctl, Ctl::Fir1, Ctl::Fir6); f >= 0) {
     game_.PressedFirm = static_cast<Byte>(f + 1);  // button i names firm i
     return;
@@ -114,10 +134,10 @@ void TMain::routeClick(Control c) {
     case Ctl::Calcon: CalconClick(); break;
     case Ctl::Trans: TransClick(); break;
     case Ctl::Cc: CcClick(); break;
-    case Ctl::Cp: calculatorOperation(CalcPlus); break;
-    case Ctl::Cm: calculatorOperation(CalcMinus); break;
-    case Ctl::Cu: calculatorOperation(CalcTimes); break;
-    case Ctl::Cd: calculatorOperation(CalcDividedBy); break;
+    case Ctl::Cp: rooms_->calculator.operation(CalcPlus); break;
+    case Ctl::Cm: rooms_->calculator.operation(CalcMinus); break;
+    case Ctl::Cu: rooms_->calculator.operation(CalcTimes); break;
+    case Ctl::Cd: rooms_->calculator.operation(CalcDividedBy); break;
     case Ctl::Cr: CrClick(); break;
     case Ctl::Help: HelpClick(); break;
     case Ctl::Cucumber: CucumberClick(); break;
@@ -143,5 +163,38 @@ void TMain::Tick(Ctl timer) {
     if (timer == Ctl::Timer1) Timer1Timer();
   });
 }
+
+// The handlers of the rooms: each forwards to the room of its subject.
+
+void TMain::Pager() { rooms_->console.startTyping(); }
+void TMain::Timer2Timer() { rooms_->console.typeNextLetter(); }
+void TMain::WaitForTyping() { rooms_->console.waitForTyping(); }
+void TMain::Reseton() { rooms_->console.startNumber(); }
+void TMain::DigitClick(int d) { rooms_->console.digit(d); }
+void TMain::RstClick() { rooms_->console.erase(); }
+void TMain::PontomonMouseDown() { rooms_->console.showCurrency(); }
+void TMain::PontomonMouseUp() { rooms_->console.showRubles(); }
+void TMain::say(std::string_view line) { rooms_->console.say(line); }
+
+void TMain::Totablo() { rooms_->board.show(); }
+void TMain::Correct() { applyRateLimits(game_, game_.EventFirm); }
+void TMain::Correct2() { applyRateLimits(game_, game_.SelFirm); }
+
+void TMain::ClndrTimer() { rooms_->calendar.tick(); }
+
+void TMain::SaveClick() { rooms_->savePanel.open(); }
+void TMain::SaodChangeClick() {
+  if (rooms_->savePanel.confirm() == SavePanel::Outcome::Loaded) startLoadedGame();
+}
+void TMain::BackClick() { rooms_->savePanel.back(); }
+
+void TMain::NextClick() { rooms_->music.next(); }
+void TMain::MuteClick() { rooms_->music.pauseResume(); }
+void TMain::Timer1Timer() { rooms_->music.watch(); }
+
+void TMain::CalconClick() { rooms_->calculator.showOrHide(); }
+void TMain::CcClick() { rooms_->calculator.clear(); }
+void TMain::CrClick() { rooms_->calculator.result(); }
+void TMain::TransClick() { rooms_->calculator.transfer(); }
 
 }  // namespace kalvo

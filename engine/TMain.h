@@ -9,6 +9,23 @@
 // news, saved games, records), the computer's pure rules (computer/) and the
 // base below both (base/: the state, texts, numbers, errors, file names and
 // the window's layout), and nothing of the window (window/), which uses it.
+// This header includes neither: the rooms that need them do, in their own
+// files.
+//
+// TMain is the dispatcher. It keeps the handler names, the Mode dialogue that
+// decides what a key means now, the routing of the window's events, the
+// guard around every handler and the count of open waits. Each subject with
+// state of its own is a room (Rooms.h) on one shared context (GameContext.h:
+// the game state, the display, the audio player, help, random, the waits and
+// the folders of the game's files, with the counted message boxes); the handlers of a room forward to it, and
+// a new subject lands in a room of its own without changing this header.
+// The rooms: the console (Console.h), the price board and firm buttons
+// (Board.h), the newspaper on the desk, told of a game opened, a move passed
+// and a headline (NewspaperDesk.h), the music (Music.h), the calculator
+// (Calculator.h), the calendar and its news (Calendar.h), the market event
+// (MarketEvent.h, its rules in MarketEventTable.h), the computer's seat
+// (ComputerSeat.h), the save panel with the saved games it read
+// (SavePanel.h) and the keeper of the game in progress (GameKeeper.h).
 //
 // One move of a human, in order of events: the move timer finds "move.1",
 // names the player and asks "Продаёшь акции ?"; Yes, No, the firm buttons and
@@ -22,42 +39,37 @@
 // in between; the busy modes keep those from touching the game. Every such
 // wait is counted (NestedWaits): no move starts under one, and the handlers
 // that change the whole game (the market event, the turn pass, the end of
-// the game, loading) stop debug builds when they find themselves nested.
+// the game, loading) stop when they find themselves nested. Leaving the game
+// is final: the waits open below end their handlers, and no handler runs
+// after it.
 //
-// The handlers are defined by subject: TMain.cpp (start-up and routing),
-// Boxes.cpp (the message boxes), Console.cpp (console line and keypad),
-// Setup.cpp (start key and player setup), Board.cpp (price board),
-// MoveCycle.cpp (move timer and turn pass), Dialogue.cpp (the Yes and No
-// keys), Trading.cpp (selling and buying), MarketEvent.cpp (the event and the
-// firm choices and the rate limits), Computer.cpp (the computer's move),
-// Calculator.cpp (the pocket calculator), Music.cpp (music player),
-// Leaving.cpp (help, jokes, leaving), EndGame.cpp (valuation and records),
-// Calendar.cpp (the date and its news), Newspaper.cpp (the desk's
-// newspaper), SavePanel.cpp (saving and loading) and GameKeeper.cpp (the
-// game in progress kept for a restart).
+// TMain's own handlers are defined by subject: TMain.cpp (start-up, routing
+// and the forwards to the rooms), Setup.cpp (start key, player setup and the
+// start of a loaded game), MoveCycle.cpp (move timer and turn pass),
+// Dialogue.cpp (the Yes and No keys), Trading.cpp (selling and buying),
+// Computer.cpp (the computer's move and its seat), EndGame.cpp (valuation and
+// records), HelpJokesAndExit.cpp (help, jokes and the exit keys) and
+// GameKeeper.cpp (the interrupted game offered at the start).
 
-#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "AudioPlayer.h"
-#include "ComputerRules.h"
 #include "Display.h"
 #include "EventSink.h"
+#include "GameContext.h"
 #include "GameFolders.h"
 #include "GameState.h"
 #include "HelpViewer.h"
 #include "NestedWaits.h"
-#include "Newspaper.h"
 #include "Random.h"
 
 namespace kalvo {
 
-class GameKeeper;
-struct SavedGame;
-class TSaveFile;
+struct Rooms;
+class ComputerSeat;
 
 class TMain : public EventSink {
  public:
@@ -74,21 +86,19 @@ class TMain : public EventSink {
 
   // Events from the window. Each handler runs guarded: an error of a file,
   // a picture or the audio player is shown in the error box, the handler
-  // stops there and the game goes on.
+  // stops there and the game goes on. Once leaving has begun no handler runs.
   void Click(Control c) override;
   void MouseDown(Control c) override;
   void MouseUp(Control c) override;
   void Tick(Ctl timer) override;
-
-  // The computer's rule for naming the firms of its market event; a test or
-  // a measurement can let a seat play by another rule.
-  void setFirmChooser(FirmChooser chooser) { chooser_ = std::move(chooser); }
 
   GameState& game() { return game_; }
   const GameState& game() const { return game_; }
   // How many waits (the typewriter's, message boxes) are open now; a window
   // may open a modal loop only inside one.
   int waitDepth() const { return waits_.depth(); }
+  // The computer's seats; a test or a measurement can give them another rule.
+  ComputerSeat& computerSeat();
 
   // The console.
   void Pager();
@@ -116,14 +126,13 @@ class TMain : public EventSink {
   void Correct();
   void Correct2();
 
-  // The end of the game, the calendar and the save/load panel.
+  // The calendar and the save/load panel.
   void ClndrTimer();
   void SaveClick();
   void SaodChangeClick();
   void BackClick();
 
   // Music.
-  void startFirstTrack();
   void NextClick();
   void MuteClick();
   void Timer1Timer();
@@ -140,97 +149,53 @@ class TMain : public EventSink {
   void ExittClick();
   void RecExitClick();
 
-  // Leaving the game: the music stops and the window closes.
-  void leaveGame();
-
   // The game that a signal or a crash interrupted: offered at the start,
-  // before anything else (GameKeeper.cpp).
+  // before anything else.
   void offerKeptGame();
 
-  // The desk's newspaper: a game starts or is loaded, a move ends, news.
-  void openNewspaper(std::string_view headline);
-  void newspaperAfterMove();
-  void newspaperHeadline(std::string_view text);
+  // Leaving the game: the music stops and the window closes. Final: the
+  // handlers waiting below stop as their waits end, and none runs after.
+  void leaveGame();
 
  private:
   template <typename Handler>
   void guarded(Handler&& handler);
-
-  // The message boxes, each counted as a wait.
-  Answer ask(const std::string& text, BoxKind kind);
-  void tell(const std::string& text);
-  void showError(const std::string& text);
-
   void routeClick(Control c);
-  // Loads a picture the game can do without; one that cannot be read is
-  // reported in the error box unless `quiet`, and the caller goes on.
-  bool tryLoadPicture(Control c, const std::string& gameFile, bool quiet = false);
-  bool loadMarkerPicture(Control marker, const std::string& gameFile);
-  // A game has been set up or loaded: its first move has a number.
-  bool gameRuns() const { return game_.MoveNo >= 1; }
+
+  // Start-up and setup.
   void loadWindowPictures();
   void createRateMarkers();
-  bool moneyCanBeShown() const;
-  void showMoney(const char* switchText, Int amount);
   void createSetupRows();
   void takePlayerCount();
   void takePlayers();
   bool takeGameLength();
-  void showMoveCounter();
   void enableKeys(std::initializer_list<Ctl> keys);
   void enableStartKeys();
   void enablePlayKeys();
+  void startLoadedGame();
+  void keepGame();
+
+  // The move: its halves, the trading steps and the turn pass.
   void say(std::string_view line);
   void startMove();
   void startSecondHalf();
   void endHalfMove();
-  void startMarketEvent();
-  static bool isFirmChoice(std::string_view m);
   static bool isTradingStep(std::string_view m);
-  void chooseEventFirm();
-  void raiseFirmButtons();
-  bool takePressedFirm();
   void askFirm(std::string_view nextMode);
   void askCount(std::string_view nextMode);
   std::optional<Int> countOnDisplay() const;
   void sellShares();
   void buyShares();
-  void computerMarketEvent();
-  void computerNamesThreeFirms();
-  void computerNamesOneFirm();
-  void playTrack(const std::string& gameFile);
-  void calculatorDigit(int d);
-  std::optional<double> calculatorEntry();
-  void calculatorOperation(Byte operation);
-  void showDate();
-  void moveRateByNews(int firm, Int change);
-  void tellNews();
-  void listSavedGames();
-  void offerSlotsForSaving();
-  void createSlotEdit(int slot, const std::string& text, bool readOnly);
-  void closeSlots();
-  int chosenSlot() const;
-  void loadGame(int slot);
-  void loadSavedGame(const SavedGame& saved);
-  void keepGame();
-  void saveGame(int slot);
-  int computerChoice(std::vector<int> excluded, const std::function<Int(int)>& change,
-                     bool reseedEachDraw);
 
   GameState game_;
   NestedWaits waits_;
-  FirmChooser chooser_;
-  std::unique_ptr<TSaveFile> saveFile_;  // the saved games as last read
-  Table<bool, SlotCount> slotEdits_;  // the slots that have a name field now
-  Newspaper newspaper_;
-  bool leaving_ = false;              // the window is closing
-  bool markerFaultShown_ = false;     // a marker picture failed and was reported
   Display& display_;
   AudioPlayer& audio_;
   HelpViewer& help_;
   Random& random_;
   const GameFolders folders_;
-  std::unique_ptr<GameKeeper> keeper_;  // the game in progress, kept for a restart
+  GameContext context_;
+  std::unique_ptr<Rooms> rooms_;  // one for each subject with state of its own
 };
 
 }  // namespace kalvo

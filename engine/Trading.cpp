@@ -3,6 +3,7 @@
 // firm buttons and the keypad.
 
 #include "Numbers.h"
+#include "Rooms.h"
 #include "Rules.h"
 #include "TMain.h"
 
@@ -13,27 +14,13 @@ constexpr std::string_view WhichFirm = "Какой фирмы ?";
 constexpr std::string_view HowMany = "Сколько акций ?";
 }  // namespace
 
-void TMain::raiseFirmButtons() {
-  for (int firm = 1; firm <= FirmCount; ++firm) display_.setDown(firmButton(firm), false);
-}
-
-// Yes with a firm pressed takes that firm for the trade; without one it
-// only stops the typewriter.
-bool TMain::takePressedFirm() {
-  if (game_.PressedFirm == 0) return false;
-  raiseFirmButtons();
-  game_.SelFirm = game_.PressedFirm;
-  game_.PressedFirm = 0;
-  return true;
-}
-
 void TMain::askFirm(std::string_view nextMode) {
   say(WhichFirm);
   game_.Mode = nextMode;
 }
 
 void TMain::askCount(std::string_view nextMode) {
-  if (!takePressedFirm()) return;
+  if (!rooms_->board.takePressedFirm()) return;
   say(HowMany);
   game_.Mode = nextMode;
 }
@@ -72,7 +59,7 @@ void TMain::buyShares() {
     return;
   }
   if (Wide{player.Shares[firm]} + *n > MostShares) {
-    tell("Нельзя иметь более 900000 акций одной фирмы!");
+    context_.tell("Нельзя иметь более 900000 акций одной фирмы!");
     return;
   }
   player.Shares[firm] += *n;

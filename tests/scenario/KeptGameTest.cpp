@@ -97,7 +97,9 @@ void whileTheConsoleTypes(KeptGame&, FakeGame& f) {
   f.display.observeWaits([&f] {
     if (!f.display.closed()) f.main.leaveGame();
   });
-  f.main.WaitForTyping();
+  // The wait ends the handler that waited, as every wait does once leaving
+  // has begun.
+  EXPECT_THROW(f.main.WaitForTyping(), GameLeft);
 }
 
 void insideAJokeBox(KeptGame&, FakeGame& f) {

@@ -144,5 +144,21 @@ TEST_F(MoveCycle, NoMoveStartsUnderAnOpenBox) {
   EXPECT_EQ(display.boxes()[1].text, "Переход хода !");
 }
 
+// The turn pass and the end of the game change the whole game: run inside an
+// open box they stop as a fault of the program, in every build.
+TEST_F(MoveCycle, TheTurnPassAndTheEndRefuseToRunInsideABox) {
+  setUpGame({"Аня", "Борис"}, "1");
+  random.queue({0});  // the joke
+  display.answerNext([&] {
+    EXPECT_THROW(main.PassTurn(), NestedHandlerError);
+    EXPECT_THROW(main.EndGame(), NestedHandlerError);
+    return Answer::Ok;
+  });
+  ASSERT_TRUE(display.click(Ctl::Cucumber));
+  ASSERT_EQ(display.boxes().size(), 1u);
+  EXPECT_EQ(game().Mode, mode::Move1);
+  EXPECT_EQ(display.text(Ctl::Con), "Ход 1 из 2");
+}
+
 }  // namespace
 }  // namespace kalvo::test

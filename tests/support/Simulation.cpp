@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ComputerSeat.h"
 #include "FakeAudio.h"
 #include "FakeDisplay.h"
 #include "FakeHelp.h"
@@ -36,7 +37,7 @@ GameOutcome Simulation::play(const ComputerGame& game) {
   FakeHelp help;
   TMain main{display, audio, help, random, folder_.folders()};
   display.setSink(&main);
-  if (game.chooser) main.setFirmChooser(game.chooser);
+  if (game.chooser) main.computerSeat().setFirmChooser(game.chooser);
   main.FormCreate();
   // News about the firms in play only, so that every fourteenth day of a
   // long game moves a rate and the rules are checked after it.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "ComputerRules.h"
 #include "GameState.h"
 #include "TMain.h"
 #include "TempGameFolder.h"

@@ -1,0 +1,29 @@
+#pragma once
+// The calendar runs beside the game in real time, a day every 20 seconds,
+// and every fourteenth day brings news that moves a firm's rate.
+
+#include "Board.h"
+#include "GameContext.h"
+#include "NewspaperDesk.h"
+
+namespace kalvo {
+
+class Calendar {
+ public:
+  Calendar(const GameContext& context, PriceBoard& board, NewspaperDesk& newspaper)
+      : c_(context), board_(board), newspaper_(newspaper) {}
+
+  // A tick of the calendar's timer: the first date, then a day.
+  void tick();
+
+ private:
+  void showDate();
+  void moveRateByNews(int firm, Int change);
+  void tellNews();
+
+  const GameContext& c_;
+  PriceBoard& board_;
+  NewspaperDesk& newspaper_;
+};
+
+}  // namespace kalvo

@@ -1,0 +1,41 @@
+#pragma once
+// A seat played by the computer: its selling and buying passes and its own
+// market event, which names the firms by the computer's rule. Nothing waits
+// and nothing is typed.
+
+#include <functional>
+#include <vector>
+
+#include "Board.h"
+#include "ComputerRules.h"
+#include "GameContext.h"
+#include "NewspaperDesk.h"
+
+namespace kalvo {
+
+struct EventRow;
+
+class ComputerSeat {
+ public:
+  ComputerSeat(const GameContext& context, PriceBoard& board, NewspaperDesk& newspaper)
+      : c_(context), board_(board), newspaper_(newspaper) {}
+
+  // The rule for naming the firms of its market event; a test or a
+  // measurement can let a seat play by another rule.
+  void setFirmChooser(FirmChooser chooser) { chooser_ = std::move(chooser); }
+
+  // One pass of selling and one of buying, firm by firm.
+  void trade();
+  void marketEvent();
+
+ private:
+  void nameFirms(const EventRow& row);
+  int choice(std::vector<int> excluded, const std::function<Int(int)>& change, bool reseedEachDraw);
+
+  const GameContext& c_;
+  PriceBoard& board_;
+  NewspaperDesk& newspaper_;
+  FirmChooser chooser_;
+};
+
+}  // namespace kalvo

@@ -1,0 +1,41 @@
+#pragma once
+// The console: a one-line display that types its messages letter by letter,
+// the digit keys, the erase key and the currency switch.
+
+#include <string_view>
+
+#include "GameContext.h"
+
+namespace kalvo {
+
+class Console {
+ public:
+  explicit Console(const GameContext& context) : c_(context) {}
+
+  // A line for the console, typed letter by letter from its first character.
+  void say(std::string_view line);
+  // Starts typing the console line from its first character.
+  void startTyping();
+  // A tick of the typewriter: one more letter shown.
+  void typeNextLetter();
+  // Lets other handlers run until the line is typed; leaving ends the wait
+  // and the handler that waited.
+  void waitForTyping();
+
+  void digit(int d);
+  void erase();
+  // A digit starts a new number unless the display already shows one.
+  void startNumber();
+
+  // The currency switch pressed and released: currency, then rubles.
+  void showCurrency();
+  void showRubles();
+
+ private:
+  bool moneyCanBeShown() const;
+  void showMoney(const char* switchText, Int amount);
+
+  const GameContext& c_;
+};
+
+}  // namespace kalvo

@@ -1,0 +1,36 @@
+#pragma once
+// The market event between the two halves of a human move: a random event
+// moves one firm's rate, the notepad shows it, the console announces it
+// letter by letter, and the player names one or three further firms whose
+// rates then change. Its rules are the rows of MarketEventTable.h.
+
+#include <string_view>
+
+#include "Board.h"
+#include "Console.h"
+#include "GameContext.h"
+#include "NewspaperDesk.h"
+
+namespace kalvo {
+
+class MarketEvent {
+ public:
+  MarketEvent(const GameContext& context, Console& console, PriceBoard& board,
+              NewspaperDesk& newspaper)
+      : c_(context), console_(console), board_(board), newspaper_(newspaper) {}
+
+  // Draws the event, applies it and announces it; the game then waits in
+  // the mode that asks for the first firm.
+  void start();
+  // Yes in a mode that asks for a firm.
+  void chooseFirm();
+  static bool isFirmChoice(std::string_view mode);
+
+ private:
+  const GameContext& c_;
+  Console& console_;
+  PriceBoard& board_;
+  NewspaperDesk& newspaper_;
+};
+
+}  // namespace kalvo

@@ -1,0 +1,43 @@
+#include "MarketEventTable.h"
+
+#include "Numbers.h"
+#include "Rules.h"
+
+namespace kalvo {
+
+namespace {
+
+Int sumOf(const RateStep& step, Int amount) {
+  return step.drawnSign == 0 ? step.sum : step.drawnSign * amount;
+}
+
+}  // namespace
+
+Int applyStep(const RateStep& step, Int rate, Int amount) {
+  switch (step.op) {
+    case RateStep::Op::Double: return rate * 2;
+    case RateStep::Op::Halve: return halved(rate);
+    case RateStep::Op::Add: break;
+  }
+  return rate + sumOf(step, amount);
+}
+
+Int shareGain(const RateStep& step, Int rate, Int amount) {
+  switch (step.op) {
+    case RateStep::Op::Double: return rate;
+    case RateStep::Op::Halve: return -(rate / 2);
+    case RateStep::Op::Add: break;
+  }
+  return sumOf(step, amount);
+}
+
+std::string spell(const EventWording& wording, const GameState& game) {
+  std::string text(wording.before);
+  if (wording.amount == 1) text += decimal(game.EventAmount1);
+  if (wording.amount == 2) text += decimal(game.EventAmount2);
+  return text + std::string(wording.after);
+}
+
+Int drawEventAmount(Random& random) { return 10 * (random.draw(6) + 1); }
+
+}  // namespace kalvo

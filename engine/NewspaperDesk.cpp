@@ -1,0 +1,23 @@
+#include "NewspaperDesk.h"
+
+namespace kalvo {
+
+void NewspaperDesk::gameOpened(std::string_view headline) {
+  newspaper_.open(c_.game, headline);
+  c_.display.showNewspaper(newspaper_.page());
+}
+
+// Before the first game there is no chart to add to.
+void NewspaperDesk::movePassed() {
+  if (!newspaper_.isOpen()) return;
+  newspaper_.recordMove(c_.game);
+  c_.display.showNewspaper(newspaper_.page());
+}
+
+void NewspaperDesk::headline(std::string_view text) {
+  if (!newspaper_.isOpen()) return;
+  newspaper_.setHeadline(text);
+  c_.display.showNewspaper(newspaper_.page());
+}
+
+}  // namespace kalvo

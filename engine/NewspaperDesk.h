@@ -1,0 +1,26 @@
+#pragma once
+// The newspaper on the desk, told of the moments of the game rather than
+// called from inside its handlers: a game opened (started or loaded), a move
+// passed, and a headline (the market event, the calendar's news).
+
+#include <string_view>
+
+#include "GameContext.h"
+#include "Newspaper.h"
+
+namespace kalvo {
+
+class NewspaperDesk {
+ public:
+  explicit NewspaperDesk(const GameContext& context) : c_(context) {}
+
+  void gameOpened(std::string_view headline);
+  void movePassed();
+  void headline(std::string_view text);
+
+ private:
+  const GameContext& c_;
+  Newspaper newspaper_;
+};
+
+}  // namespace kalvo

@@ -1,0 +1,45 @@
+#pragma once
+// The rooms of the game, one for each subject with state of its own, all on
+// TMain's shared context. A new subject gets a room here; TMain's handlers
+// forward to it.
+
+#include "Board.h"
+#include "Calculator.h"
+#include "Calendar.h"
+#include "ComputerSeat.h"
+#include "Console.h"
+#include "GameKeeper.h"
+#include "GameContext.h"
+#include "MarketEvent.h"
+#include "Music.h"
+#include "NewspaperDesk.h"
+#include "SavePanel.h"
+
+namespace kalvo {
+
+struct Rooms {
+  explicit Rooms(const GameContext& c)
+      : console(c),
+        board(c),
+        newspaper(c),
+        music(c),
+        calculator(c),
+        calendar(c, board, newspaper),
+        marketEvent(c, console, board, newspaper),
+        computer(c, board, newspaper),
+        savePanel(c, board),
+        keeper(c.folders) {}
+
+  Console console;
+  PriceBoard board;
+  NewspaperDesk newspaper;
+  Music music;
+  Calculator calculator;
+  Calendar calendar;
+  MarketEvent marketEvent;
+  ComputerSeat computer;
+  SavePanel savePanel;
+  GameKeeper keeper;
+};
+
+}  // namespace kalvo

@@ -1,0 +1,45 @@
+#pragma once
+// The save/load panel: eight named slots over the board. Before a game
+// exists it loads a game in place of the setup; during a game it saves the
+// current one and the game goes on where it was. It keeps the saved games as
+// last read and the slots that have a name field.
+
+#include "Board.h"
+#include "GameContext.h"
+#include "SaveFile.h"
+
+namespace kalvo {
+
+class SavePanel {
+ public:
+  SavePanel(const GameContext& context, PriceBoard& board) : c_(context), board_(board) {}
+
+  // The save key: the panel opens for loading or for saving.
+  void open();
+  enum class Outcome { Nothing, Loaded, Saved };
+  // The panel's own key: loads or saves the chosen slot. A game loaded has
+  // its state and board; the caller starts it and then closes the panel.
+  Outcome confirm();
+  // The back key: the panel closes and the game goes on.
+  void back();
+  void close();
+  // A saved game in place of the setup: from a slot of the panel, or the
+  // interrupted game at the start. Refused before anything changes when the
+  // board picture cannot be read.
+  void loadSaved(const SavedGame& saved);
+
+ private:
+  void listSavedGames();
+  void offerSlotsForSaving();
+  void createSlotEdit(int slot, const std::string& text, bool readOnly);
+  int chosenSlot() const;
+  void loadGame(int slot);
+  void saveGame(int slot);
+
+  const GameContext& c_;
+  PriceBoard& board_;
+  TSaveFile saveFile_;                // the saved games as last read
+  Table<bool, SlotCount> slotEdits_;  // the slots that have a name field now
+};
+
+}  // namespace kalvo
