@@ -20,8 +20,8 @@ struct Format {
 };
 
 Format readFormat(std::string_view fmt) {
-  Format f{le(fmt, 0, 2), le(fmt, 2, 2), le(fmt, 4, 4), le(fmt, 8, 4), le(fmt, 12, 2),
-           le(fmt, 14, 2)};
+  Format f{le(fmt, 0, 2), le(fmt, 2, 2),  le(fmt, 4, 4),
+           le(fmt, 8, 4), le(fmt, 12, 2), le(fmt, 14, 2)};
   // The extensible form names the real kind in the first bytes of its GUID.
   if (f.tag == Extensible) f.tag = fmt.size() >= 40 && le(fmt, 16, 2) >= 22 ? le(fmt, 24, 2) : 0;
   return f;
