@@ -23,6 +23,12 @@ void HelpWindow::showTopic(const std::string& gameFile, int topic) {
     return;
   }
   const QString html = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  if (const QString problem = HelpBrowser::pageProblem(html); !problem.isEmpty()) {
+    showErrorBox(owner_, "Справка недоступна: файл " + gameFile + " слишком сложен для показа (" +
+                             problem.toStdString() +
+                             "). Переустановите игру, чтобы вернуть справку.");
+    return;
+  }
   const QString folder = QFileInfo(QString::fromStdString(gamePath(gameFile).string())).absolutePath();
   if (!window_) {
     // Its own window above the notebook, which stays above all others.
