@@ -15,8 +15,29 @@ namespace kalvo {
 
 namespace {
 
-[[noreturn]] void fail(std::string_view gameFile, const char* what) {
-  throw FileError(std::string(what) + " " + std::string(gameFile) + ": " + std::strerror(errno));
+// What the player can do about a failure, by the system's reason for it.
+const char* adviceFor(int error, bool writing) {
+  switch (error) {
+    case ENOENT:
+      return writing ? "Проверьте, что папка файла на месте."
+                     : "Верните файл на место или переустановите игру.";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "Проверьте права на файл и его папку.";
+    case ENOSPC:
+    case EDQUOT:
+      return "Освободите место на диске.";
+    default:
+      return "Проверьте файл и его папку.";
+  }
+}
+
+// The game's words first; the system's own (English) words in parentheses.
+[[noreturn]] void fail(std::string_view gameFile, const char* what, bool writing = true) {
+  const int error = errno;
+  throw FileError(std::string(what) + " " + std::string(gameFile) + " (" + std::strerror(error) +
+                  "). " + adviceFor(error, writing));
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -49,11 +70,12 @@ int createTemporary(std::string_view gameFile, const std::string& temporary) {
 int openRegularFile(std::string_view gameFile) {
   const std::string path = gamePath(gameFile).string();
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) fail(gameFile, "Не удаётся открыть файл");
+  if (fd < 0) fail(gameFile, "Не удаётся открыть файл", false);
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    throw FileError("Не удаётся открыть файл " + std::string(gameFile) + ": это не обычный файл");
+    throw FileError("Не удаётся открыть файл " + std::string(gameFile) +
+                    ": это не обычный файл. Верните файл на место или переустановите игру.");
   }
   return fd;
 }
@@ -67,7 +89,7 @@ std::string readUpTo(int fd, std::string_view gameFile, std::size_t most) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
-      fail(gameFile, "Ошибка чтения файла");
+      fail(gameFile, "Ошибка чтения файла", false);
     }
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
@@ -117,7 +139,8 @@ std::string readWholeFile(std::string_view gameFile, std::size_t largest) {
   ::close(fd);
   if (bytes.size() > largest)
     throw FileError("Файл " + std::string(gameFile) + " слишком велик: больше " +
-                    std::to_string(largest / 1024) + " КБ");
+                    std::to_string(largest / 1024) + " КБ. Верните файл игры на место или " +
+                    "переустановите игру.");
   return bytes;
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "AtomicFile.h"
 #include "Errors.h"
@@ -78,6 +79,38 @@ TEST_F(AtomicFile, AMissingFileIsAnErrorNamingIt) {
     FAIL();
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("records.kvf"), std::string::npos);
+  }
+}
+
+// The player reads Russian and what to do; the system's English words
+// follow in parentheses, never alone.
+TEST_F(AtomicFile, ErrorsAreRussianWithTheSystemsWordsInParentheses) {
+  std::filesystem::create_directory(dir_ / "folder.kvf");
+  std::ofstream(dir_ / "big.hlp", std::ios::binary) << "0123456789";
+  const struct {
+    std::function<void()> act;
+    std::string says;
+  } cases[] = {
+      {[] { readWholeFile("help.hlp", 100); },
+       "Не удаётся открыть файл help.hlp (No such file or directory). Верните файл на место или "
+       "переустановите игру."},
+      {[] { readWholeFile("folder.kvf", 100); },
+       "Не удаётся открыть файл folder.kvf: это не обычный файл. Верните файл на место или "
+       "переустановите игру."},
+      {[] { readWholeFile("big.hlp", 9); },
+       "Файл big.hlp слишком велик: больше 0 КБ. Верните файл игры на место или переустановите "
+       "игру."},
+      {[] { replaceFile("none/saved.kvf", "x"); },
+       "Не удаётся создать файл none/saved.kvf (No such file or directory). Проверьте, что папка "
+       "файла на месте."},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.act();
+      ADD_FAILURE() << "no error for: " << c.says;
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()), c.says);
+    }
   }
 }
 
