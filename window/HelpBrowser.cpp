@@ -1,9 +1,11 @@
 #include "HelpBrowser.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -88,6 +90,22 @@ class PageScan {
   int elements_ = 0, depth_ = 0, tables_ = 0, word_ = 0;
 };
 
+// A picture no larger than the page could show: its header is read first,
+// so a small file that claims a huge picture takes no memory.
+QImage pictureWithin(QByteArray bytes) {
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const QSize size = reader.size();
+  const QSize largest = HelpBrowser::LargestPicture;
+  if (!size.isValid() || size.width() > largest.width() || size.height() > largest.height())
+    return QImage();
+  reader.setAllocationLimit(static_cast<int>(4LL * largest.width() * largest.height() >> 20) + 1);
+  const QImage image = reader.read();
+  if (image.width() > largest.width() || image.height() > largest.height()) return QImage();
+  return image;
+}
+
 }  // namespace
 
 QString HelpBrowser::pageProblem(QStringView html) {
@@ -137,7 +155,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
   const QByteArray bytes = file.read(LargestResource + 1);
   if (bytes.size() > LargestResource) return refused(type);
   if (type == QTextDocument::ImageResource) {
-    const QImage image = QImage::fromData(bytes);
+    const QImage image = pictureWithin(bytes);
     return image.isNull() ? refused(type) : QVariant(image);
   }
   if (type == QTextDocument::StyleSheetResource) return QString::fromUtf8(bytes);

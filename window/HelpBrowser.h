@@ -4,6 +4,7 @@
 // game, a page on the network. The page fetches nothing but regular files of
 // a sane size inside the game's folder.
 
+#include <QSize>
 #include <QString>
 #include <QTextBrowser>
 
@@ -13,6 +14,8 @@ class HelpBrowser : public QTextBrowser {
  public:
   // More than any picture or page of the help could need.
   static constexpr qint64 LargestResource = 4 * 1024 * 1024;
+  // A picture wider or higher than the help's window could ever show.
+  static constexpr QSize LargestPicture{2048, 2048};
 
   // The text layout's time grows with the nesting of tables (exponentially),
   // with any nesting, with the number of elements and with the length of a

@@ -61,6 +61,21 @@ TEST_F(HostileHelp, LoadsOnlyTheGamesOwnFiles) {
   for (const auto& r : refused) EXPECT_FALSE(loads(r.url)) << r.what;
 }
 
+// A picture is held to what the page could show before its pixels take
+// memory: one point wider than that gives the blank point.
+TEST_F(HostileHelp, APictureWiderThanAnyPageIsRefused) {
+  const int widest = HelpBrowser::LargestPicture.width();
+  ASSERT_TRUE(filled(widest, 1, Qt::red).save(inGame("edge.bmp"), "BMP"));
+  ASSERT_TRUE(filled(widest + 1, 1, Qt::red).save(inGame("wide.bmp"), "BMP"));
+  const auto size = [&](const char* name) {
+    return qvariant_cast<QImage>(
+               browser.loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(name))))
+        .size();
+  };
+  EXPECT_EQ(size("edge.bmp"), QSize(widest, 1));
+  EXPECT_EQ(size("wide.bmp"), QSize(1, 1));
+}
+
 // The whole page, as the help window shows it: the hostile picture is left
 // out and the page comes up at once.
 TEST_F(HostileHelp, APageAskingForADeviceStillOpens) {
