@@ -13,8 +13,26 @@ namespace kalvo {
 
 namespace {
 
+// What the player can do about a failure, by the system's reason for it.
+const char* adviceFor(int error, bool writing) {
+  switch (error) {
+    case ENOENT:
+      return writing ? "Проверьте, что папка файла на месте."
+                     : "Верните файл на место или переустановите игру.";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "Проверьте права на файл и его папку.";
+    case ENOSPC:
+    case EDQUOT:
+      return "Освободите место на диске.";
+    default:
+      return "Проверьте файл и его папку.";
+  }
+}
+
 [[noreturn]] void fail(std::string_view gameFile, const char* what) {
-  throw FileError(std::string(what) + " " + std::string(gameFile) + ": " + std::strerror(errno));
+  throw systemFileError(gameFile, what, errno, false);
 }
 
 int openRegularFile(const std::filesystem::path& path, std::string_view gameFile) {
@@ -23,7 +41,8 @@ int openRegularFile(const std::filesystem::path& path, std::string_view gameFile
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    throw FileError("Не удаётся открыть файл " + std::string(gameFile) + ": это не обычный файл");
+    throw FileError("Не удаётся открыть файл " + std::string(gameFile) +
+                    ": это не обычный файл. Верните файл на место или переустановите игру.");
   }
   return fd;
 }
@@ -65,13 +84,19 @@ std::string readWholeFile(const std::filesystem::path& path, std::string_view ga
   ::close(fd);
   if (bytes.size() > largest)
     throw FileError("Файл " + std::string(gameFile) + " слишком велик: больше " +
-                    std::to_string(largest / 1024) + " КБ");
+                    std::to_string(largest / 1024) + " КБ. Верните файл игры на место или " +
+                    "переустановите игру.");
   return bytes;
 }
 
 bool fileExists(const std::filesystem::path& path) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(path, ignored);
+}
+
+FileError systemFileError(std::string_view gameFile, const char* what, int error, bool writing) {
+  return FileError(std::string(what) + " " + std::string(gameFile) + " (" + std::strerror(error) +
+                   "). " + adviceFor(error, writing));
 }
 
 }  // namespace kalvo

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "Errors.h"
+
 namespace kalvo {
 
 // Reads at most `most` bytes of the game file at `path`. Throws FileError
@@ -23,5 +25,10 @@ std::string readWholeFile(const std::filesystem::path& path, std::string_view ga
                           std::size_t largest);
 
 bool fileExists(const std::filesystem::path& path);
+
+// The error of a file that the system refused, errno `error`: the game's
+// words, the system's own (English) words in parentheses, and what the
+// player can do about it.
+FileError systemFileError(std::string_view gameFile, const char* what, int error, bool writing);
 
 }  // namespace kalvo

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 
+#include "BoundedRead.h"
 #include "Errors.h"
 
 namespace kalvo {
@@ -17,7 +18,7 @@ namespace kalvo {
 namespace {
 
 [[noreturn]] void fail(std::string_view gameFile, const char* what) {
-  throw FileError(std::string(what) + " " + std::string(gameFile) + ": " + std::strerror(errno));
+  throw systemFileError(gameFile, what, errno, true);
 }
 
 bool writeAll(int fd, const std::string& bytes) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "GameFolders.h"
 
@@ -21,5 +22,25 @@ struct TEvent {
 // is long enough to be a news text. nullopt when the file ends before a
 // whole item. Throws FileError naming the file when it cannot be read.
 std::optional<TEvent> readNewsItem(const GameFolders& folders, int n);
+
+// The same item among a news file's bytes.
+std::optional<TEvent> newsItemIn(std::string_view bytes, int n);
+
+// Takes a news file's lines one by one until the item from line `n` on is
+// whole.
+class NewsItemReader {
+ public:
+  explicit NewsItemReader(int n) : n_(n) {}
+  // False once the item is whole and no further line is wanted.
+  bool take(std::string&& line);
+  std::optional<TEvent> item() const;
+
+ private:
+  enum class Wanted { Text, Firm, Sign, Done };
+  int n_;
+  int lineNo_ = 0;
+  Wanted wanted_ = Wanted::Text;
+  TEvent item_;
+};
 
 }  // namespace kalvo

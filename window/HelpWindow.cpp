@@ -18,6 +18,11 @@ void HelpWindow::showTopic(const std::string& gameFile, int topic) {
   const std::filesystem::path path = pathIn(dataFolder_, gameFile);
   const std::string bytes = readWholeFile(path, gameFile, HelpBrowser::LargestResource);
   const QString html = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  // A page beyond what the layout can take in good time is refused; the game
+  // tells it in its counted error box.
+  if (const QString problem = HelpBrowser::pageProblem(html); !problem.isEmpty())
+    throw FileError("Файл " + gameFile + " слишком сложен для показа (" + problem.toStdString() +
+                    "). Переустановите игру, чтобы вернуть справку.");
   const QString folder = QFileInfo(QString::fromStdString(path.string())).absolutePath();
   if (!window_) {
     // Its own window above the notebook, which stays above all others.

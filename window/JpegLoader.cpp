@@ -1,9 +1,5 @@
 #include "JpegLoader.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
-
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +7,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "OutsideFile.h"
 #include "PictureFiles.h"
 
 namespace kalvo {
@@ -23,6 +20,7 @@ struct ErrorManager {
   jpeg_error_mgr pub;  // first, so that libjpeg's pointer is ours too
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
+  bool tooManyScans;
 };
 
 void failJump(j_common_ptr cinfo) {
@@ -38,7 +36,17 @@ void failOnEarlyEnd(j_common_ptr cinfo, int level) {
   if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) failJump(cinfo);
 }
 
-enum class Outcome { Decoded, Broken, TooLarge };
+// Called by libjpeg as it works through the file: a file of too many scans
+// is left at once, through the same jump as an error.
+void countScans(j_common_ptr cinfo) {
+  if (!cinfo->is_decompressor) return;
+  if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number <= MostJpegScans) return;
+  auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+  err->tooManyScans = true;
+  std::longjmp(err->jump, 1);
+}
+
+enum class Outcome { Decoded, Broken, TooLarge, TooManyScans };
 
 // Rows are decoded straight into the layout of QImage::Format_RGB32, the
 // form the screen takes, so the picture is never held twice.
@@ -78,22 +86,29 @@ void readRows(jpeg_decompress_struct* cinfo, QImage* image, bool cmyk) {
 
 // No object with a destructor may live in this frame: libjpeg's errors come
 // back here through longjmp, which runs no destructors.
-Outcome decode(const unsigned char* data, unsigned long size, QImage* image, char* message) {
+Outcome decode(const unsigned char* data, unsigned long size, QSize largest, QImage* image,
+               char* message) {
   jpeg_decompress_struct cinfo;
   ErrorManager err;
+  jpeg_progress_mgr progress = {};
+  progress.progress_monitor = countScans;
   cinfo.err = jpeg_std_error(&err.pub);
   err.pub.error_exit = failJump;
   err.pub.emit_message = failOnEarlyEnd;
   err.message[0] = '\0';
+  err.tooManyScans = false;
   if (setjmp(err.jump)) {
     std::memcpy(message, err.message, JMSG_LENGTH_MAX);
     jpeg_destroy_decompress(&cinfo);
-    return Outcome::Broken;
+    *image = QImage();
+    return err.tooManyScans ? Outcome::TooManyScans : Outcome::Broken;
   }
   jpeg_create_decompress(&cinfo);
+  cinfo.progress = &progress;
   jpeg_mem_src(&cinfo, data, size);
   jpeg_read_header(&cinfo, TRUE);
-  if (cinfo.image_width > MaxJpegSide || cinfo.image_height > MaxJpegSide) {
+  if (cinfo.image_width > static_cast<unsigned>(largest.width()) ||
+      cinfo.image_height > static_cast<unsigned>(largest.height())) {
     std::snprintf(message, JMSG_LENGTH_MAX, "%ux%u", cinfo.image_width, cinfo.image_height);
     jpeg_destroy_decompress(&cinfo);
     return Outcome::TooLarge;
@@ -109,34 +124,33 @@ Outcome decode(const unsigned char* data, unsigned long size, QImage* image, cha
   return Outcome::Decoded;
 }
 
-QByteArray readWholeFile(const QString& path) {
-  if (!QFileInfo(path).isFile()) throw missingPicture(path);
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    throw pictureError(path, QStringLiteral("файл не читается (%1)").arg(file.errorString()));
-  return file.readAll();
-}
-
 }  // namespace
 
-QImage loadJpeg(const QString& path) {
-  const QByteArray bytes = readWholeFile(path);
+QImage loadJpeg(const QString& path, QSize largest) {
+  return decodeJpeg(readPictureFile(path), path, largest);
+}
+
+QImage decodeJpeg(const std::string& bytes, const QString& path, QSize largest) {
   QImage image;
   char message[JMSG_LENGTH_MAX] = {};
   const Outcome outcome =
-      decode(reinterpret_cast<const unsigned char*>(bytes.constData()),
-             static_cast<unsigned long>(bytes.size()), &image, message);
+      decode(reinterpret_cast<const unsigned char*>(bytes.data()),
+             static_cast<unsigned long>(bytes.size()), largest, &image, message);
   switch (outcome) {
-    case Outcome::Broken:
-      throw brokenPicture(path, QString::fromLocal8Bit(message));
+    case Outcome::Broken: throw brokenPicture(path, QString::fromLocal8Bit(message));
     case Outcome::TooLarge:
-      throw pictureError(path, QStringLiteral("картинка слишком велика (%1 точек)")
-                                   .arg(QString::fromLatin1(message)));
-    case Outcome::Decoded:
-      break;
+      throw pictureError(path, QStringLiteral("картинка слишком велика (%1 точек, а её место не "
+                                              "больше %2x%3)")
+                                   .arg(QString::fromLatin1(message))
+                                   .arg(largest.width())
+                                   .arg(largest.height()));
+    case Outcome::TooManyScans:
+      throw pictureError(path, QStringLiteral("картинка записана слишком многими проходами "
+                                              "(больше %1)")
+                                   .arg(MostJpegScans));
+    case Outcome::Decoded: break;
   }
-  if (image.isNull())
-    throw pictureError(path, QStringLiteral("не хватает памяти для картинки"));
+  if (image.isNull()) throw pictureError(path, QStringLiteral("не хватает памяти для картинки"));
   return image;
 }
 

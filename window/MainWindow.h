@@ -115,7 +115,7 @@ class MainWindow : public QWidget, public Display {
   // MainWindowEvents.cpp
   void buttonClicked(Control c, FlatButton* button);
   void lowerInGroup(FlatButton* chosen);
-  void followCaption(Control c, FlatButton* button);
+  void followCaption(Control c, QWidget* w, const QString& shown);
 
   std::map<Control, QPointer<QWidget>> widgets_;
   std::map<Ctl, QTimer*> timers_;

@@ -29,14 +29,17 @@ void MainWindow::setText(Control c, const std::string& text) {
     edit->setText(t);
   else if (auto* button = qobject_cast<FlatButton*>(w)) {
     button->setText(t);
-    followCaption(c, button);
-  } else if (auto* label = qobject_cast<QLabel*>(w))
+    followCaption(c, w, button->text());
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setText(t);
-  else if (auto* panel = qobject_cast<BevelPanel*>(w))
+    followCaption(c, w, t);
+  } else if (auto* panel = qobject_cast<BevelPanel*>(w)) {
     panel->setCaption(t);
-  else if (auto* group = qobject_cast<QGroupBox*>(w))
+    followCaption(c, w, t);
+  } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
     group->setTitle(t);
-  else
+    followCaption(c, w, t);
+  } else
     throw std::logic_error("control " + controlName(c) + " shows no text");
 }
 

@@ -37,17 +37,20 @@ void MainWindow::lowerInGroup(FlatButton* chosen) {
   }
 }
 
-// A firm button says the firm's name; a counter keeps its own name and
-// tells its caption as the description.
+// What a control shows reaches screen readers: a firm button, and any
+// control without a name of its own, is named by what it shows; a control
+// the table names keeps its name and tells what it shows as the description
+// (a counter its number, the records table its winner and records).
 // Controls made at run time keep the names they were made with.
-void MainWindow::followCaption(Control c, FlatButton* button) {
+void MainWindow::followCaption(Control c, QWidget* w, const QString& shown) {
   if (isRunTimeKind(c.ctl)) return;
   const QString ownName = toQt(kalvo::accessibleName(describe(c.ctl)));
-  const bool namedByCaption = button->group() == FlatButton::Group::Firms || ownName.isEmpty();
-  if (namedByCaption)
-    button->setAccessibleName(button->text().isEmpty() ? ownName : button->text());
+  auto* button = qobject_cast<FlatButton*>(w);
+  const bool firm = button && button->group() == FlatButton::Group::Firms;
+  if (firm || ownName.isEmpty())
+    w->setAccessibleName(shown.isEmpty() ? ownName : shown);
   else
-    button->setAccessibleDescription(button->text());
+    w->setAccessibleDescription(shown);
 }
 
 void MainWindow::setTimerRunning(Ctl timer, bool running) {

@@ -1,9 +1,11 @@
 #include "PictureFiles.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageReader>
+#include <new>
 
-#include "JpegLoader.h"
+#include "OutsideFile.h"
 #include "QtText.h"
 
 namespace kalvo {
@@ -18,7 +20,9 @@ bool isPngName(const QString& path) {
 }
 
 PictureError pictureError(const QString& path, const QString& reason) {
-  return PictureError(fromQt(QStringLiteral("Не удаётся открыть файл %1: %2").arg(path, reason)));
+  return PictureError(fromQt(QStringLiteral("Не удаётся открыть файл %1: %2. Верните файл на место "
+                                            "или переустановите игру.")
+                                 .arg(path, reason)));
 }
 
 PictureError missingPicture(const QString& path) {
@@ -29,25 +33,81 @@ PictureError brokenPicture(const QString& path, const QString& detail) {
   return pictureError(path, QStringLiteral("файл повреждён (%1)").arg(detail));
 }
 
+std::string readPictureFile(const QString& path) {
+  OutsideFile file = readOutsideFile(path.toStdString(), LargestPictureFile);
+  if (file.problem.empty()) return std::move(file.bytes);
+  if (file.problem == "файл не найден") throw missingPicture(path);
+  throw pictureError(path, QString::fromStdString(file.problem));
+}
+
+int pictureSetScale(const QString& path) {
+  return path.contains(QStringLiteral("/@2x/")) || path.contains(QStringLiteral("\\@2x\\")) ? 2 : 1;
+}
+
 namespace {
 
-QImage readWithQt(const QString& path, const char* format) {
-  const QFileInfo info(path);
-  if (!info.isFile()) throw missingPicture(path);
-  QImageReader reader(path, format);
+bool fits(QSize size, QSize largest) {
+  return size.width() <= largest.width() && size.height() <= largest.height();
+}
+
+PictureError tooLarge(const QString& path, QSize size, QSize largest) {
+  return pictureError(path, QStringLiteral("картинка слишком велика (%1x%2 точек, а её место не "
+                                           "больше %3x%4)")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(largest.width())
+                                .arg(largest.height()));
+}
+
+QImage decodeWithQt(const std::string& bytes, const QString& path, const char* format,
+                    QSize largest) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
   reader.setDecideFormatFromContent(false);
+  // Qt's own bound, a little above the largest picture's pixels, for what
+  // the header check below cannot see.
+  reader.setAllocationLimit(static_cast<int>(4LL * largest.width() * largest.height() >> 20) + 1);
+  const QSize size = reader.size();
+  if (!size.isValid()) throw brokenPicture(path, reader.errorString());
+  if (!fits(size, largest)) throw tooLarge(path, size, largest);
   QImage image = reader.read();
   if (image.isNull()) throw brokenPicture(path, reader.errorString());
+  // A header may tell one size and the pixels come out another.
+  if (!fits(image.size(), largest)) throw tooLarge(path, image.size(), largest);
   return image;
+}
+
+QImage decodeByName(const std::string& bytes, const QString& path, QSize largest) {
+  if (isJpegName(path)) return decodeJpeg(bytes, path, largest);
+  return decodeWithQt(bytes, path, isPngName(path) ? "PNG" : "BMP", largest);
+}
+
+PictureError outOfMemory(const QString& path) {
+  return pictureError(path, QStringLiteral("не хватает памяти для картинки"));
 }
 
 }  // namespace
 
-QImage readPicture(const QString& path) {
-  if (isJpegName(path)) return loadJpeg(path);
-  return isPngName(path) ? readWithQt(path, "PNG") : readBitmap(path);
+QImage decodePicture(const std::string& bytes, const QString& path, QSize largest) {
+  try {
+    return decodeByName(bytes, path, largest);
+  } catch (const std::bad_alloc&) {
+    throw outOfMemory(path);
+  }
 }
 
-QImage readBitmap(const QString& path) { return readWithQt(path, "BMP"); }
+QImage readPicture(const QString& path) {
+  return decodePicture(readPictureFile(path), path, largestPicture(pictureSetScale(path)));
+}
+
+QImage readBitmap(const QString& path, QSize largest) {
+  try {
+    return decodeWithQt(readPictureFile(path), path, "BMP", largest);
+  } catch (const std::bad_alloc&) {
+    throw outOfMemory(path);
+  }
+}
 
 }  // namespace kalvo

@@ -6,6 +6,8 @@
 
 #include "Errors.h"
 #include "GameFolders.h"
+#include "OutsideFile.h"
+#include "TuneCheck.h"
 
 namespace kalvo {
 
@@ -19,9 +21,10 @@ struct SdlAudio::Library {
   decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
   decltype(&SDL_GetError) getError = nullptr;
   decltype(&SDL_SetHint) setHint = nullptr;
+  decltype(&SDL_RWFromConstMem) fromMemory = nullptr;
   decltype(&Mix_OpenAudio) openAudio = nullptr;
   decltype(&Mix_CloseAudio) closeAudio = nullptr;
-  decltype(&Mix_LoadMUS) loadMusic = nullptr;
+  decltype(&Mix_LoadMUSType_RW) loadMusic = nullptr;
   decltype(&Mix_FreeMusic) freeMusic = nullptr;
   decltype(&Mix_PlayMusic) playMusic = nullptr;
   decltype(&Mix_HaltMusic) haltMusic = nullptr;
@@ -33,20 +36,27 @@ struct SdlAudio::Library {
   template <typename F>
   static void find(void* library, const char* name, F& function) {
     function = reinterpret_cast<F>(dlsym(library, name));
-    if (!function) throw AudioError(std::string("Библиотека звука неполна: нет ") + name);
+    if (!function)
+      throw AudioError(std::string("Музыка не играет: библиотека звука неполна. "
+                                   "Игра идёт без музыки (нет ") +
+                       name + ")");
   }
 
   Library() {
     sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
     mixer = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW) : nullptr;
-    if (!mixer) throw AudioError(std::string("Библиотека звука не найдена: ") + dlerror());
+    if (!mixer)
+      throw AudioError(std::string("Музыка не играет: библиотека звука SDL2_mixer не найдена. "
+                                   "Игра идёт без музыки (") +
+                       dlerror() + ")");
     find(sdl, "SDL_InitSubSystem", initSubSystem);
     find(sdl, "SDL_QuitSubSystem", quitSubSystem);
     find(sdl, "SDL_GetError", getError);
     find(sdl, "SDL_SetHint", setHint);
+    find(sdl, "SDL_RWFromConstMem", fromMemory);
     find(mixer, "Mix_OpenAudio", openAudio);
     find(mixer, "Mix_CloseAudio", closeAudio);
-    find(mixer, "Mix_LoadMUS", loadMusic);
+    find(mixer, "Mix_LoadMUSType_RW", loadMusic);
     find(mixer, "Mix_FreeMusic", freeMusic);
     find(mixer, "Mix_PlayMusic", playMusic);
     find(mixer, "Mix_HaltMusic", haltMusic);
@@ -57,6 +67,15 @@ struct SdlAudio::Library {
   }
   // The libraries stay loaded until the program ends: SDL keeps threads.
 };
+
+namespace {
+
+AudioError noDevice(const std::string& detail) {
+  return AudioError("Музыка не играет: нет звукового устройства. Игра идёт без музыки (" + detail +
+                    ")");
+}
+
+}  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
@@ -74,32 +93,59 @@ void SdlAudio::openDevice() {
   // SDL would catch SIGINT and SIGTERM for an event queue that nobody reads,
   // and the game could then no longer be ended from outside.
   sdl_->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (sdl_->initSubSystem(SDL_INIT_AUDIO) != 0)
-    throw AudioError(std::string("Нет звукового устройства: ") + sdl_->getError());
+  if (sdl_->initSubSystem(SDL_INIT_AUDIO) != 0) throw noDevice(sdl_->getError());
   if (sdl_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
     const std::string error = sdl_->getError();
     sdl_->quitSubSystem(SDL_INIT_AUDIO);
-    throw AudioError("Нет звукового устройства: " + error);
+    throw noDevice(error);
   }
   deviceOpen_ = true;
 }
 
+// The tune is read here, within bounds and only from a regular file, and
+// checked; the library is handed the checked bytes, never the path, so that
+// what it reads is what was checked.
+std::string SdlAudio::readTune() {
+  OutsideFile read = readOutsideFile(pathIn(dataFolder_, file_), LargestTune);
+  if (read.problem == "файл не найден")
+    throw AudioError("Мелодия " + file_ + " не найдена. Игра идёт без музыки.");
+  std::string problem = read.problem.empty() ? tuneProblem(read.bytes) : read.problem;
+  if (problem.empty()) return std::move(read.bytes);
+  refused_.insert(file_);
+  skipping_ = true;
+  throw AudioError("Мелодия " + file_ + " пропущена: " + problem +
+                   ". Проверьте файл; игра идёт дальше со следующей мелодией.");
+}
+
 void SdlAudio::open() {
   close();
+  if (refused_.contains(file_)) {
+    skipping_ = true;
+    return;
+  }
+  std::string tune = readTune();
   openDevice();
-  const std::string path = pathIn(dataFolder_, file_).string();
-  music_ = sdl_->loadMusic(path.c_str());
-  if (!music_) throw AudioError("Не удаётся открыть " + file_ + ": " + sdl_->getError());
+  tune_ = std::move(tune);
+  SDL_RWops* source = sdl_->fromMemory(tune_.data(), static_cast<int>(tune_.size()));
+  if (source) music_ = sdl_->loadMusic(source, MUS_WAV, 1);  // frees the source either way
+  if (!music_) {
+    tune_.clear();
+    throw AudioError("Мелодия " + file_ + " не открывается. Игра идёт без музыки (" +
+                     sdl_->getError() + ")");
+  }
 }
 
 void SdlAudio::play() {
+  if (skipping_) return;
   if (!music_) throw AudioError("Музыка не открыта: устройство не открыто");
   if (sdl_->playMusic(music_, 1) != 0)
-    throw AudioError("Не удаётся играть " + file_ + ": " + sdl_->getError());
+    throw AudioError("Мелодия " + file_ + " не играет. Игра идёт без музыки (" + sdl_->getError() +
+                     ")");
   started_ = true;
 }
 
 void SdlAudio::pauseResume() {
+  if (skipping_) return;
   if (!music_) throw AudioError("Музыка не открыта: устройство не открыто");
   if (!sdl_->playingMusic()) return;
   if (sdl_->pausedMusic())
@@ -109,16 +155,19 @@ void SdlAudio::pauseResume() {
 }
 
 PlayerState SdlAudio::mode() const {
+  if (skipping_) return PlayerState::Stopped;
   if (!music_) return PlayerState::NotReady;
   if (sdl_->playingMusic()) return sdl_->pausedMusic() ? PlayerState::Paused : PlayerState::Playing;
   return started_ ? PlayerState::Stopped : PlayerState::Open;
 }
 
 void SdlAudio::close() {
+  skipping_ = false;
   if (!music_) return;
   sdl_->haltMusic();
   sdl_->freeMusic(music_);
   music_ = nullptr;
+  tune_.clear();
   started_ = false;
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "AudioPlayer.h"
@@ -34,11 +35,18 @@ class SdlAudio : public AudioPlayer {
   void openDevice();
 
   const std::filesystem::path dataFolder_;
+  std::string readTune();
+
   std::unique_ptr<Library> sdl_;
   std::string file_;
+  std::string tune_;  // the open file's bytes, which the library plays from
   _Mix_Music* music_ = nullptr;
   bool deviceOpen_ = false;
   bool started_ = false;  // the open file has been played, so silence means it ended
+  // Tunes that failed the check: each is reported once, then passed over
+  // as a tune that ends at once, so that the watchdog goes on to the next.
+  std::set<std::string> refused_;
+  bool skipping_ = false;
 };
 
 }  // namespace kalvo

@@ -19,7 +19,16 @@ std::vector<std::string> seeds() {
   save[152] = 2;
   save[184] = 1;
   save[216] = 100;
-  return {"", std::string(88, '\0'), save, "one\r\ntwo\rthree\n\x1A", std::string(5000, '\xE0')};
+  // A stereo 16-bit tune of four frames.
+  const std::string tune = std::string(
+                               "RIFF\x34\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xAC\0\0"
+                               "\x10\xB1\x02\0\x04\0\x10\0data\x10\0\0\0",
+                               44) +
+                           std::string(16, '\x20');
+  const std::string news = "Биржа открыта! Новости дня для всех\r\nФирма\r\n+\r\n";
+  return {
+      "",  std::string(88, '\0'), save, "one\r\ntwo\rthree\n\x1A", std::string(5000, '\xE0'), tune,
+      news};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <functional>
 
 #include "AtomicFile.h"
 #include "BoundedRead.h"
@@ -98,6 +99,38 @@ TEST_F(AtomicFile, TheNewFileNeverFollowsALinkNorReusesAFile) {
   EXPECT_EQ(read("saved.kvf", 100), "after the folder");
   EXPECT_EQ(names(), (Names{"records.kvf", "records.kvf.new", "saved.kvf", "saved.kvf.new",
                             "victim"}));
+}
+
+// The player reads Russian and what to do; the system's English words
+// follow in parentheses, never alone.
+TEST_F(AtomicFile, ErrorsAreRussianWithTheSystemsWordsInParentheses) {
+  std::filesystem::create_directory(dir_ / "folder.kvf");
+  std::ofstream(dir_ / "big.hlp", std::ios::binary) << "0123456789";
+  const struct {
+    std::function<void()> act;
+    std::string says;
+  } cases[] = {
+      {[this] { readWholeFile(dir_ / "help.hlp", "help.hlp", 100); },
+       "Не удаётся открыть файл help.hlp (No such file or directory). Верните файл на место или "
+       "переустановите игру."},
+      {[this] { readWholeFile(dir_ / "folder.kvf", "folder.kvf", 100); },
+       "Не удаётся открыть файл folder.kvf: это не обычный файл. Верните файл на место или "
+       "переустановите игру."},
+      {[this] { readWholeFile(dir_ / "big.hlp", "big.hlp", 9); },
+       "Файл big.hlp слишком велик: больше 0 КБ. Верните файл игры на место или переустановите "
+       "игру."},
+      {[this] { replaceFile(dir_ / "none/saved.kvf", "none/saved.kvf", "x"); },
+       "Не удаётся создать файл none/saved.kvf (No such file or directory). Проверьте, что папка "
+       "файла на месте."},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.act();
+      ADD_FAILURE() << "no error for: " << c.says;
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()), c.says);
+    }
+  }
 }
 
 }  // namespace

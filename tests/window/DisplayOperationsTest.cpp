@@ -80,6 +80,26 @@ TEST_F(WindowDisplay, ButtonCaptionsReachScreenReaders) {
   EXPECT_EQ(window.widgetOf(Ctl::Cur4)->accessibleDescription(), QStringLiteral("215"));
 }
 
+// The records table's labels keep their names and tell what they show now,
+// so a screen reader reads the winner and each record, not the name alone.
+TEST_F(WindowDisplay, LabelTextsReachScreenReaders) {
+  const struct {
+    Ctl label;
+    const char* text;
+    QString name;
+  } cases[] = {
+      {Ctl::RecMan, "Иванов", QStringLiteral(u"Победитель")},
+      {Ctl::Rec1, "1. Петров 1 500 000", QStringLiteral(u"Рекорд")},
+      {Ctl::Rec5, "5. Сидоров 20 000", QStringLiteral(u"Рекорд")},
+  };
+  for (const auto& c : cases) {
+    window.setText(c.label, c.text);
+    QWidget* w = window.widgetOf(c.label);
+    EXPECT_EQ(w->accessibleName(), c.name) << ctlName(c.label);
+    EXPECT_EQ(w->accessibleDescription(), QString::fromUtf8(c.text)) << ctlName(c.label);
+  }
+}
+
 TEST_F(WindowDisplay, ShownIsTheControlsOwnSettingEvenOnAHiddenPanel) {
   ASSERT_FALSE(window.isShown(Ctl::Panel));
   EXPECT_TRUE(window.isShown(Ctl::Label1));

@@ -30,7 +30,9 @@ class HostileHelp : public ::testing::Test {
     QFile::link(root.path() + QStringLiteral("/outside.bmp"), inGame("link.bmp"));
     browser.setGameFolder(inGame(QString()));
   }
-  QString inGame(const QString& name) const { return root.path() + QStringLiteral("/game/") + name; }
+  QString inGame(const QString& name) const {
+    return root.path() + QStringLiteral("/game/") + name;
+  }
   bool loads(const QString& url) {
     const QVariant got = browser.loadResource(QTextDocument::ImageResource, QUrl(url));
     return qvariant_cast<QImage>(got).size() == QSize(4, 4);
@@ -58,6 +60,21 @@ TEST_F(HostileHelp, LoadsOnlyTheGamesOwnFiles) {
       {"nothing there", QStringLiteral("Graph/None.bmp")},
   };
   for (const auto& r : refused) EXPECT_FALSE(loads(r.url)) << r.what;
+}
+
+// A picture is held to what the page could show before its pixels take
+// memory: one point wider than that gives the blank point.
+TEST_F(HostileHelp, APictureWiderThanAnyPageIsRefused) {
+  const int widest = HelpBrowser::LargestPicture.width();
+  ASSERT_TRUE(filled(widest, 1, Qt::red).save(inGame("edge.bmp"), "BMP"));
+  ASSERT_TRUE(filled(widest + 1, 1, Qt::red).save(inGame("wide.bmp"), "BMP"));
+  const auto size = [&](const char* name) {
+    return qvariant_cast<QImage>(
+               browser.loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(name))))
+        .size();
+  };
+  EXPECT_EQ(size("edge.bmp"), QSize(widest, 1));
+  EXPECT_EQ(size("wide.bmp"), QSize(1, 1));
 }
 
 // The whole page, as the help window shows it: the hostile picture is left
@@ -92,6 +109,97 @@ TEST_F(HostileHelp, AHelpFileFarTooLargeIsRefused) {
   EXPECT_NE(error.find("help.hlp"), std::string::npos) << error;
   EXPECT_TRUE(noBox.shown().empty());
   EXPECT_EQ(help.window(), nullptr) << "no page of it is made";
+}
+
+QString repeated(const QString& piece, int times) { return piece.repeated(times); }
+
+QString nested(const QString& open, const QString& close, int depth) {
+  return repeated(open, depth) + QStringLiteral("x") + repeated(close, depth);
+}
+
+// Pages that held the layout for minutes or overflowed its stack.
+TEST(HelpPageBounds, RefusesWhatTheLayoutCannotFinishInTime) {
+  const QString table = QStringLiteral("<table><tr><td>"),
+                tableEnd = QStringLiteral("</td></tr></table>");
+  const struct {
+    const char* what;
+    QString page;
+  } pages[] = {
+      {"3000 nested tables", nested(table, tableEnd, 3000)},
+      {"40 nested tables", nested(table, tableEnd, 40)},
+      {"one nested table too many", nested(table, tableEnd, HelpBrowser::MostNestedTables + 1)},
+      {"deep div", nested(QStringLiteral("<div>"), QStringLiteral("</div>"), 3000)},
+      {"deep ul", nested(QStringLiteral("<ul><li>"), QStringLiteral("</ul>"), 3000)},
+      {"deep blockquote",
+       nested(QStringLiteral("<blockquote>"), QStringLiteral("</blockquote>"), 3000)},
+      {"unclosed bold", repeated(QStringLiteral("<b>x"), 3000)},
+      {"900k br", repeated(QStringLiteral("<br>"), 900000)},
+      {"5000 br", repeated(QStringLiteral("<br>"), 5000)},
+      {"a 4 MB word", QString(4 * 1024 * 1024, u'w')},
+      {"a long word", QString(HelpBrowser::LongestWord + 1, u'w')},
+      {"a long word through bold and links",
+       (QStringLiteral("<b>") + QString(600, u'w') + QStringLiteral("</b><a href=x>w</a>")).repeated(2)},
+      {"a long word after an unfinished tag", QStringLiteral("<b ") + QString(5000, u'w')},
+      {"a page too large", repeated(QStringLiteral("word "), 60000)},
+  };
+  for (const auto& p : pages) EXPECT_NE(HelpBrowser::pageProblem(p.page), QString()) << p.what;
+}
+
+TEST(HelpPageBounds, AcceptsTheGamesHelpAndPagesWithinTheBounds) {
+  QFile help(QStringLiteral(KALVO_GAME_DIR "/help.hlp"));
+  ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+  const QString table = QStringLiteral("<table><tr><td>"),
+                tableEnd = QStringLiteral("</td></tr></table>");
+  const struct {
+    const char* what;
+    QString page;
+  } pages[] = {
+      {"the game's help", QString::fromUtf8(help.readAll())},
+      {"the most nested tables", nested(table, tableEnd, HelpBrowser::MostNestedTables)},
+      {"many tables side by side", repeated(nested(table, tableEnd, 2), 100)},
+      {"open and closed paragraphs", repeated(QStringLiteral("<p>a<li>b<td>c</p>"), 1000)},
+      {"a word at the bound", QString(HelpBrowser::LongestWord, u'w')},
+      {"words parted by cells and lines",
+       (QString(600, u'w') + QStringLiteral("<td>") + QString(600, u'w') + QStringLiteral("<br>"))
+           .repeated(10)},
+      {"markup in comments",
+       QStringLiteral("<!--") + repeated(QStringLiteral("<div>"), 9000) + QStringLiteral("-->x")},
+  };
+  for (const auto& p : pages) EXPECT_EQ(HelpBrowser::pageProblem(p.page), QString()) << p.what;
+}
+
+TEST_F(HostileHelp, APageBeyondTheBoundsIsRefusedWithAMessage) {
+  const QString table = QStringLiteral("<table><tr><td>"),
+                tableEnd = QStringLiteral("</td></tr></table>");
+  writeBytes(inGame("help.hlp"), nested(table, tableEnd, 3000).toUtf8());
+  QWidget owner;
+  HelpWindow help(&owner, localPath(inGame(QString())));
+  // The refusal goes back to the game, which tells it in its counted error
+  // box after "Справка недоступна. "; the help opens no box of its own.
+  ModalWatch noBox{[] { return 0; }};
+  std::string error;
+  try {
+    help.showTopic("help.hlp", 1);
+  } catch (const FileError& e) {
+    error = e.what();
+  }
+  EXPECT_EQ(error, "Файл help.hlp слишком сложен для показа (в ней больше 4 вложенных таблиц). "
+                   "Переустановите игру, чтобы вернуть справку.");
+  EXPECT_TRUE(noBox.shown().empty());
+  EXPECT_EQ(help.window(), nullptr) << "no page of it is made";
+}
+
+TEST_F(HostileHelp, ALinkedPageBeyondTheBoundsIsNotShown) {
+  const QString table = QStringLiteral("<table><tr><td>"),
+                tableEnd = QStringLiteral("</td></tr></table>");
+  writeBytes(inGame("deep.html"), nested(table, tableEnd, 40).toUtf8());
+  writeBytes(inGame("plain.html"), QByteArrayLiteral("<p>plain</p>"));
+  const auto page = [&](const char* name) {
+    return browser.loadResource(QTextDocument::HtmlResource, QUrl(QString::fromLatin1(name)))
+        .toString();
+  };
+  EXPECT_EQ(page("plain.html"), QStringLiteral("<p>plain</p>"));
+  EXPECT_EQ(page("deep.html"), QString());
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 // picture may come in, and files that are missing, cut short, not JPEG at
 // all or too large to be honest.
 
-#include <QTemporaryDir>
+#include <sys/stat.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdlib>
+#include <string>
 
 #include "JpegLoader.h"
 #include "WindowTestSupport.h"
@@ -66,7 +70,8 @@ TEST_F(WindowJpeg, KeepsTheRowsInOrder) {
 TEST_F(WindowJpeg, AMissingFileIsNamed) {
   const QString file = path("Notebook.jpg");
   EXPECT_EQ(pictureErrorOf([&] { loadJpeg(file); }),
-            "Не удаётся открыть файл " + file.toStdString() + ": файл не найден");
+            "Не удаётся открыть файл " + file.toStdString() +
+                ": файл не найден. Верните файл на место или переустановите игру.");
 }
 
 TEST_F(WindowJpeg, BrokenFilesAreReportedWithLibjpegsWords) {
@@ -88,10 +93,10 @@ TEST_F(WindowJpeg, BrokenFilesAreReportedWithLibjpegsWords) {
     SCOPED_TRACE(c.name);
     writeBytes(path(c.name), c.bytes);
     const std::string error = pictureErrorOf([&] { loadJpeg(path(c.name)); });
-    EXPECT_EQ(error.rfind("Не удаётся открыть файл " + path(c.name).toStdString() +
-                              ": файл повреждён (",
-                          0),
-              0u)
+    EXPECT_EQ(
+        error.rfind("Не удаётся открыть файл " + path(c.name).toStdString() + ": файл повреждён (",
+                    0),
+        0u)
         << error;
     EXPECT_NE(error.find(c.libjpegSays), std::string::npos) << error;
   }
@@ -116,6 +121,72 @@ TEST_F(WindowJpeg, RefusesPicturesTooLargeToBeHonest) {
 TEST_F(WindowJpeg, AcceptsTheLargestHonestSide) {
   writeJpeg(path("wide.jpg"), filled(MaxJpegSide, 8, Qt::red), JpegColours::Rgb);
   EXPECT_EQ(loadJpeg(path("wide.jpg")).size(), QSize(MaxJpegSide, 8));
+}
+
+// The game draws nothing larger than its window, the large set nothing
+// larger than twice that: a picture far beyond its set's place is refused.
+TEST_F(WindowJpeg, RefusesPicturesFarLargerThanTheirSetsPlace) {
+  const struct {
+    int width, height, scale;
+    bool refused;
+  } cases[] = {
+      {2048, 1536, 1, false}, {2049, 8, 1, true}, {8, 1537, 1, true}, {2049, 8, 2, false},
+      {4096, 8, 2, false},    {4097, 8, 2, true}, {8, 3073, 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
+                 std::to_string(c.scale));
+    writeJpeg(path("big.jpg"), filled(c.width, c.height, Qt::red), JpegColours::Grey);
+    const std::string error =
+        pictureErrorOf([&] { loadJpeg(path("big.jpg"), largestPicture(c.scale)); });
+    const std::string refusal = "картинка слишком велика (" + std::to_string(c.width) + "x" +
+                                std::to_string(c.height) + " точек";
+    EXPECT_EQ(error.find(refusal) != std::string::npos, c.refused) << error;
+    EXPECT_EQ(error.empty(), !c.refused) << error;
+  }
+}
+
+TEST_F(WindowJpeg, RefusesAFileTooLargeBeforeReadingIt) {
+  QFile file(path("huge-file.jpg"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(file.resize(LargestPictureFile + 1));  // sparse: no disk taken
+  file.close();
+  const std::string error = pictureErrorOf([&] { loadJpeg(path("huge-file.jpg")); });
+  EXPECT_NE(error.find(": файл слишком велик (16777217 байт"), std::string::npos) << error;
+}
+
+TEST_F(WindowJpeg, RefusesWhatIsNoFile) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.jpg")).constData(), 0600), 0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.jpg")));
+  for (const char* name : {"pipe.jpg", "folder.jpg"}) {
+    const std::string error = pictureErrorOf([&] { loadJpeg(path(name)); });
+    EXPECT_NE(error.find(": это не обычный файл."), std::string::npos) << error;
+  }
+}
+
+// The picture's last scan, repeated: each repetition is decoded anew, and
+// thousands of them held the game for minutes.
+QByteArray withScansRepeated(const QByteArray& progressive, int times) {
+  const qsizetype lastScan = progressive.lastIndexOf(QByteArray("\xFF\xDA", 2));
+  const qsizetype end = progressive.lastIndexOf(QByteArray("\xFF\xD9", 2));
+  const QByteArray scan = progressive.mid(lastScan, end - lastScan);
+  return progressive.left(end) + scan.repeated(times) + progressive.mid(end);
+}
+
+TEST_F(WindowJpeg, RefusesAPictureOfTooManyScans) {
+  writeJpeg(path("progressive.jpg"), stripes(96, 64), JpegColours::Rgb, true);
+  const QByteArray progressive = readBytes(path("progressive.jpg"));
+  ASSERT_GT(progressive.count(QByteArray("\xFF\xDA", 2)), 5) << "a progressive picture";
+  EXPECT_EQ(loadJpeg(path("progressive.jpg")).size(), QSize(96, 64));
+
+  writeBytes(path("scans.jpg"), withScansRepeated(progressive, 60));
+  EXPECT_EQ(loadJpeg(path("scans.jpg")).size(), QSize(96, 64)) << "within the limit";
+
+  writeBytes(path("scans.jpg"), withScansRepeated(progressive, 3000));
+  EXPECT_EQ(pictureErrorOf([&] { loadJpeg(path("scans.jpg")); }),
+            "Не удаётся открыть файл " + path("scans.jpg").toStdString() +
+                ": картинка записана слишком многими проходами (больше 100). Верните файл на "
+                "место или переустановите игру.");
 }
 
 }  // namespace

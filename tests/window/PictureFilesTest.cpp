@@ -1,7 +1,9 @@
 // Pictures loaded into the window's picture controls: which colour is left
 // out, which pictures stay opaque, and what a missing or broken file says.
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <cstring>
 
 #include "FlatButton.h"
 #include "PictureBox.h"
@@ -25,7 +27,9 @@ QImage keyedPicture() {
 
 class WindowPictures : public WindowTest {
  protected:
-  std::string file(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+  std::string file(const char* name) const {
+    return dir.filePath(QString::fromLatin1(name)).toStdString();
+  }
 
   QImage shown(Ctl c) const { return widget<PictureBox>(c).picture(); }
 
@@ -117,7 +121,8 @@ TEST_F(WindowPictures, UnreadablePicturesNameTheFileAndKeepThePictureShown) {
     EXPECT_EQ(shown(Ctl::Tablo).size(), QSize(8, 6));
   }
   EXPECT_EQ(pictureErrorOf([&] { window.loadGlyph(Ctl::K1, file("missing._ld")); }),
-            "Не удаётся открыть файл " + file("missing._ld") + ": файл не найден");
+            "Не удаётся открыть файл " + file("missing._ld") +
+                ": файл не найден. Верните файл на место или переустановите игру.");
 }
 
 TEST_F(WindowPictures, GlyphFilesAreBitmapsWhateverTheirExtension) {
@@ -127,11 +132,46 @@ TEST_F(WindowPictures, GlyphFilesAreBitmapsWhateverTheirExtension) {
   EXPECT_EQ(qAlpha(widget<FlatButton>(Ctl::Yes).glyph().pixel(7, 0)), 0);
 }
 
+// Bitmaps and PNG pictures are held to their set's place as JPEG pictures
+// are, before their pixels take memory: the large set in "@2x" to twice it.
+TEST_F(WindowPictures, BitmapsFarLargerThanTheirSetsPlaceAreRefused) {
+  QDir(dir.path()).mkpath(QStringLiteral("@2x"));
+  const struct {
+    const char* name;
+    int width;
+    bool refused;
+  } cases[] = {
+      {"wide.bmp", 2048, false}, {"wider.bmp", 2049, true},     {"wider._ld", 2049, true},
+      {"wide.png", 2049, true},  {"@2x/wide.png", 4096, false}, {"@2x/wider.png", 4097, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = QString::fromStdString(file(c.name));
+    ASSERT_TRUE(filled(c.width, 2, Ink)
+                    .save(path, c.name[std::strlen(c.name) - 1] == 'g' ? "PNG" : "BMP"));
+    const std::string error = pictureErrorOf([&] { readPicture(path); });
+    const std::string refusal =
+        ": картинка слишком велика (" + std::to_string(c.width) + "x2 точек";
+    EXPECT_EQ(error.find(refusal) != std::string::npos, c.refused) << error;
+    EXPECT_EQ(error.empty(), !c.refused) << error;
+  }
+}
+
+// Found by fuzzing: a 78-byte bitmap whose header says 29 x -262145 (rows
+// from the top) passed the header check and came out 29 x 262145 pixels.
+TEST_F(WindowPictures, ABitmapWhoseHeaderHidesItsHeightIsRefused) {
+  const QString path = QString::fromStdString(file("lying.bmp"));
+  writeBytes(path, QByteArray::fromBase64("Qk10AAAI/////zUAAAAoAAAAHQAAAP//+/8BABgAAAAAAEAIAACSoKiOm///"
+                                          "IaQA/////////////////////////////////wD/AP8A"));
+  const std::string error = pictureErrorOf([&] { readPicture(path); });
+  EXPECT_EQ(error.rfind("Не удаётся открыть файл " + path.toStdString() + ": ", 0), 0u) << error;
+}
+
 TEST_F(WindowPictures, OnlyJpgNamesAreJpeg) {
   const struct {
     const char* name;
     bool jpeg;
-  } cases[] = {{"Graph/Notebook.jpg", true}, {"a.JPG", true},   {"Graph/Tablo.bmp", false},
+  } cases[] = {{"Graph/Notebook.jpg", true}, {"a.JPG", true},    {"Graph/Tablo.bmp", false},
                {"Graph/K0._ld", false},      {"jpg.bmp", false}, {"x.jpeg", true}};
   for (const auto& c : cases) EXPECT_EQ(isJpegName(QString::fromLatin1(c.name)), c.jpeg) << c.name;
 }

@@ -2,14 +2,16 @@
 // file written by the test.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "Errors.h"
@@ -19,8 +21,10 @@
 namespace kalvo::test {
 namespace {
 
-void put16(std::ofstream& out, std::uint16_t v) { out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8)); }
-void put32(std::ofstream& out, std::uint32_t v) {
+void put16(std::ostream& out, std::uint16_t v) {
+  out.put(static_cast<char>(v & 0xFF)).put(static_cast<char>(v >> 8));
+}
+void put32(std::ostream& out, std::uint32_t v) {
   put16(out, static_cast<std::uint16_t>(v & 0xFFFF));
   put16(out, static_cast<std::uint16_t>(v >> 16));
 }
@@ -107,6 +111,96 @@ TEST_F(SdlAudioTest, AMissingTrackIsAnErrorAndLeavesNothingOpen) {
   }
   EXPECT_EQ(player.mode(), PlayerState::NotReady);
   EXPECT_THROW(player.pauseResume(), AudioError);
+}
+
+// The head of a 16-bit tune with the given fields, a chunk before its sound
+// and four frames of sound.
+std::string tuneBytes(std::uint16_t channels, std::uint32_t rate, const std::string& before) {
+  std::ostringstream out;
+  const std::uint16_t align = static_cast<std::uint16_t>(channels * 2);
+  const std::string sound(4 * std::max<int>(align, 2), '\x10');
+  out << "RIFF";
+  put32(out, static_cast<std::uint32_t>(4 + 24 + before.size() + 8 + sound.size()));
+  out << "WAVEfmt ";
+  put32(out, 16);
+  put16(out, 1);
+  put16(out, channels);
+  put32(out, rate);
+  put32(out, rate * align);
+  put16(out, align);
+  put16(out, 16);
+  out << before << "data";
+  put32(out, static_cast<std::uint32_t>(sound.size()));
+  out << sound;
+  return out.str();
+}
+
+// A sample chunk whose count claims `loops` loops, with room for one.
+std::string sampleChunk(std::uint32_t loops) {
+  std::ostringstream out;
+  out << "smpl";
+  put32(out, 36 + 24);
+  out << std::string(28, '\0');
+  put32(out, loops);
+  put32(out, 0);
+  out << std::string(24, '\0');
+  return out.str();
+}
+
+// A chunk that claims three gigabytes.
+std::string hugeList() {
+  std::ostringstream out;
+  out << "LIST";
+  put32(out, 3000000000u);
+  out << "INFO";
+  return out.str();
+}
+
+// Tunes the audio library divided by zero on, wrote past its table for,
+// took a gigabyte for, or waited for forever: each is reported once in
+// Russian and passed over as a tune that ended, and the next one plays.
+TEST_F(SdlAudioTest, AHostileTuneIsReportedOnceAndPassedOver) {
+  const std::filesystem::path audio = dir.path().toStdString() + "/Audio";
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"no channels", tuneBytes(0, 22050, ""), "неверное число каналов (0)"},
+      {"a rate of zero", tuneBytes(1, 0, ""), "неверная частота (0 Гц)"},
+      {"0x7FFFFFFF loops", tuneBytes(1, 22050, sampleChunk(0x7FFFFFFF)),
+       "неверные петли повтора (smpl)"},
+      {"a 3 GB LIST chunk", tuneBytes(1, 22050, hugeList()),
+       "файл обрезан: часть выходит за его конец"},
+      {"a FIFO", "", "это не обычный файл"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path bad = audio / "3.wav";
+    std::filesystem::remove(bad);
+    if (c.bytes.empty())
+      ASSERT_EQ(::mkfifo(bad.c_str(), 0600), 0);
+    else
+      std::ofstream(bad, std::ios::binary) << c.bytes;
+    SdlAudio fresh{localPath(dir.path())};
+    fresh.setFile("Audio\\3.wav");
+    try {
+      fresh.open();
+      FAIL() << "a hostile tune opened";
+    } catch (const AudioError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("Мелодия Audio\\3.wav пропущена: ") + c.reason +
+                                           ". Проверьте файл; игра идёт дальше со следующей "
+                                           "мелодией.");
+    }
+    EXPECT_EQ(fresh.mode(), PlayerState::Stopped) << "the watchdog goes on to the next tune";
+    fresh.open();  // reported once: the second time it is passed over quietly
+    fresh.play();
+    EXPECT_EQ(fresh.mode(), PlayerState::Stopped);
+    fresh.setFile("Audio\\2.wav");
+    fresh.open();
+    fresh.play();
+    EXPECT_EQ(fresh.mode(), PlayerState::Playing);
+  }
 }
 
 }  // namespace

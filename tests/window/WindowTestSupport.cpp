@@ -100,7 +100,7 @@ void showActive(QWidget& window) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
-void writeJpeg(const QString& path, const QImage& image, JpegColours colours) {
+void writeJpeg(const QString& path, const QImage& image, JpegColours colours, bool progressive) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "wb"));
   if (!file) throw std::runtime_error("cannot write " + path.toStdString());
   jpeg_compress_struct cinfo;
@@ -115,6 +115,7 @@ void writeJpeg(const QString& path, const QImage& image, JpegColours colours) {
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, 95, TRUE);
   cinfo.write_Adobe_marker = colours == JpegColours::AdobeCmyk ? TRUE : FALSE;
+  if (progressive) jpeg_simple_progression(&cinfo);
   jpeg_start_compress(&cinfo, TRUE);
   std::vector<JSAMPLE> row(static_cast<std::size_t>(image.width() * cinfo.input_components));
   while (cinfo.next_scanline < cinfo.image_height) {

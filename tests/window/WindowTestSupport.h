@@ -82,8 +82,10 @@ void showActive(QWidget& window);
 // How a test JPEG stores its colours.
 enum class JpegColours { Rgb, Grey, AdobeCmyk, PlainCmyk };
 
-// Writes `image` (RGB) as a JPEG through libjpeg itself.
-void writeJpeg(const QString& path, const QImage& image, JpegColours colours);
+// Writes `image` (RGB) as a JPEG through libjpeg itself; a progressive one
+// in libjpeg's usual ten scans or so.
+void writeJpeg(const QString& path, const QImage& image, JpegColours colours,
+               bool progressive = false);
 void writeBytes(const QString& path, const QByteArray& bytes);
 QByteArray readBytes(const QString& path);
 
