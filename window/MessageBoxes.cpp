@@ -27,15 +27,15 @@ Answer answerOf(QMessageBox::StandardButton button, BoxKind kind) {
 BoxLook boxLook(BoxKind kind) {
   switch (kind) {
     case BoxKind::Warning:
-      return {QStringLiteral("Warning"), QMessageBox::Warning,
-              QMessageBox::Yes | QMessageBox::No};
+      return {QStringLiteral("Предупреждение"), QMessageBox::Warning,
+              QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
     case BoxKind::Confirmation:
-      return {QStringLiteral("Confirm"), QMessageBox::Question,
-              QMessageBox::Yes | QMessageBox::No};
+      return {QStringLiteral("Подтверждение"), QMessageBox::Question,
+              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
     case BoxKind::Plain:
       break;
   }
-  return {kTitle, QMessageBox::NoIcon, QMessageBox::Ok};
+  return {kTitle, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok};
 }
 
 QString boxText(const std::string& text) {
@@ -52,7 +52,7 @@ Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind) {
   box.setText(boxText(text));
   keepAboveOwner(box);
   if (look.buttons.testFlag(QMessageBox::Yes)) {
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(look.byDefault);
     box.setEscapeButton(QMessageBox::No);
   } else {
     box.setDefaultButton(QMessageBox::Ok);

@@ -12,6 +12,7 @@
 #include "MainWindow.h"
 #include "HelpWindow.h"
 #include "MessageBoxes.h"
+#include "QtRussian.h"
 #include "QuitSignals.h"
 #include "SdlAudio.h"
 #include "TMain.h"
@@ -20,7 +21,7 @@ int main(int argc, char* argv[]) {
   kalvo::nameProgram();
   if (const auto status = kalvo::answerCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
-  if (!kalvo::argumentsAreKnown(app)) return 1;
+  kalvo::installQtRussian();
   kalvo::settleGameFolders();
   kalvo::installFontSubstitutes();
 
