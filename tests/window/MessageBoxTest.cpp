@@ -21,6 +21,7 @@ struct SeenBox {
   QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
   bool modal = false, aboveTheWindow = false;
   QWidget* owner = nullptr;
+  QString okText;
 };
 
 SeenBox look(const QMessageBox& box) {
@@ -31,7 +32,8 @@ SeenBox look(const QMessageBox& box) {
           box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton,
           box.isModal(),
           box.windowFlags().testFlag(Qt::WindowStaysOnTopHint),
-          box.parentWidget()};
+          box.parentWidget(),
+          box.button(QMessageBox::Ok) ? box.button(QMessageBox::Ok)->text() : QString()};
 }
 
 // Looks at the box, then presses `key` in it.
@@ -96,7 +98,7 @@ TEST_F(WindowMessageBox, EnterAnswersTheDefaultAndEscapeNo) {
 }
 
 // The toolkit names the buttons in English unless its Russian translation
-// is installed, as the program does at its start.
+// is installed, as the program does at its start; OK is named by the game.
 TEST_F(WindowMessageBox, TheButtonsAreNamedInRussian) {
   const struct {
     QMessageBox::StandardButton button;
@@ -183,6 +185,7 @@ TEST_F(WindowMessageBox, TheErrorBoxShowsTheLayersTextWithACriticalSign) {
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
   EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   EXPECT_EQ(seen.text, QStringLiteral(u"Не удаётся открыть файл Graph/Tablo.bmp: файл не найден"));
+  EXPECT_EQ(seen.okText, QStringLiteral("ОК"));
   EXPECT_EQ(seen.owner, &window);
 }
 
