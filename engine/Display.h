@@ -16,12 +16,18 @@
 namespace kalvo {
 
 enum class BoxKind {
-  Warning,       // warning sign, caption "Warning", Yes and No
-  Confirmation,  // question mark, caption "Confirm", Yes and No
+  Warning,       // warning sign, caption "Предупреждение", Yes and No, No by default
+  Confirmation,  // question mark, caption "Подтверждение", Yes and No, Yes by default
   Plain,         // no symbol, caption "Kalvo 2", OK
 };
 
 enum class Answer { Yes, No, Ok };
+
+// The part of the screen a window may take: the screen without the desktop's
+// panels and docks.
+struct WorkArea {
+  int width = 0, height = 0;
+};
 
 // Any of the four may be set alone.
 struct Placement {
@@ -90,7 +96,8 @@ class Display {
   // Waits for at least one window event, then handles every pending one
   // (timer ticks, clicks, repaints) and returns.
   virtual void processPendingEvents() = 0;
-  virtual int screenWidth() const = 0;
+  // The work area of the screen the window is on.
+  virtual WorkArea workArea() const = 0;
   // Hides the window and ends the program once the handler returns.
   virtual void closeWindow() = 0;
 

@@ -39,12 +39,17 @@ void TMain::enableStartKeys() {
 // The game runs: saving, the other digits and No.
 void TMain::enablePlayKeys() { enableKeys({Ctl::Save, Ctl::K1, Ctl::K9, Ctl::K0, Ctl::No}); }
 
+// The whole window must fit into the screen's work area, or part of the
+// notebook cannot be seen: the player is told what size it needs and may
+// leave, but Enter (No) goes on with the game.
 void TMain::OnnClick() {
-  const int width = display_.screenWidth();
-  if (width < 780 || width > 830) {
-    const Answer answer = context_.ask(
-        "Для игры рекомендуется установить\rрежим монитора 800х600 точек\r\r      Выйти из игры ?",
-        BoxKind::Warning);
+  const WorkArea area = display_.workArea();
+  if (area.width < WindowWidth || area.height < WindowHeight) {
+    const Answer answer =
+        context_.ask("Окно игры не помещается на экране:\rему нужно " + decimal(WindowWidth) + "х" +
+                decimal(WindowHeight) + " точек, а свободно\rтолько " + decimal(area.width) +
+                "х" + decimal(area.height) + ".\r\r      Выйти из игры ?",
+            BoxKind::Warning);
     if (answer == Answer::Yes) {
       leaveGame();
       return;

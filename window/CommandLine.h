@@ -1,11 +1,11 @@
 #pragma once
 // The program's names and version, and its command line. The game takes no
 // settings from it: only --help and --version, which print and end the
-// program before any window exists, so they work without a display.
+// program, and the toolkit's own options (-platform, -style and the like).
+// The whole line is read before any window exists, so every answer, an
+// error included, works without a display.
 
 #include <optional>
-
-class QCoreApplication;
 
 namespace kalvo {
 
@@ -13,13 +13,13 @@ namespace kalvo {
 // "Kalvo 2" on screen, and the version. Call before any application object.
 void nameProgram();
 
-// Answers --help and --version on the standard output and returns the exit
-// status; returns nothing when the game is to be played.
-std::optional<int> answerCommandLine(int argc, char* argv[]);
+// The exit status of a wrong command line, as the usual tools have it.
+inline constexpr int UsageErrorStatus = 2;
 
-// Once the application is up and has taken out the toolkit's own options:
-// false, after a message on the standard error, when the line holds an
-// option or argument the game does not know.
-bool argumentsAreKnown(const QCoreApplication& app);
+// Answers --help and --version on the standard output (status 0) and an
+// option or argument the game does not know on the standard error
+// (UsageErrorStatus), in Russian; returns nothing when the game is to be
+// played.
+std::optional<int> answerCommandLine(int argc, char* argv[]);
 
 }  // namespace kalvo

@@ -11,6 +11,9 @@ namespace kalvo {
 namespace {
 // About as long as a mouse click holds a key down.
 constexpr int FlashMilliseconds = 100;
+// The face of a key kept down (a chosen firm, a chosen slot) in shade, so
+// that it is seen across the table and not only by its thin frame.
+const QColor DownShade(0x00, 0x00, 0x40, 0x60);
 }  // namespace
 
 FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent) {
@@ -67,9 +70,12 @@ void FlatButton::paintEvent(QPaintEvent*) {
   paintCaption(painter, shift);
 }
 
-// A flat key shows a one-pixel frame only when pressed or under the mouse.
+// A flat key shows a one-pixel frame only when pressed or under the mouse;
+// one kept down sinks deeper, with its face shaded.
 void FlatButton::paintFrame(QPainter& painter) const {
-  if (drawnSunken())
+  if (lowered_)
+    painter.fillRect(drawBevel(painter, rect(), 2, BevelLook::Lowered), DownShade);
+  else if (drawnSunken())
     drawBevel(painter, rect(), 1, BevelLook::Lowered);
   else if (isEnabled() && underMouse())
     drawBevel(painter, rect(), 1, BevelLook::Raised);

@@ -1,7 +1,9 @@
 #include "HelpWindow.h"
 
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QPoint>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "BoundedRead.h"
@@ -28,7 +30,8 @@ void HelpWindow::showTopic(const std::string& gameFile, int topic) {
     // Its own window above the notebook, which stays above all others.
     window_ = new QWidget(owner_, Qt::Window | Qt::WindowStaysOnTopHint);
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
-    window_->setWindowTitle(QStringLiteral("Kalvo 2 - Справка"));
+    // The desktop adds the program's name: "Справка — Kalvo 2".
+    window_->setWindowTitle(QStringLiteral("Справка"));
     window_->setObjectName(QStringLiteral("Help"));
     window_->resize(640, 600);
     // Over the right of the notebook, so the console and the board stay in sight.
@@ -37,6 +40,10 @@ void HelpWindow::showTopic(const std::string& gameFile, int topic) {
     auto* layout = new QVBoxLayout(window_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
+    // Escape puts the help away, as it closes any window of reading.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
+    close->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(close, &QShortcut::activated, window_, &QWidget::close);
   }
   browser_->setGameFolder(folder);
   browser_->setHtml(html);

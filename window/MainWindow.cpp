@@ -12,6 +12,7 @@
 #include "NewspaperView.h"
 #include "PictureScale.h"
 #include "ProgramPictures.h"
+#include "WindowPlacement.h"
 
 namespace kalvo {
 
@@ -55,7 +56,7 @@ void MainWindow::setUpWindow() {
   setFont(windowFont());
   setCursor(gameCursor());
   if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().topLeft());
+    move(placeInWorkArea(screen->availableGeometry(), size()));
 }
 
 QWidget* MainWindow::widgetOf(Control c) const {
@@ -108,9 +109,11 @@ void MainWindow::destroy(Control c) {
 
 void MainWindow::showNewspaper(const NewspaperPage& page) { newspaper_->showPage(page); }
 
-int MainWindow::screenWidth() const {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->size().width() : WindowWidth;
+WorkArea MainWindow::workArea() const {
+  const QScreen* on = screen();
+  if (!on) return {WindowWidth, WindowHeight};
+  const QRect area = on->availableGeometry();
+  return {area.width(), area.height()};
 }
 
 }  // namespace kalvo

@@ -72,7 +72,7 @@ class MainWindow : public QWidget, public Display {
   Answer messageBox(const std::string& text, BoxKind kind) override;
   void errorMessage(const std::string& text) override;
   void processPendingEvents() override;
-  int screenWidth() const override;
+  WorkArea workArea() const override;
   void closeWindow() override;
   void showNewspaper(const NewspaperPage& page) override;
 

@@ -24,7 +24,7 @@ namespace kalvo {
 namespace {
 
 constexpr FontLook SlotNameFont{Face::Impact, 13, true, false, false, 0x800080};
-constexpr std::uint32_t kSilver = 0xC0C0C0;
+constexpr std::uint32_t Silver = 0xC0C0C0;
 
 // Text and background colours of a text field; nothing shows as selected.
 void colourField(QWidget* field, std::uint32_t background, std::uint32_t text) {
@@ -211,7 +211,7 @@ QWidget* MainWindow::buildSlotEdit(const NewControl& wanted, QWidget* parent) {
   edit->setReadOnly(wanted.readOnly);
   edit->setFrame(false);
   edit->setFont(fontFor(SlotNameFont, font()));
-  colourField(edit, kSilver, SlotNameFont.color);
+  colourField(edit, Silver, SlotNameFont.color);
   edit->setAccessibleName(indexed("Название сохранения ", wanted.id.index));
   applyPointer(edit, Pointer::Text);
   return edit;

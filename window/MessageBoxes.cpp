@@ -17,6 +17,11 @@ void keepAboveOwner(QMessageBox& box) { box.setWindowFlag(Qt::WindowStaysOnTopHi
 // pictures or change the look of the box.
 void showAsPlainText(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
 
+// The toolkit's Russian translation keeps "OK" in Latin letters.
+void nameOkInRussian(QMessageBox& box) {
+  if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText(QStringLiteral("ОК"));
+}
+
 Answer answerOf(QMessageBox::StandardButton button, BoxKind kind) {
   if (kind == BoxKind::Plain) return Answer::Ok;
   return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
@@ -27,15 +32,15 @@ Answer answerOf(QMessageBox::StandardButton button, BoxKind kind) {
 BoxLook boxLook(BoxKind kind) {
   switch (kind) {
     case BoxKind::Warning:
-      return {QStringLiteral("Warning"), QMessageBox::Warning,
-              QMessageBox::Yes | QMessageBox::No};
+      return {QStringLiteral("Предупреждение"), QMessageBox::Warning,
+              QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
     case BoxKind::Confirmation:
-      return {QStringLiteral("Confirm"), QMessageBox::Question,
-              QMessageBox::Yes | QMessageBox::No};
+      return {QStringLiteral("Подтверждение"), QMessageBox::Question,
+              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
     case BoxKind::Plain:
       break;
   }
-  return {Title, QMessageBox::NoIcon, QMessageBox::Ok};
+  return {Title, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok};
 }
 
 QString boxText(const std::string& text) {
@@ -51,8 +56,9 @@ Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind) {
   showAsPlainText(box);
   box.setText(boxText(text));
   keepAboveOwner(box);
+  nameOkInRussian(box);
   if (look.buttons.testFlag(QMessageBox::Yes)) {
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(look.byDefault);
     box.setEscapeButton(QMessageBox::No);
   } else {
     box.setDefaultButton(QMessageBox::Ok);
@@ -67,6 +73,7 @@ void showErrorBox(QWidget* owner, const std::string& text) {
   showAsPlainText(box);
   box.setText(boxText(text));
   keepAboveOwner(box);
+  nameOkInRussian(box);
   box.exec();
 }
 

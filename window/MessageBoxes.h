@@ -17,6 +17,9 @@ struct BoxLook {
   QString caption;
   QMessageBox::Icon icon;
   QMessageBox::StandardButtons buttons;
+  // Enter's answer. A warning's question is whether to give something up,
+  // so Enter keeps the game: No.
+  QMessageBox::StandardButton byDefault;
 };
 
 BoxLook boxLook(BoxKind kind);
@@ -24,7 +27,8 @@ BoxLook boxLook(BoxKind kind);
 // The game starts a new line with a carriage return.
 QString boxText(const std::string& text);
 
-// Shows the box and waits for the answer. Enter answers Yes, Escape No.
+// Shows the box and waits for the answer. Enter answers the default
+// button, Escape No.
 Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind);
 
 // The error box: critical sign, caption "Kalvo 2", OK.

@@ -7,7 +7,7 @@ namespace kalvo {
 
 namespace {
 constexpr qreal LargeFrom = 1.5;
-constexpr std::string_view kLargeFolder = "@2x\\";
+constexpr std::string_view LargeFolder = "@2x\\";
 }  // namespace
 
 int pictureScaleFor(qreal devicePixelRatio) { return devicePixelRatio >= LargeFrom ? 2 : 1; }
@@ -24,7 +24,7 @@ std::string largePictureName(std::string_view gameFile) {
   const std::size_t fileStart = slash == std::string_view::npos ? 0 : slash + 1;
   std::string_view file = gameFile.substr(fileStart);
   std::string name(gameFile.substr(0, fileStart));
-  name += kLargeFolder;
+  name += LargeFolder;
   const std::size_t dot = file.find('.');
   const std::string_view stem = file.substr(0, dot);
   const std::string extension(dot == std::string_view::npos ? "" : file.substr(dot));

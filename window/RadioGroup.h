@@ -1,6 +1,8 @@
 #pragma once
 // A framed group with a caption and its items as radio buttons laid out in
-// two columns. No item is chosen until the player picks one.
+// two columns. No item is chosen until the player picks one. The item with
+// the keyboard focus is lit: the style would frame only its caption, and
+// the caption of a human's item is a blank.
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -20,7 +22,12 @@ class RadioGroup : public QGroupBox {
   QRadioButton* item(int i) const;
   int itemCount() const { return static_cast<int>(buttons_->buttons().size()); }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  static void light(QRadioButton* item, bool lit);
+
   QButtonGroup* buttons_;
 };
 

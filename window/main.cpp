@@ -13,6 +13,7 @@
 #include "MainWindow.h"
 #include "HelpWindow.h"
 #include "MessageBoxes.h"
+#include "QtRussian.h"
 #include "QuitSignals.h"
 #include "SdlAudio.h"
 #include "TMain.h"
@@ -21,7 +22,7 @@ int main(int argc, char* argv[]) {
   kalvo::nameProgram();
   if (const auto status = kalvo::answerCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
-  if (!kalvo::argumentsAreKnown(app)) return 1;
+  kalvo::installQtRussian();
   const kalvo::GameFolders folders = kalvo::settleGameFolders();
   kalvo::installFontSubstitutes();
 

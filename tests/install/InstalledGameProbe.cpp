@@ -28,6 +28,7 @@
 #include "HelpWindow.h"
 #include "MainWindow.h"
 #include "PictureBox.h"
+#include "QtRussian.h"
 #include "RadioGroup.h"
 #include "SdlAudio.h"
 #include "TMain.h"
@@ -119,6 +120,7 @@ void saveIntoSlotOne(const MainWindow& window) {
 int main(int argc, char* argv[]) {
   nameProgram();
   QApplication app(argc, argv);
+  installQtRussian();
   const GameFolders folders = settleGameFolders();
   installFontSubstitutes();
   std::printf("data folder: %s\nplayer folder: %s\n", folders.data.c_str(), folders.player.c_str());

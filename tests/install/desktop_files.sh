@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The desktop files as installed: the desktop entry checked by
+# The desktop files as installed (their own component, which goes with the
+# program): the desktop entry checked by
 # desktop-file-validate (no error, warning or hint), the AppStream metadata
 # by appstreamcli together with the entry it launches, and the icon the
 # entry names present in every size, each PNG as large as its folder says.
@@ -9,7 +10,7 @@ cmake=$1 build=$2
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
-DESTDIR=$root "$cmake" --install "$build" --prefix /usr --component game >/dev/null
+DESTDIR=$root "$cmake" --install "$build" --prefix /usr --component desktop >/dev/null
 entry=$root/usr/share/applications/kalvo2.desktop
 report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] || {
   echo "desktop-file-validate: $report" >&2

@@ -46,38 +46,51 @@ TEST_F(Setup, TheStartKeyAsksForThePlayers) {
     EXPECT_TRUE(display.isEnabled(key)) << ctlName(key);
   for (Ctl key : {Ctl::K0, Ctl::K1, Ctl::K9, Ctl::No})
     EXPECT_FALSE(display.isEnabled(key)) << ctlName(key);
-  EXPECT_TRUE(display.boxes().empty()) << "an 800 pixel screen needs no warning";
+  EXPECT_TRUE(display.boxes().empty()) << "a work area the window fits needs no warning";
 }
 
-TEST_F(Setup, AWideScreenIsWarnedAbout) {
-  display.setScreenWidth(1920);
+// The start warns only when the screen's work area cannot show the whole
+// 1024 x 768 window, whatever the screen's width.
+TEST_F(Setup, TheStartWarnsOnlyWhenTheWorkAreaCannotShowTheWindow) {
+  const struct {
+    WorkArea area;
+    bool warned;
+  } cases[] = {
+      {{1024, 768}, false}, {{1920, 1040}, false}, {{3840, 2120}, false}, {{1023, 768}, true},
+      {{1024, 767}, true},  {{1366, 728}, true},   {{800, 573}, true},    {{640, 1200}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.area.width) + "x" + std::to_string(c.area.height));
+    FakeGame run{folder.folders()};
+    run.startUp();
+    run.display.setWorkArea(c.area);
+    run.display.answerNext(Answer::No);
+    ASSERT_TRUE(run.display.click(Ctl::Onn));
+    EXPECT_EQ(run.display.boxes().size(), c.warned ? 1u : 0u);
+    EXPECT_EQ(run.main.game().Mode, "Howpl");
+  }
+}
+
+TEST_F(Setup, TheWarningSaysWhatSizeTheWindowNeedsAndNoGoesOn) {
+  display.setWorkArea({1366, 728});
   display.answerNext(Answer::No);
   start();
   ASSERT_EQ(display.boxes().size(), 1u);
-  EXPECT_EQ(display.boxes()[0].kind, BoxKind::Warning);
+  EXPECT_EQ(display.boxes()[0].kind, BoxKind::Warning) << "Enter answers No: the game goes on";
   EXPECT_EQ(display.boxes()[0].text,
-            "Для игры рекомендуется установить\rрежим монитора 800х600 точек\r\r      Выйти из игры ?");
+            "Окно игры не помещается на экране:\rему нужно 1024х768 точек, а свободно\r"
+            "только 1366х728.\r\r      Выйти из игры ?");
   EXPECT_EQ(game().Mode, "Howpl") << "No goes on with the game";
   EXPECT_FALSE(display.closed());
 }
 
 TEST_F(Setup, YesToTheWarningLeavesAtOnce) {
-  display.setScreenWidth(640);
+  display.setWorkArea({800, 573});
   display.answerNext(Answer::Yes);
   display.click(Ctl::Onn);
   EXPECT_TRUE(display.closed());
   EXPECT_EQ(game().Mode, "begin");
   EXPECT_EQ(audio.mode(), PlayerState::NotReady);
-}
-
-TEST_F(Setup, ScreenWidthsBetween780And830NeedNoWarning) {
-  for (int width : {780, 830}) {
-    display.setScreenWidth(width);
-    game().Mode = mode::Begin;
-    display.setEnabled(Ctl::Onn, true);
-    display.click(Ctl::Onn);
-    EXPECT_TRUE(display.boxes().empty()) << width;
-  }
 }
 
 TEST_F(Setup, RefusesAPlayerCountOutside2To8) {

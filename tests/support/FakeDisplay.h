@@ -63,7 +63,7 @@ class FakeDisplay : public Display {
   Answer messageBox(const std::string& text, BoxKind kind) override;
   void errorMessage(const std::string& text) override;
   void processPendingEvents() override;
-  int screenWidth() const override { return screenWidth_; }
+  WorkArea workArea() const override { return workArea_; }
   void closeWindow() override { closed_ = true; }
   void showNewspaper(const NewspaperPage& page) override {
     newspaper_ = page;
@@ -126,7 +126,7 @@ class FakeDisplay : public Display {
 
   // --- the outside world ---
   void failFile(const std::string& gameFile) { brokenFiles_.insert(gameFile); }
-  void setScreenWidth(int w) { screenWidth_ = w; }
+  void setWorkArea(WorkArea area) { workArea_ = area; }
 
  private:
   struct Timer {
@@ -155,7 +155,7 @@ class FakeDisplay : public Display {
   std::vector<std::string> loads_;
   std::vector<std::string> consoleHistory_;
   std::set<std::string> brokenFiles_;
-  int screenWidth_ = 800;
+  WorkArea workArea_{1920, 1040};  // room for the whole window
   bool closed_ = false;
   NewspaperPage newspaper_;
   int newspaperPrints_ = 0;

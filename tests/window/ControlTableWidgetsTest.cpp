@@ -15,6 +15,7 @@
 #include "PictureBox.h"
 #include "QtText.h"
 #include "UpDownArrows.h"
+#include "WindowPlacement.h"
 #include "WindowTestSupport.h"
 
 namespace kalvo::test {
@@ -257,7 +258,13 @@ TEST_F(WindowControlTable, TheWindowIsAFramelessSilverNotebookAboveTheOthers) {
               substitutes.contains(family, Qt::CaseInsensitive))
       << family.toStdString();
   EXPECT_EQ(window.font().pixelSize(), 11);
-  EXPECT_EQ(window.pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+  // Opened in the middle of the work area where it has room, at its top
+  // where it has not.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(window.pos(), placeInWorkArea(area, window.size()));
+  if (area.height() >= window.height()) {
+    EXPECT_NEAR(window.geometry().center().y(), area.center().y(), 1);
+  }
 }
 
 TEST_F(WindowControlTable, FontsAndColoursFollowTheTable) {

@@ -253,8 +253,11 @@ TEST_F(WindowDisplay, DisabledKeysIgnoreClicksAndEnabledOnesReportThem) {
   EXPECT_EQ(sink.events, (std::vector<std::string>{"Click K5", "Click Exitt"}));
 }
 
-TEST_F(WindowDisplay, ScreenWidthIsThePrimaryScreens) {
-  EXPECT_EQ(window.screenWidth(), QGuiApplication::primaryScreen()->size().width());
+TEST_F(WindowDisplay, TheWorkAreaIsTheAvailablePartOfTheWindowsScreen) {
+  const QRect available = window.screen()->availableGeometry();
+  const WorkArea area = window.workArea();
+  EXPECT_EQ(area.width, available.width());
+  EXPECT_EQ(area.height, available.height());
 }
 
 // Leaving from inside a handler hides the window and ends the main loop;

@@ -40,6 +40,29 @@ class WindowFlatButton : public WindowTest {
   QTemporaryDir dir;
 };
 
+// The mean grey of a key's face as the window shows it, its frame left out.
+int faceGrey(MainWindow& window, Ctl key) {
+  const QWidget* w = window.widgetOf(key);
+  const QRect face(w->mapTo(&window, QPoint(0, 0)), w->size());
+  const QImage shot = window.grab(face.adjusted(3, 3, -3, -3)).toImage();
+  long long sum = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) sum += qGray(shot.pixel(x, y));
+  return static_cast<int>(sum / (static_cast<long long>(shot.width()) * shot.height()));
+}
+
+// A firm kept down is seen across the table: its whole face is in shade,
+// not only framed by a thin line.
+TEST_F(WindowFlatButton, AFirmKeptDownHasAShadedFace) {
+  window.show();
+  const int up = faceGrey(window, Ctl::Fir2);
+  window.setDown(Ctl::Fir2, true);
+  const int down = faceGrey(window, Ctl::Fir2);
+  EXPECT_LT(down, up - 40) << "up " << up << ", down " << down;
+  window.setDown(Ctl::Fir2, false);
+  EXPECT_EQ(faceGrey(window, Ctl::Fir2), up);
+}
+
 TEST_F(WindowFlatButton, AGlyphLeavesOutTheColourOfItsBottomLeftPixel) {
   loadKeyCap(Ctl::K7);
   const QImage& glyph = widget<FlatButton>(Ctl::K7).glyph();

@@ -21,6 +21,7 @@ struct SeenBox {
   QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
   bool modal = false, aboveTheWindow = false;
   QWidget* owner = nullptr;
+  QString okText;
 };
 
 SeenBox look(const QMessageBox& box) {
@@ -31,7 +32,8 @@ SeenBox look(const QMessageBox& box) {
           box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton,
           box.isModal(),
           box.windowFlags().testFlag(Qt::WindowStaysOnTopHint),
-          box.parentWidget()};
+          box.parentWidget(),
+          box.button(QMessageBox::Ok) ? box.button(QMessageBox::Ok)->text() : QString()};
 }
 
 // Looks at the box, then presses `key` in it.
@@ -52,9 +54,9 @@ TEST_F(WindowMessageBox, EachKindHasItsCaptionSignAndButtons) {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton byDefault;
   } cases[] = {
-      {BoxKind::Warning, "Warning", QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No,
-       QMessageBox::Yes},
-      {BoxKind::Confirmation, "Confirm", QMessageBox::Question,
+      {BoxKind::Warning, QStringLiteral("Предупреждение"), QMessageBox::Warning,
+       QMessageBox::Yes | QMessageBox::No, QMessageBox::No},
+      {BoxKind::Confirmation, QStringLiteral("Подтверждение"), QMessageBox::Question,
        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
       {BoxKind::Plain, "Kalvo 2", QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok},
   };
@@ -72,7 +74,9 @@ TEST_F(WindowMessageBox, EachKindHasItsCaptionSignAndButtons) {
   }
 }
 
-TEST_F(WindowMessageBox, EnterAnswersYesAndEscapeNo) {
+// Enter answers the default button: Yes to a confirmation, No to a warning,
+// whose question is whether to give the game up.
+TEST_F(WindowMessageBox, EnterAnswersTheDefaultAndEscapeNo) {
   const struct {
     BoxKind kind;
     Qt::Key key;
@@ -81,7 +85,7 @@ TEST_F(WindowMessageBox, EnterAnswersYesAndEscapeNo) {
       {BoxKind::Confirmation, Qt::Key_Return, Answer::Yes},
       {BoxKind::Confirmation, Qt::Key_Enter, Answer::Yes},
       {BoxKind::Confirmation, Qt::Key_Escape, Answer::No},
-      {BoxKind::Warning, Qt::Key_Return, Answer::Yes},
+      {BoxKind::Warning, Qt::Key_Return, Answer::No},
       {BoxKind::Warning, Qt::Key_Escape, Answer::No},
       {BoxKind::Plain, Qt::Key_Return, Answer::Ok},
       {BoxKind::Plain, Qt::Key_Escape, Answer::Ok},
@@ -90,6 +94,29 @@ TEST_F(WindowMessageBox, EnterAnswersYesAndEscapeNo) {
     SeenBox seen;
     EXPECT_EQ(askPressing(window, c.kind, c.key, &seen), c.answer)
         << static_cast<int>(c.kind) << " key " << c.key;
+  }
+}
+
+// The toolkit names the buttons in English unless its Russian translation
+// is installed, as the program does at its start; OK is named by the game.
+TEST_F(WindowMessageBox, TheButtonsAreNamedInRussian) {
+  const struct {
+    QMessageBox::StandardButton button;
+    QString text;
+  } cases[] = {
+      {QMessageBox::Yes, QStringLiteral("&Да")},
+      {QMessageBox::No, QStringLiteral("&Нет")},
+      {QMessageBox::Ok, QStringLiteral("ОК")},
+  };
+  for (const auto& c : cases) {
+    QString seen;
+    whenBoxShows([&](QMessageBox& box) {
+      if (QAbstractButton* b = box.button(c.button)) seen = b->text();
+      QTest::keyClick(&box, Qt::Key_Escape);
+    });
+    window.messageBox("Вопрос ?", c.button == QMessageBox::Ok ? BoxKind::Plain
+                                                               : BoxKind::Confirmation);
+    EXPECT_EQ(seen, c.text) << c.text.toStdString();
   }
 }
 
@@ -158,6 +185,7 @@ TEST_F(WindowMessageBox, TheErrorBoxShowsTheLayersTextWithACriticalSign) {
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
   EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   EXPECT_EQ(seen.text, QStringLiteral(u"Не удаётся открыть файл Graph/Tablo.bmp: файл не найден"));
+  EXPECT_EQ(seen.okText, QStringLiteral("ОК"));
   EXPECT_EQ(seen.owner, &window);
 }
 

@@ -105,6 +105,36 @@ TEST_F(WindowRunTimeControls, ASetupRowChoosesNothingUntilThePlayerDoes) {
   EXPECT_FALSE(widget<QLineEdit>({Ctl::PlayerNameEdit, 1}).isReadOnly());
 }
 
+// The setup rows are walked with Tab: the item and the field that have the
+// keyboard focus are seen to have it, the human's blank item too, and the
+// light goes with the focus.
+TEST_F(WindowRunTimeControls, TheKeyboardFocusInTheSetupPanelIsDrawn) {
+  createOn(Ctl::Panel, {Ctl::PlayerKindGroup, 1}, {24, 8, 265, 33}, "Игрок 1",
+           {"Компьютер", " "});
+  createOn(Ctl::Panel, {Ctl::PlayerNameEdit, 1}, {176, 16, 105, 21}, "Имя игрока 1");
+  window.setShown(Ctl::Panel, true);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto& group = widget<RadioGroup>({Ctl::PlayerKindGroup, 1});
+  auto& edit = widget<QLineEdit>({Ctl::PlayerNameEdit, 1});
+  const auto look = [](QWidget& w) { return w.grab().toImage(); };
+  const QImage groupUnfocused = look(group);
+  const QImage editUnfocused = look(edit);
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i);
+    QRadioButton* item = group.item(i);
+    const QImage itemUnfocused = look(*item);
+    item->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(item->hasFocus());
+    EXPECT_NE(look(*item), itemUnfocused);
+    edit.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(look(*item), itemUnfocused) << "the light stays behind";
+  }
+  EXPECT_EQ(look(group), groupUnfocused);
+  EXPECT_NE(look(edit), editUnfocused);
+}
+
 TEST_F(WindowRunTimeControls, SlotNamesArePurpleImpactOnSilver) {
   createOn(Ctl::Saod, {Ctl::SlotEdit, 1}, {80, 56, 89, 20}, "Игра Ивана", {}, true);
   createOn(Ctl::Saod, {Ctl::SlotEdit, 2}, {80, 112, 89, 20}, "имя сохр", {}, false);

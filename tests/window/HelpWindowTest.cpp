@@ -1,0 +1,51 @@
+// The help window as a player meets it: its title, and Escape putting it
+// away.
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "HelpWindow.h"
+#include "WindowTestSupport.h"
+
+namespace kalvo::test {
+namespace {
+
+class HelpWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeBytes(root.path() + QStringLiteral("/help.hlp"),
+               "<html><body><a name=\"topic1\"></a><p>Правила</p></body></html>");
+  }
+
+  QTemporaryDir root;
+  QWidget owner;
+  HelpWindow help{&owner, localPath(root.path())};
+};
+
+// The desktop adds the program's name to every title; the window's own
+// title must not say it a second time.
+TEST_F(HelpWindowTest, TheTitleNamesOnlyTheHelp) {
+  help.showTopic("help.hlp", 1);
+  ASSERT_NE(help.window(), nullptr);
+  EXPECT_EQ(help.window()->windowTitle(), QStringLiteral("Справка"));
+}
+
+TEST_F(HelpWindowTest, EscapeClosesTheHelpAndTheNextTopicOpensItAgain) {
+  help.showTopic("help.hlp", 1);
+  QWidget* window = help.window();
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* page = window->findChild<QTextBrowser*>();
+  ASSERT_NE(page, nullptr);
+  page->setFocus();
+  QTest::keyClick(page, Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+  help.showTopic("help.hlp", 1);
+  EXPECT_TRUE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace kalvo::test

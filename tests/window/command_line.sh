@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program's command line without any display: every answer, an error
+# included, is Russian and comes before the program looks for a screen.
+# Usage: command_line.sh PROGRAM
+set -uo pipefail
+program=$1
+failures=0
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+
+# run EXPECTED_STATUS STREAM PATTERN ARGS...: the status, and the pattern in
+# the output stream (out or err); no English words of the toolkit there.
+run() {
+  local expected=$1 stream=$2 pattern=$3
+  shift 3
+  local out err status
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+    "$program" "$@" 2>"$errors")
+  status=$?
+  err=$(cat "$errors")
+  local text=$out
+  [ "$stream" = err ] && text=$err
+  if [ "$status" != "$expected" ]; then
+    echo "FAILED: kalvo2 $* ended with $status, not $expected: $out $err"
+    failures=$((failures + 1))
+  elif ! grep -q -- "$pattern" <<<"$text"; then
+    echo "FAILED: kalvo2 $* did not print '$pattern': $out $err"
+    failures=$((failures + 1))
+  elif grep -qE 'Usage|Options|Unknown|Missing' <<<"$out$err"; then
+    echo "FAILED: kalvo2 $* printed English: $out $err"
+    failures=$((failures + 1))
+  fi
+}
+
+run 0 out "Использование:" --help
+run 0 out "Параметры:" -h
+run 0 out "^kalvo2 [0-9]" --version
+run 0 out "^kalvo2 [0-9]" -platform offscreen --version
+run 0 out "^kalvo2 [0-9]" -style=fusion -reverse -v
+run 2 err "Неизвестный параметр «bogus»" --bogus
+run 2 err "Неизвестный параметр «x»" -x
+run 2 err "лишний аргумент «saved.kvf»" saved.kvf
+run 2 err "Справка: kalvo2 --help" --bogus
+run 2 err "Отсутствует значение" -platform
+
+[ "$failures" = 0 ] || exit 1
+echo "the command line answers in Russian without a display"
