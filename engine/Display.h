@@ -26,6 +26,7 @@ enum class Answer { Yes, No, Ok };
 // Any of the four may be set alone.
 struct Placement {
   std::optional<int> left = {}, top = {}, width = {}, height = {};
+  friend bool operator==(const Placement&, const Placement&) = default;
 };
 
 // A control created while the game runs.
@@ -37,6 +38,7 @@ struct NewControl {
   std::vector<std::string> items;  // items of a radio group, in two columns
   bool readOnly = false;           // text fields
   bool shown = true;
+  friend bool operator==(const NewControl&, const NewControl&) = default;
 };
 
 // A run-time control on the parent and at the place the control table gives.
