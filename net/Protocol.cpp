@@ -460,6 +460,14 @@ bool isWindowControl(Control c) {
   return false;
 }
 
+bool isSeatKey(PointerAction action, Control c) {
+  if (c.index != 0) return false;
+  if (action != PointerAction::Click) return c.ctl == Ctl::Pontomon;
+  const auto within = [&](Ctl first, Ctl last) { return offsetIn(c.ctl, first, last) >= 0; };
+  return within(Ctl::K0, Ctl::K9) || within(Ctl::Yes, Ctl::Rst) || within(Ctl::Fir1, Ctl::Fir6) ||
+         within(Ctl::C0, Ctl::Cr) || c.ctl == Ctl::Calcon || c.ctl == Ctl::Trans;
+}
+
 bool isPictureFileName(const std::string& gameFile) {
   static constexpr std::string_view folder = "Graph\\";
   if (gameFile.size() <= folder.size() || gameFile.compare(0, folder.size(), folder) != 0)

@@ -173,6 +173,12 @@ Decoded<JoinerMessage> decodeJoinerMessage(const QByteArray& bytes);
 // A control of the window: a fixed one but a timer, with index 0, or a
 // run-time control with an index within its kind's count.
 bool isWindowControl(Control c);
+// The keys a seat plays its move with, which a joined window sends to the
+// host: the keypad, Yes, No, erase, the firm buttons, the calculator and its
+// transfer key, and a press on the currency switch. Help, jokes, music and
+// leaving stay with each player's own window; start, save and load with the
+// host's.
+bool isSeatKey(PointerAction action, Control c);
 // A game file name the joined window may open: "Graph\..." with plain
 // letters, digits, '_', '-', '.' and '@', no "..", no other folder.
 bool isPictureFileName(const std::string& gameFile);
