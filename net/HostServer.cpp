@@ -135,8 +135,10 @@ void HostServer::onNewConnection() {
     peer->heard.start();
     peer->refilled.start();
     peer->allowance = 2.0 * options_.messagesPerSecond;
-    socket->setMaxAllowedIncomingMessageSize(MaxMessageBytes);
-    socket->setMaxAllowedIncomingFrameSize(MaxMessageBytes);
+    // Far larger messages are cut off by the socket itself; those a little
+    // too large reach the decoder, which tells the peer why.
+    socket->setMaxAllowedIncomingMessageSize(4 * MaxMessageBytes);
+    socket->setMaxAllowedIncomingFrameSize(4 * MaxMessageBytes);
     Peer* p = peer.get();
     peers_.push_back(std::move(peer));
     connect(socket, &QWebSocket::binaryMessageReceived, this,
@@ -165,6 +167,7 @@ bool HostServer::withinRate(Peer& peer) {
 }
 
 void HostServer::onMessage(Peer& peer, const QByteArray& bytes) {
+  ++messagesRead_;
   if (peer.closing) return;
   peer.heard.restart();
   if (!withinRate(peer)) return refuse(peer, "Слишком много сообщений (flood)");
@@ -225,6 +228,7 @@ void HostServer::onJoin(Peer& peer, const Join& join) {
   }
   const int number = seatFor(join);
   if (number == 0) return refuse(peer, "Все места игроков за другими компьютерами заняты");
+  mirror_.flush();  // what the others have seen, before the new window's snapshot
   Seat& seat = seats_[number];
   if (seat.peer) refuse(*seat.peer, "Ваше место заняло новое подключение");
   if (seat.token.empty() || seat.token != join.token) seat.token = newToken();
@@ -232,7 +236,6 @@ void HostServer::onJoin(Peer& peer, const Join& join) {
   seat.peer = &peer;
   seat.waited = false;
   peer.seat = number;
-  mirror_.flush();  // what the others have seen, before the new window's snapshot
   send(peer, Welcome{ProtocolVersion, number, seat.token});
   sendOps(peer, true, mirror_.snapshot());
   for (const auto& [other, s] : seats_)
@@ -258,6 +261,7 @@ void HostServer::onPointer(Peer& peer, const PointerEvent& event) {
     switch (event.action) {
       case PointerAction::Click:
         if (!mirror_.reachable(event.control)) return;
+        mirror_.clickGroupButton(event.control);
         game_.Click(event.control);
         break;
       case PointerAction::MouseDown:

@@ -63,6 +63,9 @@ class HostServer : public QObject {
   // The seat's player dropped and the game waits for him to join again.
   bool seatWaited(int seat) const;
 
+  // How many messages of peers have been read, refused ones included.
+  long long messagesRead() const { return messagesRead_; }
+
   // The host's game is over: every joined window is told and closed.
   void leave();
 
@@ -113,6 +116,7 @@ class HostServer : public QObject {
   std::map<int, Seat> seats_;
   std::map<QString, Lockout> lockouts_;
   bool flushQueued_ = false;
+  long long messagesRead_ = 0;
 };
 
 }  // namespace kalvo::net

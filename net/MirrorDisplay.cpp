@@ -103,6 +103,10 @@ void MirrorDisplay::queueWindowDowns() {
   }
 }
 
+void MirrorDisplay::clickGroupButton(Control c) {
+  if (!isRunTimeKind(c.ctl) && describe(c.ctl).grouped) setDown(c, !local_.isDown(c));
+}
+
 void MirrorDisplay::afterWindowEvent() {
   queueWindowDowns();
   flush();
