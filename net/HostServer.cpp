@@ -65,14 +65,15 @@ HostServer::HostServer(MirrorDisplay& mirror, EventSink& game, std::function<int
       game_(game),
       seatToMove_(std::move(seatToMove)),
       options_(std::move(options)),
-      server_(new QWebSocketServer(QStringLiteral("kalvo2"), QWebSocketServer::NonSecureMode,
-                                   this)) {
+      server_(
+          new QWebSocketServer(QStringLiteral("kalvo2"), QWebSocketServer::NonSecureMode, this)) {
   if (options_.code.isEmpty()) options_.code = newCode();
   for (int seat : options_.seats) seats_[seat] = Seat{};
   server_->setHandshakeTimeout(options_.joinWithinMs);
   connect(server_, &QWebSocketServer::newConnection, this, &HostServer::onNewConnection);
   connect(&pinger_, &QTimer::timeout, this, &HostServer::checkLiveness);
   mirror_.setSender([this](std::vector<Operation> ops) { broadcastOps(ops); });
+  mirror_.setLeaving([this] { leave(); });
   mirror_.setQueuedNotice([this] {
     if (flushQueued_) return;
     flushQueued_ = true;
@@ -86,6 +87,7 @@ HostServer::HostServer(MirrorDisplay& mirror, EventSink& game, std::function<int
 HostServer::~HostServer() {
   mirror_.setSender(nullptr);
   mirror_.setQueuedNotice(nullptr);
+  mirror_.setLeaving(nullptr);
   for (auto& p : peers_) p->socket->disconnect(this);
 }
 
@@ -190,9 +192,8 @@ bool HostServer::lockedOut(const QString& address, QString* wait) {
 
 void HostServer::noteWrongCode(const QString& address) {
   if (lockouts_.size() >= MostLockouts) {
-    std::erase_if(lockouts_, [](const auto& l) {
-      return l.second.since.elapsed() >= l.second.lockedForMs;
-    });
+    std::erase_if(lockouts_,
+                  [](const auto& l) { return l.second.since.elapsed() >= l.second.lockedForMs; });
     if (lockouts_.size() >= MostLockouts) lockouts_.erase(lockouts_.begin());
   }
   Lockout& l = lockouts_[address];

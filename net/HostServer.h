@@ -37,14 +37,14 @@ class HostServer : public QObject {
  public:
   struct Options {
     QHostAddress address = QHostAddress::Any;
-    quint16 port = 0;         // 0: a free port
-    std::vector<int> seats;   // the network seats, 1..8
-    QString code;             // empty: a random one
-    int joinWithinMs = 10000;        // the handshake and the join
+    quint16 port = 0;          // 0: a free port
+    std::vector<int> seats;    // the network seats, 1..8
+    QString code;              // empty: a random one
+    int joinWithinMs = 10000;  // the handshake and the join
     int pingEveryMs = 5000;
-    int silentForMs = 20000;         // no word from a peer for so long: dropped
-    int wrongCodeLockMs = 1000;      // doubles with every wrong code, up to a minute
-    int messagesPerSecond = 40;      // a peer's rate, with a burst of twice as many
+    int silentForMs = 20000;     // no word from a peer for so long: dropped
+    int wrongCodeLockMs = 1000;  // doubles with every wrong code, up to a minute
+    int messagesPerSecond = 40;  // a peer's rate, with a burst of twice as many
     int mostConnections = 16;
   };
 

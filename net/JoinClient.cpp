@@ -13,8 +13,9 @@ JoinClient::JoinClient(Display& display, QObject* parent)
       socket_(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this)) {
   socket_->setMaxAllowedIncomingMessageSize(MaxMessageBytes);
   socket_->setMaxAllowedIncomingFrameSize(MaxMessageBytes);
-  connect(socket_, &QWebSocket::connected, this,
-          [this] { send(Join{ProtocolVersion, code_.toStdString(), token_}); });
+  connect(socket_, &QWebSocket::connected, this, [this] {
+    send(Join{ProtocolVersion, code_.toStdString(), token_});
+  });
   connect(socket_, &QWebSocket::binaryMessageReceived, this, &JoinClient::onMessage);
   connect(socket_, &QWebSocket::textMessageReceived, this,
           [this] { end(QStringLiteral("Ведущий игры прислал не то (text frame)")); });
@@ -42,6 +43,7 @@ void JoinClient::sendPointer(PointerAction action, Control c) {
 }
 
 void JoinClient::onMessage(const QByteArray& bytes) {
+  bytesReceived_ += bytes.size();
   if (ended_) return;
   const Decoded<HostMessage> got = decodeHostMessage(bytes);
   if (!got.message)

@@ -49,6 +49,9 @@ class JoinClient : public QObject, public EventSink {
   // Why the game ended for this window; empty while it goes on.
   const QString& endReason() const { return endReason_; }
 
+  // The bytes of every message the host has sent this window.
+  qint64 bytesReceived() const { return bytesReceived_; }
+
   // The connection is lost at once, as when the network fails.
   void dropConnection();
 
@@ -90,6 +93,7 @@ class JoinClient : public QObject, public EventSink {
   std::vector<int> openBoxes_;  // ids, innermost last
   std::function<void()> closeBox_;
   std::string byeReason_;
+  qint64 bytesReceived_ = 0;
   bool ended_ = false;
   QString endReason_;
 };

@@ -47,7 +47,8 @@ std::string JoinedTable::apply(const Operation& op) {
             controls_.destroy(o.control);
           }
           try {
-            if constexpr (std::is_same_v<T, LoadPicture>) display_.loadPicture(o.control, o.gameFile);
+            if constexpr (std::is_same_v<T, LoadPicture>)
+              display_.loadPicture(o.control, o.gameFile);
             if constexpr (std::is_same_v<T, LoadGlyph>) display_.loadGlyph(o.control, o.gameFile);
           } catch (const PictureError& e) {
             pictureError_ = e.what();

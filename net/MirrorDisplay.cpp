@@ -189,8 +189,8 @@ void MirrorDisplay::errorMessage(const std::string& text) {
 
 void MirrorDisplay::answerBox(int id, Answer answer) {
   if (boxes_.empty() || boxes_.back().id != id || boxes_.back().remote) return;
-  const bool yesNo = boxes_.back().style == BoxStyle::Warning ||
-                     boxes_.back().style == BoxStyle::Confirmation;
+  const bool yesNo =
+      boxes_.back().style == BoxStyle::Warning || boxes_.back().style == BoxStyle::Confirmation;
   if (yesNo == (answer == Answer::Ok)) return;
   boxes_.back().remote = answer;
   if (closeBox_) closeBox_(answer);
@@ -200,6 +200,11 @@ std::optional<Answer> MirrorDisplay::remoteAnswer(int id) const {
   for (const OpenBox& b : boxes_)
     if (b.id == id) return b.remote;
   return std::nullopt;
+}
+
+void MirrorDisplay::closeWindow() {
+  if (leave_) leave_();
+  local_.closeWindow();
 }
 
 void MirrorDisplay::processPendingEvents() {

@@ -54,6 +54,8 @@ class MirrorDisplay : public Display {
   void answerBox(int id, Answer answer);
   std::optional<Answer> remoteAnswer(int id) const;
   void setBoxCloser(std::function<void(Answer)> close) { closeBox_ = std::move(close); }
+  // Called when the game closes the window: the joined windows are told.
+  void setLeaving(std::function<void()> leave) { leave_ = std::move(leave); }
 
   // --- Display ---
   void setText(Control c, const std::string& text) override;
@@ -70,9 +72,7 @@ class MirrorDisplay : public Display {
   void place(Control c, const Placement& p) override;
   void create(const NewControl& wanted) override;
   void destroy(Control c) override;
-  void setTimerRunning(Ctl timer, bool running) override {
-    local_.setTimerRunning(timer, running);
-  }
+  void setTimerRunning(Ctl timer, bool running) override { local_.setTimerRunning(timer, running); }
   void setTimerInterval(Ctl timer, int milliseconds) override {
     local_.setTimerInterval(timer, milliseconds);
   }
@@ -81,7 +81,7 @@ class MirrorDisplay : public Display {
   void errorMessage(const std::string& text) override;
   void processPendingEvents() override;
   int screenWidth() const override { return local_.screenWidth(); }
-  void closeWindow() override { local_.closeWindow(); }
+  void closeWindow() override;
   void showNewspaper(const NewspaperPage& page) override;
 
  private:
@@ -110,6 +110,7 @@ class MirrorDisplay : public Display {
   std::function<void(std::vector<Operation>)> send_;
   std::function<void()> notice_;
   std::function<void(Answer)> closeBox_;
+  std::function<void()> leave_;
   std::vector<Operation> pending_;
 
   std::map<Control, Touched> touched_;

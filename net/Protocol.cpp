@@ -476,8 +476,7 @@ bool isPictureFileName(const std::string& gameFile) {
   if (name.find("..") != std::string_view::npos || name.front() == '.') return false;
   for (char ch : name) {
     const bool plain = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') ||
-                       (ch >= '0' && ch <= '9') || ch == '_' || ch == '-' || ch == '.' ||
-                       ch == '@';
+                       (ch >= '0' && ch <= '9') || ch == '_' || ch == '-' || ch == '.' || ch == '@';
     if (!plain) return false;
   }
   return true;

@@ -10,12 +10,11 @@
 // not have or a text over its bound is refused with a reason, and the
 // connection that sent it is closed.
 
+#include <QByteArray>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <QByteArray>
 
 #include "Display.h"
 
@@ -27,7 +26,7 @@ inline constexpr int ProtocolVersion = 1;
 inline constexpr qsizetype MaxMessageBytes = 64 * 1024;
 inline constexpr std::size_t MaxTextBytes = 4096;  // one text of a control or a box
 inline constexpr std::size_t MaxOpsPerUpdate = 4096;
-inline constexpr std::size_t MaxItems = 8;  // items of a radio group
+inline constexpr std::size_t MaxItems = 8;   // items of a radio group
 inline constexpr int MaxCoordinate = 10000;  // places and sizes, either sign
 
 // --- the window's operations, as the host sends them ---

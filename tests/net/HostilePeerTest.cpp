@@ -20,7 +20,8 @@ struct RawPeer {
                      [this](const QByteArray& b) { got.push_back(b); });
     QObject::connect(&socket, &QWebSocket::disconnected, [this] { closed = true; });
     socket.open(url);
-    connected = waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState || closed; });
+    connected =
+        waitFor([&] { return socket.state() == QAbstractSocket::ConnectedState || closed; });
   }
 
   void send(const QByteArray& bytes) { socket.sendBinaryMessage(bytes); }
@@ -140,7 +141,8 @@ TEST_F(HostilePeer, ATextFrameOrAHugeMessageClosesTheConnection) {
 TEST_F(HostilePeer, AFloodClosesTheConnection) {
   RawPeer peer(url());
   ASSERT_TRUE(peer.joinWith(Code));
-  for (int i = 0; i < 500; ++i) peer.send(JoinerMessage{PointerEvent{PointerAction::Click, Ctl::K1}});
+  for (int i = 0; i < 500; ++i)
+    peer.send(JoinerMessage{PointerEvent{PointerAction::Click, Ctl::K1}});
   ASSERT_TRUE(waitFor([&] { return peer.closed; }));
   EXPECT_EQ(peer.reason(), "Слишком много сообщений (flood)");
   settle();

@@ -75,8 +75,7 @@ class Loopback : public ::testing::Test {
     options.code = Code;
     server = std::make_unique<HostServer>(
         host.mirror, sink,
-        [this] { return host.main.game().MoveNo >= 1 ? host.main.game().CurPlayer : 0; },
-        options);
+        [this] { return host.main.game().MoveNo >= 1 ? host.main.game().CurPlayer : 0; }, options);
     QString error;
     ASSERT_TRUE(server->listen(&error)) << error.toStdString();
   }
@@ -111,6 +110,54 @@ class Loopback : public ::testing::Test {
   void hostRead(long long messages) {
     ASSERT_TRUE(waitFor([&] { return server->messagesRead() >= messages; }));
     settle();
+  }
+
+  GameState& game() { return host.main.game(); }
+
+  // Seat 1 plays from afar. It sells two shares of firm 2, up to where the
+  // count is asked.
+  void startSale(Joiner& j) {
+    remoteClick(j, Ctl::Yes);
+    remoteClick(j, Ctl::Fir2);
+    EXPECT_TRUE(host.local.isDown(Ctl::Fir2));
+  }
+
+  // From the count of the sale to the turn pass: the event raises firm 1
+  // by 100, Boris names firms 2, 3 and 4, and buys nothing.
+  void finishMove(Joiner& j) {
+    remoteClick(j, Ctl::Yes);
+    ASSERT_EQ(game().Mode, "Howsll");
+    remoteClick(j, Ctl::K2);
+    host.local.advance(host.local.timerInterval(Ctl::Timer2));
+    host.main.WaitForTyping();
+    remoteClick(j, Ctl::Yes);
+    EXPECT_EQ(game().Players[1].Shares[2], 3);
+    remoteClick(j, Ctl::No);  // no more sales
+    host.random.queue({0, 0});
+    remoteClick(j, Ctl::No);  // no purchase: the market event
+    for (Ctl f : {Ctl::Fir2, Ctl::Fir3, Ctl::Fir4}) {
+      remoteClick(j, f);
+      remoteClick(j, Ctl::Yes);
+    }
+    ASSERT_EQ(game().Mode, "move.2");
+    caughtUp(j);
+
+    host.local.advance(2500);  // the second half
+    host.main.WaitForTyping();
+    caughtUp(j);
+    remoteClick(j, Ctl::No);
+    // The turn pass's box stays open on the host until Boris answers it.
+    bool answeredFromAfar = false;
+    host.local.answerNext([&] {
+      answeredFromAfar =
+          waitFor([&] { return host.mirror.remoteAnswer(host.mirror.openBoxId()).has_value(); });
+      return Answer::Ok;
+    });
+    remoteClick(j, Ctl::No);
+    EXPECT_TRUE(answeredFromAfar);
+    EXPECT_EQ(game().CurPlayer, 2);
+    EXPECT_EQ(game().Mode, "move.1");
+    caughtUp(j);
   }
 
   HostGame host;

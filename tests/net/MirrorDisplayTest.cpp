@@ -2,12 +2,11 @@
 // snapshot, rebuild the host's table in a joined window; reads come from the
 // host's window; boxes are told and can be answered from afar.
 
-#include "MirrorDisplay.h"
-
 #include <gtest/gtest.h>
 
 #include "HostGame.h"
 #include "JoinedTable.h"
+#include "MirrorDisplay.h"
 
 namespace kalvo::net::test {
 namespace {
@@ -162,14 +161,15 @@ TEST_F(Mirror, AClickCanReachOnlyAShownEnabledControlOnAShownPanelWithNoBoxOpen)
   };
   const Case cases[] = {
       {Ctl::K5, true},
-      {Ctl::K6, false},                 // hidden
-      {Ctl::K7, false},                 // disabled
-      {Ctl::Ma, false},                 // on a hidden panel
-      {{Ctl::SlotButton, 3}, true},     // made on a shown panel
-      {{Ctl::SlotButton, 4}, false},    // never made
+      {Ctl::K6, false},               // hidden
+      {Ctl::K7, false},               // disabled
+      {Ctl::Ma, false},               // on a hidden panel
+      {{Ctl::SlotButton, 3}, true},   // made on a shown panel
+      {{Ctl::SlotButton, 4}, false},  // never made
       {{Ctl::PlayerKindGroup, 1}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(m.reachable(c.control), c.reachable) << controlName(c.control);
+  for (const Case& c : cases)
+    EXPECT_EQ(m.reachable(c.control), c.reachable) << controlName(c.control);
 
   m.destroy(Ctl::Saod);
   EXPECT_FALSE(m.reachable({Ctl::SlotButton, 3})) << "gone with its panel";
@@ -204,12 +204,12 @@ TEST_F(Mirror, AJoinedPlayersAnswerClosesTheInnermostBoxAndCounts) {
   host.local.answerNext([&] {
     host.local.answerNext([&] {
       const int inner = m.openBoxId();
-      m.answerBox(inner - 1, Answer::Ok);   // not the innermost
-      m.answerBox(inner + 1, Answer::Ok);   // no such box
-      m.answerBox(inner, Answer::Yes);      // not an answer of a plain box
+      m.answerBox(inner - 1, Answer::Ok);  // not the innermost
+      m.answerBox(inner + 1, Answer::Ok);  // no such box
+      m.answerBox(inner, Answer::Yes);     // not an answer of a plain box
       EXPECT_TRUE(closed.empty());
       m.answerBox(inner, Answer::Ok);
-      m.answerBox(inner, Answer::Ok);       // answered once
+      m.answerBox(inner, Answer::Ok);  // answered once
       EXPECT_EQ(m.remoteAnswer(inner), Answer::Ok);
       return Answer::Ok;
     });

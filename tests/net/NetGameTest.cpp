@@ -24,53 +24,6 @@ class NetGame : public Loopback {
     caughtUp(*boris);
   }
 
-  GameState& game() { return host.main.game(); }
-
-  // Sells two shares of firm 2, up to where the count is asked.
-  void startSale(Joiner& j) {
-    remoteClick(j, Ctl::Yes);
-    remoteClick(j, Ctl::Fir2);
-    EXPECT_TRUE(host.local.isDown(Ctl::Fir2));
-  }
-
-  // From the count of the sale to the turn pass: the event raises firm 1
-  // by 100, Boris names firms 2, 3 and 4, and buys nothing.
-  void finishMove(Joiner& j) {
-    remoteClick(j, Ctl::Yes);
-    ASSERT_EQ(game().Mode, "Howsll");
-    remoteClick(j, Ctl::K2);
-    host.local.advance(host.local.timerInterval(Ctl::Timer2));
-    host.main.WaitForTyping();
-    remoteClick(j, Ctl::Yes);
-    EXPECT_EQ(game().Players[1].Shares[2], 3);
-    remoteClick(j, Ctl::No);  // no more sales
-    host.random.queue({0, 0});
-    remoteClick(j, Ctl::No);  // no purchase: the market event
-    for (Ctl f : {Ctl::Fir2, Ctl::Fir3, Ctl::Fir4}) {
-      remoteClick(j, f);
-      remoteClick(j, Ctl::Yes);
-    }
-    ASSERT_EQ(game().Mode, "move.2");
-    caughtUp(j);
-
-    host.local.advance(2500);  // the second half
-    host.main.WaitForTyping();
-    caughtUp(j);
-    remoteClick(j, Ctl::No);
-    // The turn pass's box stays open on the host until Boris answers it.
-    bool answeredFromAfar = false;
-    host.local.answerNext([&] {
-      answeredFromAfar =
-          waitFor([&] { return host.mirror.remoteAnswer(host.mirror.openBoxId()).has_value(); });
-      return Answer::Ok;
-    });
-    remoteClick(j, Ctl::No);
-    EXPECT_TRUE(answeredFromAfar);
-    EXPECT_EQ(game().CurPlayer, 2);
-    EXPECT_EQ(game().Mode, "move.1");
-    caughtUp(j);
-  }
-
   std::unique_ptr<Joiner> boris;
 };
 
@@ -114,7 +67,7 @@ TEST_F(NetGame, AWaitedSeatGoesToTheNextPlayerWithTheCode) {
 }
 
 TEST_F(NetGame, WhenTheHostLeavesTheJoinedWindowSaysSoAndCloses) {
-  server->leave();
+  host.main.leaveGame();
   ASSERT_TRUE(waitFor([&] { return boris->display.closed(); }));
   ASSERT_FALSE(boris->display.boxes().empty());
   EXPECT_EQ(boris->display.boxes().back().text, "Ведущий вышел из игры. Игра окончена.");
@@ -134,13 +87,32 @@ TEST_F(NetGame, ClicksOutOfTurnOrWhereNoClickCouldReachAreIgnored) {
 
   const long long before = server->messagesRead();
   const std::string mode = game().Mode.str();
-  other->client.Click(Ctl::Yes);       // seat 2 is not to move
-  boris->client.Click(unreachable);    // hidden or disabled on the host
+  other->client.Click(Ctl::Yes);     // seat 2 is not to move
+  boris->client.Click(unreachable);  // hidden or disabled on the host
   hostRead(before + 2);
   EXPECT_EQ(sink.events, 0);
   EXPECT_EQ(game().Mode.str(), mode);
   EXPECT_TRUE(other->client.joined()) << "an honest late click is no fault";
   EXPECT_TRUE(boris->client.joined());
+}
+
+using LargeTable = Loopback;
+
+// A table larger than one message goes in several, and arrives whole.
+TEST_F(LargeTable, ASnapshotLargerThanOneMessageArrivesWhole) {
+  host.startUp();
+  std::size_t bytes = 0;
+  for (const ControlDesc& d : controlTable()) {
+    if (d.kind == Kind::Timer) continue;
+    const std::string text(MaxTextBytes, static_cast<char>('a' + bytes % 26));
+    host.mirror.setText(d.id, text);
+    bytes += text.size();
+  }
+  ASSERT_GT(bytes, 2 * static_cast<std::size_t>(MaxMessageBytes));
+  serve({1});
+  auto j = join();
+  caughtUp(*j);
+  EXPECT_GT(j->client.bytesReceived(), 2 * MaxMessageBytes);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // The messages of the network game: every one comes back as it was sent,
 // and whatever a hostile peer could send instead is refused.
 
-#include "Protocol.h"
-
 #include <gtest/gtest.h>
 
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+
+#include "Protocol.h"
 
 namespace kalvo::net {
 namespace {
@@ -31,28 +31,24 @@ NewControl someRow() {
 // One update holding every operation, each with values off its defaults.
 Update everyOperation() {
   return Update{true,
-                {SetText{Ctl::Constext, "Продаёшь акции ?"},
-                 SetText{{Ctl::SlotEdit, 8}, ""},
-                 SetShown{Ctl::Panel, true},
-                 SetEnabled{Ctl::K9, false},
-                 SetDown{Ctl::Fir6, true},
-                 LoadPicture{Ctl::Tablo, "Graph\\Tablo.bmp"},
-                 LoadGlyph{Ctl::Onn, "Graph\\on._ld"},
+                {SetText{Ctl::Constext, "Продаёшь акции ?"}, SetText{{Ctl::SlotEdit, 8}, ""},
+                 SetShown{Ctl::Panel, true}, SetEnabled{Ctl::K9, false}, SetDown{Ctl::Fir6, true},
+                 LoadPicture{Ctl::Tablo, "Graph\\Tablo.bmp"}, LoadGlyph{Ctl::Onn, "Graph\\on._ld"},
                  Place{{Ctl::RateMarker, 6}, Placement{491, {}, -3, 23}},
-                 Place{Ctl::Mimage, Placement{}},
-                 Create{someRow()},
-                 Destroy{Ctl::Panel},
-                 ShowPage{somePage()},
-                 BoxOpen{7, "Переход хода !", BoxStyle::Plain},
-                 BoxOpen{2147483647, "Ошибка", BoxStyle::Error},
-                 BoxClose{7}}};
+                 Place{Ctl::Mimage, Placement{}}, Create{someRow()}, Destroy{Ctl::Panel},
+                 ShowPage{somePage()}, BoxOpen{7, "Переход хода !", BoxStyle::Plain},
+                 BoxOpen{2147483647, "Ошибка", BoxStyle::Error}, BoxClose{7}}};
 }
 
 TEST(Protocol, EveryMessageOfTheHostComesBackAsSent) {
   const std::vector<HostMessage> messages = {
-      Welcome{ProtocolVersion, 8, "a1b2c3"}, everyOperation(), Update{false, {}},
-      SeatWaited{3, true},                   SeatWaited{1, false},
-      Bye{"Ведущий вышел из игры", true},    Bye{"", false},
+      Welcome{ProtocolVersion, 8, "a1b2c3"},
+      everyOperation(),
+      Update{false, {}},
+      SeatWaited{3, true},
+      SeatWaited{1, false},
+      Bye{"Ведущий вышел из игры", true},
+      Bye{"", false},
   };
   for (const HostMessage& sent : messages) {
     const Decoded<HostMessage> got = decodeHostMessage(encode(sent));
@@ -217,7 +213,8 @@ std::vector<Hostile> hostileFromAHost() {
       {"sample of five rates",
        cbor(updateWith(with(page, "samples", QCborArray{QCborArray{1, 2, 3, 4, 5, 6}})))},
       {"rate past 32 bits",
-       cbor(updateWith(with(page, "samples", QCborArray{QCborArray{1, 2, 3, 4, 5, 6, 1LL << 33}})))},
+       cbor(
+           updateWith(with(page, "samples", QCborArray{QCborArray{1, 2, 3, 4, 5, 6, 1LL << 33}})))},
       {"unknown box style",
        cbor(updateWith(with(firstOp(BoxOpen{1, "x", BoxStyle::Plain}), "k", 4)))},
       {"seat 0", cbor(QCborMap{{"t", 1}, {"v", 1}, {"seat", 0}, {"token", ""}})},
