@@ -129,6 +129,7 @@ bool HostServer::seatWaited(int seat) const {
 
 void HostServer::onNewConnection() {
   while (QWebSocket* socket = server_->nextPendingConnection()) {
+    socket->setParent(this);  // the server hands it over without an owner
     static int lastId = 0;
     auto peer = std::make_unique<Peer>();
     peer->id = ++lastId;

@@ -20,6 +20,7 @@ class HandHost {
     server.listen(QHostAddress::LocalHost, 0);
     QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
       peer = server.nextPendingConnection();
+      peer->setParent(&server);
       QObject::connect(peer, &QWebSocket::binaryMessageReceived,
                        [this](const QByteArray& b) { got.push_back(b); });
     });
