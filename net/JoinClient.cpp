@@ -39,7 +39,16 @@ void JoinClient::dropConnection() { socket_->abort(); }
 void JoinClient::send(const JoinerMessage& m) { socket_->sendBinaryMessage(encode(m)); }
 
 void JoinClient::sendPointer(PointerAction action, Control c) {
-  if (joined() && isSeatKey(action, c)) send(PointerEvent{action, c});
+  if (isSeatKey(action, c)) {
+    if (joined()) send(PointerEvent{action, c});
+    return;
+  }
+  if (!localKeys_) return;
+  switch (action) {
+    case PointerAction::Click: localKeys_->Click(c); break;
+    case PointerAction::MouseDown: localKeys_->MouseDown(c); break;
+    case PointerAction::MouseUp: localKeys_->MouseUp(c); break;
+  }
 }
 
 void JoinClient::onMessage(const QByteArray& bytes) {

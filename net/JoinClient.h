@@ -42,6 +42,10 @@ class JoinClient : public QObject, public EventSink {
   // window's box stays until its player answers.
   void setBoxCloser(std::function<void()> close) { closeBox_ = std::move(close); }
 
+  // The window's other keys (help, jokes, music, leaving) go here, to be
+  // answered on this computer; without it they do nothing.
+  void setLocalKeys(EventSink* keys) { localKeys_ = keys; }
+
   int seat() const { return seat_; }
   const std::string& token() const { return token_; }
   bool joined() const { return seat_ != 0 && !ended_; }
@@ -92,6 +96,7 @@ class JoinClient : public QObject, public EventSink {
   std::deque<Step> steps_;
   std::vector<int> openBoxes_;  // ids, innermost last
   std::function<void()> closeBox_;
+  EventSink* localKeys_ = nullptr;
   std::string byeReason_;
   qint64 bytesReceived_ = 0;
   bool ended_ = false;

@@ -81,8 +81,16 @@ TEST_F(JoinedWindow, ShowsWhatTheHostSendsAndStartsAgainAtASnapshot) {
   EXPECT_FALSE(joiner.display.closed());
 }
 
-TEST_F(JoinedWindow, SendsOnlyTheKeysASeatPlaysWith) {
+TEST_F(JoinedWindow, SendsOnlyTheKeysASeatPlaysWithAndKeepsTheOthers) {
   welcome();
+  struct Kept : EventSink {
+    void Click(Control c) override { clicked.push_back(c); }
+    void MouseDown(Control c) override { pressed.push_back(c); }
+    void MouseUp(Control) override {}
+    void Tick(Ctl) override {}
+    std::vector<Control> clicked, pressed;
+  } kept;
+  joiner.client.setLocalKeys(&kept);
   for (Ctl c : {Ctl::Help, Ctl::Save, Ctl::Yes, Ctl::Cucumber, Ctl::Fir2, Ctl::Onn})
     joiner.client.Click(c);
   joiner.client.MouseDown(Ctl::Pontomon);
@@ -96,6 +104,8 @@ TEST_F(JoinedWindow, SendsOnlyTheKeysASeatPlaysWith) {
                                            PointerEvent{PointerAction::Click, Ctl::Fir2},
                                            PointerEvent{PointerAction::MouseDown, Ctl::Pontomon}};
   EXPECT_EQ(sent, want);
+  EXPECT_EQ(kept.clicked, (std::vector<Control>{Ctl::Help, Ctl::Save, Ctl::Cucumber, Ctl::Onn}));
+  EXPECT_EQ(kept.pressed, std::vector<Control>{Ctl::K1});
 }
 
 TEST_F(JoinedWindow, AnsweredBoxesGoBackToTheHost) {
