@@ -32,6 +32,7 @@ struct WorkArea {
 // Any of the four may be set alone.
 struct Placement {
   std::optional<int> left = {}, top = {}, width = {}, height = {};
+  friend bool operator==(const Placement&, const Placement&) = default;
 };
 
 // A control created while the game runs.
@@ -43,6 +44,7 @@ struct NewControl {
   std::vector<std::string> items;  // items of a radio group, in two columns
   bool readOnly = false;           // text fields
   bool shown = true;
+  friend bool operator==(const NewControl&, const NewControl&) = default;
 };
 
 // A run-time control on the parent and at the place the control table gives.

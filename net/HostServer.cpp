@@ -1,0 +1,361 @@
+#include "HostServer.h"
+
+#include <QRandomGenerator>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <algorithm>
+
+namespace kalvo::net {
+
+namespace {
+
+constexpr qint64 LongestLockMs = 60000;
+constexpr std::size_t MostLockouts = 4096;
+// An update is cut into messages of about this many bytes, well within the
+// limit a joined window takes.
+constexpr qsizetype UpdateBytes = 48 * 1024;
+
+std::string text(const QString& s) { return s.toStdString(); }
+
+std::string newToken() {
+  QString token;
+  for (int i = 0; i < 4; ++i)
+    token += QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
+  return text(token);
+}
+
+// The operations cut into updates of bounded size, the first marked as the
+// start of a snapshot when it is one.
+std::vector<QByteArray> updates(bool snapshot, const std::vector<Operation>& ops) {
+  std::vector<QByteArray> out;
+  Update chunk{snapshot, {}};
+  qsizetype bytes = 0;
+  for (const Operation& op : ops) {
+    const qsizetype size = encode(HostMessage{Update{false, {op}}}).size();
+    if (!chunk.ops.empty() && (bytes + size > UpdateBytes || chunk.ops.size() >= MaxOpsPerUpdate)) {
+      out.push_back(encode(HostMessage{chunk}));
+      chunk = Update{false, {}};
+      bytes = 0;
+    }
+    chunk.ops.push_back(op);
+    bytes += size;
+  }
+  if (!chunk.ops.empty() || snapshot) out.push_back(encode(HostMessage{chunk}));
+  return out;
+}
+
+}  // namespace
+
+struct HostServer::Peer {
+  int id = 0;
+  QWebSocket* socket = nullptr;
+  QString address;
+  int seat = 0;  // 0 until joined
+  bool closing = false;
+  bool pressed = false;  // a press on the currency switch was passed on
+  QElapsedTimer heard;
+  QElapsedTimer refilled;
+  double allowance = 0;
+};
+
+HostServer::HostServer(MirrorDisplay& mirror, EventSink& game, std::function<int()> seatToMove,
+                       Options options, QObject* parent)
+    : QObject(parent),
+      mirror_(mirror),
+      game_(game),
+      seatToMove_(std::move(seatToMove)),
+      options_(std::move(options)),
+      server_(
+          new QWebSocketServer(QStringLiteral("kalvo2"), QWebSocketServer::NonSecureMode, this)) {
+  if (options_.code.isEmpty()) options_.code = newCode();
+  for (int seat : options_.seats) seats_[seat] = Seat{};
+  server_->setHandshakeTimeout(options_.joinWithinMs);
+  connect(server_, &QWebSocketServer::newConnection, this, &HostServer::onNewConnection);
+  connect(&pinger_, &QTimer::timeout, this, &HostServer::checkLiveness);
+  mirror_.setSender([this](std::vector<Operation> ops) { broadcastOps(ops); });
+  mirror_.setLeaving([this] { leave(); });
+  mirror_.setQueuedNotice([this] {
+    if (flushQueued_) return;
+    flushQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      flushQueued_ = false;
+      mirror_.flush();
+    });
+  });
+}
+
+HostServer::~HostServer() {
+  mirror_.setSender(nullptr);
+  mirror_.setQueuedNotice(nullptr);
+  mirror_.setLeaving(nullptr);
+  for (auto& p : peers_) p->socket->disconnect(this);
+}
+
+QString HostServer::newCode() {
+  static constexpr char letters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  QString code;
+  for (int i = 0; i < 6; ++i)
+    code += QChar(letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)]);
+  return code;
+}
+
+bool HostServer::listen(QString* error) {
+  if (!server_->listen(options_.address, options_.port)) {
+    if (error)
+      *error = QStringLiteral("Не удаётся ждать игроков на порту %1 (%2)")
+                   .arg(options_.port)
+                   .arg(server_->errorString());
+    return false;
+  }
+  pinger_.start(options_.pingEveryMs);
+  return true;
+}
+
+quint16 HostServer::port() const { return server_->serverPort(); }
+
+bool HostServer::seatTaken(int seat) const {
+  const auto it = seats_.find(seat);
+  return it != seats_.end() && it->second.peer;
+}
+
+bool HostServer::everySeatTaken() const {
+  return std::all_of(seats_.begin(), seats_.end(), [](const auto& s) { return s.second.peer; });
+}
+
+bool HostServer::seatWaited(int seat) const {
+  const auto it = seats_.find(seat);
+  return it != seats_.end() && it->second.waited;
+}
+
+void HostServer::onNewConnection() {
+  while (QWebSocket* socket = server_->nextPendingConnection()) {
+    socket->setParent(this);  // the server hands it over without an owner
+    static int lastId = 0;
+    auto peer = std::make_unique<Peer>();
+    peer->id = ++lastId;
+    peer->socket = socket;
+    peer->address = socket->peerAddress().toString();
+    peer->heard.start();
+    peer->refilled.start();
+    peer->allowance = 2.0 * options_.messagesPerSecond;
+    // Far larger messages are cut off by the socket itself; those a little
+    // too large reach the decoder, which tells the peer why.
+    socket->setMaxAllowedIncomingMessageSize(4 * MaxMessageBytes);
+    socket->setMaxAllowedIncomingFrameSize(4 * MaxMessageBytes);
+    Peer* p = peer.get();
+    peers_.push_back(std::move(peer));
+    connect(socket, &QWebSocket::binaryMessageReceived, this,
+            [this, p](const QByteArray& bytes) { onMessage(*p, bytes); });
+    connect(socket, &QWebSocket::textMessageReceived, this,
+            [this, p] { refuse(*p, "Ведущий игры принимает только сообщения игры (text frame)"); });
+    connect(socket, &QWebSocket::pong, this, [p] { p->heard.restart(); });
+    connect(socket, &QWebSocket::disconnected, this, [this, p] { onDisconnected(p); });
+    const int id = p->id;
+    QTimer::singleShot(options_.joinWithinMs, this, [this, id] {
+      for (auto& q : peers_)
+        if (q->id == id && q->seat == 0) refuse(*q, "Код игры не назван вовремя");
+    });
+    if (static_cast<int>(peers_.size()) > options_.mostConnections)
+      refuse(*p, "Слишком много подключений к ведущему игры");
+  }
+}
+
+bool HostServer::withinRate(Peer& peer) {
+  const double rate = options_.messagesPerSecond;
+  peer.allowance =
+      std::min(2.0 * rate, peer.allowance + rate * double(peer.refilled.restart()) / 1000.0);
+  if (peer.allowance < 1.0) return false;
+  peer.allowance -= 1.0;
+  return true;
+}
+
+void HostServer::onMessage(Peer& peer, const QByteArray& bytes) {
+  ++messagesRead_;
+  if (peer.closing) return;
+  peer.heard.restart();
+  if (!withinRate(peer)) return refuse(peer, "Слишком много сообщений (flood)");
+  const Decoded<JoinerMessage> got = decodeJoinerMessage(bytes);
+  if (!got.message) return refuse(peer, "Ведущий игры не понял сообщение (" + got.error + ")");
+  if (const auto* join = std::get_if<Join>(&*got.message)) return onJoin(peer, *join);
+  if (peer.seat == 0) return refuse(peer, "Сначала нужно назвать код игры");
+  if (const auto* event = std::get_if<PointerEvent>(&*got.message)) return onPointer(peer, *event);
+  onBoxAnswer(peer, std::get<BoxAnswer>(*got.message));
+}
+
+bool HostServer::lockedOut(const QString& address, QString* wait) {
+  const auto it = lockouts_.find(address);
+  if (it == lockouts_.end()) return false;
+  const qint64 left = it->second.lockedForMs - it->second.since.elapsed();
+  if (left <= 0) return false;
+  *wait = QString::number((left + 999) / 1000);
+  return true;
+}
+
+void HostServer::noteWrongCode(const QString& address) {
+  if (lockouts_.size() >= MostLockouts) {
+    std::erase_if(lockouts_,
+                  [](const auto& l) { return l.second.since.elapsed() >= l.second.lockedForMs; });
+    if (lockouts_.size() >= MostLockouts) lockouts_.erase(lockouts_.begin());
+  }
+  Lockout& l = lockouts_[address];
+  ++l.wrongCodes;
+  const int doublings = std::min(l.wrongCodes - 1, 16);
+  l.lockedForMs = std::min(LongestLockMs, qint64(options_.wrongCodeLockMs) << doublings);
+  l.since.start();
+}
+
+int HostServer::seatFor(const Join& join) {
+  if (!join.token.empty())
+    for (auto& [number, seat] : seats_)
+      if (seat.token == join.token) return number;
+  for (auto& [number, seat] : seats_)
+    if (!seat.peer && seat.token.empty()) return number;
+  for (auto& [number, seat] : seats_)
+    if (!seat.peer) return number;
+  return 0;
+}
+
+void HostServer::onJoin(Peer& peer, const Join& join) {
+  if (peer.seat != 0) return refuse(peer, "Вы уже в игре");
+  QString wait;
+  if (lockedOut(peer.address, &wait))
+    return refuse(peer, text("Слишком много неверных кодов: попробуйте через " + wait + " с"));
+  if (join.version != ProtocolVersion)
+    return refuse(peer, "Другая версия игры: у ведущего протокол " +
+                            std::to_string(ProtocolVersion) + ", у вас " +
+                            std::to_string(join.version));
+  if (QString::fromStdString(join.code).toUpper() != options_.code) {
+    noteWrongCode(peer.address);
+    return refuse(peer, "Неверный код игры");
+  }
+  const int number = seatFor(join);
+  if (number == 0) return refuse(peer, "Все места игроков за другими компьютерами заняты");
+  mirror_.flush();  // what the others have seen, before the new window's snapshot
+  Seat& seat = seats_[number];
+  if (seat.peer) refuse(*seat.peer, "Ваше место заняло новое подключение");
+  if (seat.token.empty() || seat.token != join.token) seat.token = newToken();
+  const bool wasWaited = seat.waited;
+  seat.peer = &peer;
+  seat.waited = false;
+  peer.seat = number;
+  send(peer, Welcome{ProtocolVersion, number, seat.token});
+  sendOps(peer, true, mirror_.snapshot());
+  for (const auto& [other, s] : seats_)
+    if (s.waited) send(peer, SeatWaited{other, true});
+  if (wasWaited) broadcast(SeatWaited{number, false});
+  emit seatsChanged();
+}
+
+void HostServer::onPointer(Peer& peer, const PointerEvent& event) {
+  if (!isSeatKey(event.action, event.control))
+    return refuse(peer, "Эта клавиша не для игрока за другим компьютером (" +
+                            controlName(event.control) + ")");
+  // The game runs after this message has been read, not inside the
+  // socket's signal: a handler may wait, and other messages come meanwhile.
+  const int id = peer.id, seat = peer.seat;
+  QTimer::singleShot(0, this, [this, id, seat, event] {
+    const auto it = std::find_if(peers_.begin(), peers_.end(), [&](const auto& p) {
+      return p->id == id && p->seat == seat && !p->closing;
+    });
+    // Out of turn, or where no click could reach: as if nothing was pressed.
+    if (it == peers_.end() || seatToMove_() != seat) return;
+    Peer& p = **it;
+    switch (event.action) {
+      case PointerAction::Click:
+        if (!mirror_.reachable(event.control)) return;
+        mirror_.clickGroupButton(event.control);
+        game_.Click(event.control);
+        break;
+      case PointerAction::MouseDown:
+        if (!mirror_.reachable(event.control)) return;
+        p.pressed = true;
+        game_.MouseDown(event.control);
+        break;
+      case PointerAction::MouseUp:
+        if (!p.pressed) return;
+        p.pressed = false;
+        game_.MouseUp(event.control);
+        break;
+    }
+    mirror_.afterWindowEvent();
+  });
+}
+
+void HostServer::onBoxAnswer(Peer& peer, const BoxAnswer& answer) {
+  if (seatToMove_() != peer.seat) return;  // the box is the player's to move
+  mirror_.answerBox(answer.id, answer.answer);
+}
+
+void HostServer::refuse(Peer& peer, const std::string& reason) {
+  if (peer.closing) return;
+  send(peer, Bye{reason, false});
+  peer.closing = true;
+  peer.socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("refused"));
+}
+
+void HostServer::onDisconnected(Peer* peer) {
+  const auto it =
+      std::find_if(peers_.begin(), peers_.end(), [&](const auto& p) { return p.get() == peer; });
+  if (it == peers_.end()) return;
+  const int number = peer->seat;
+  peer->socket->disconnect(this);
+  peer->socket->deleteLater();
+  peers_.erase(it);
+  const auto seat = seats_.find(number);
+  if (seat == seats_.end() || seat->second.peer != peer) return;
+  seat->second.peer = nullptr;
+  seat->second.waited = true;
+  broadcast(SeatWaited{number, true});
+  emit seatsChanged();
+}
+
+void HostServer::send(Peer& peer, const HostMessage& m) {
+  if (!peer.closing) peer.socket->sendBinaryMessage(encode(m));
+}
+
+void HostServer::sendOps(Peer& peer, bool snapshot, const std::vector<Operation>& ops) {
+  for (const QByteArray& bytes : updates(snapshot, ops))
+    if (!peer.closing) peer.socket->sendBinaryMessage(bytes);
+}
+
+void HostServer::broadcast(const HostMessage& m) {
+  const QByteArray bytes = encode(m);
+  for (auto& p : peers_)
+    if (p->seat != 0 && !p->closing) p->socket->sendBinaryMessage(bytes);
+}
+
+void HostServer::broadcastOps(const std::vector<Operation>& ops) {
+  const std::vector<QByteArray> messages = updates(false, ops);
+  for (auto& p : peers_)
+    if (p->seat != 0 && !p->closing)
+      for (const QByteArray& bytes : messages) p->socket->sendBinaryMessage(bytes);
+}
+
+void HostServer::checkLiveness() {
+  // Aborting may report the disconnection at once, which removes the peer.
+  std::vector<QWebSocket*> silent;
+  for (auto& p : peers_) {
+    if (p->heard.elapsed() > options_.silentForMs)
+      silent.push_back(p->socket);
+    else
+      p->socket->ping();
+  }
+  for (QWebSocket* socket : silent) socket->abort();
+}
+
+void HostServer::leave() {
+  mirror_.flush();
+  std::vector<QWebSocket*> open;
+  for (auto& p : peers_) {
+    if (p->closing) continue;
+    send(*p, Bye{"Ведущий вышел из игры. Игра окончена.", true});
+    p->closing = true;
+    open.push_back(p->socket);
+  }
+  for (QWebSocket* socket : open)
+    socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("host left"));
+  pinger_.stop();
+  server_->close();
+}
+
+}  // namespace kalvo::net

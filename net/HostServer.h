@@ -1,0 +1,122 @@
+#pragma once
+// The host of a network game: a WebSocket server that takes joined players
+// into the network seats and sends them the table.
+//
+// A peer is outside input. It must join within a while with the game's code
+// and this protocol's version; wrong codes lock its address out for a time
+// that doubles with every one. Once joined it is bound to one seat: its clicks
+// reach the game only while that seat is to move and only where a click on
+// the host's window could reach (the control shown and enabled, no box
+// open), and only on the keys a seat plays with. A message that is not the
+// protocol's, a key that is not a seat's, or too many messages close its
+// connection with a reason it is shown. Nothing a peer sends reads or writes
+// a file or opens a box but through its own move.
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "EventSink.h"
+#include "MirrorDisplay.h"
+#include "Protocol.h"
+
+class QWebSocket;
+class QWebSocketServer;
+
+namespace kalvo::net {
+
+class HostServer : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    QHostAddress address = QHostAddress::Any;
+    quint16 port = 0;          // 0: a free port
+    std::vector<int> seats;    // the network seats, 1..8
+    QString code;              // empty: a random one
+    int joinWithinMs = 10000;  // the handshake and the join
+    int pingEveryMs = 5000;
+    int silentForMs = 20000;     // no word from a peer for so long: dropped
+    int wrongCodeLockMs = 1000;  // doubles with every wrong code, up to a minute
+    int messagesPerSecond = 40;  // a peer's rate, with a burst of twice as many
+    int mostConnections = 16;
+  };
+
+  // `seatToMove` answers the seat whose move it is, 0 when none is.
+  HostServer(MirrorDisplay& mirror, EventSink& game, std::function<int()> seatToMove,
+             Options options, QObject* parent = nullptr);
+  ~HostServer() override;
+
+  // Starts listening; false with a Russian reason when the port is taken.
+  bool listen(QString* error);
+  quint16 port() const;
+  const QString& code() const { return options_.code; }
+
+  bool seatTaken(int seat) const;
+  bool everySeatTaken() const;
+  // The seat's player dropped and the game waits for him to join again.
+  bool seatWaited(int seat) const;
+
+  // How many messages of peers have been read, refused ones included.
+  long long messagesRead() const { return messagesRead_; }
+
+  // The host's game is over: every joined window is told and closed.
+  void leave();
+
+  // A join code of six letters and digits that cannot be mistaken for each
+  // other, from the system's random source.
+  static QString newCode();
+
+ signals:
+  void seatsChanged();
+
+ private:
+  struct Peer;
+  struct Seat {
+    Peer* peer = nullptr;
+    std::string token;
+    bool waited = false;  // was taken, and dropped
+  };
+  struct Lockout {
+    int wrongCodes = 0;
+    QElapsedTimer since;
+    qint64 lockedForMs = 0;
+  };
+
+  void onNewConnection();
+  void onMessage(Peer& peer, const QByteArray& bytes);
+  void onJoin(Peer& peer, const Join& join);
+  void onPointer(Peer& peer, const PointerEvent& event);
+  void onBoxAnswer(Peer& peer, const BoxAnswer& answer);
+  void onDisconnected(Peer* peer);
+  void refuse(Peer& peer, const std::string& reason);
+  bool withinRate(Peer& peer);
+  bool lockedOut(const QString& address, QString* wait);
+  void noteWrongCode(const QString& address);
+  int seatFor(const Join& join);
+  void send(Peer& peer, const HostMessage& m);
+  void sendOps(Peer& peer, bool snapshot, const std::vector<Operation>& ops);
+  void broadcast(const HostMessage& m);
+  void broadcastOps(const std::vector<Operation>& ops);
+  void checkLiveness();
+
+  MirrorDisplay& mirror_;
+  EventSink& game_;
+  std::function<int()> seatToMove_;
+  Options options_;
+  QWebSocketServer* server_;
+  QTimer pinger_;
+  std::vector<std::unique_ptr<Peer>> peers_;
+  std::map<int, Seat> seats_;
+  std::map<QString, Lockout> lockouts_;
+  bool flushQueued_ = false;
+  long long messagesRead_ = 0;
+};
+
+}  // namespace kalvo::net

@@ -1,0 +1,89 @@
+#pragma once
+// A host's game in the fake window, its display mirrored for joined windows,
+// and what the tests of the network game compare: two tables alike.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakeAudio.h"
+#include "FakeDisplay.h"
+#include "FakeHelp.h"
+#include "FakeRandom.h"
+#include "MirrorDisplay.h"
+#include "TMain.h"
+#include "TempGameFolder.h"
+
+namespace kalvo::net::test {
+
+using kalvo::test::FakeDisplay;
+
+struct HostGame {
+  HostGame() { local.setSink(&main); }
+  HostGame(const HostGame&) = delete;
+  HostGame& operator=(const HostGame&) = delete;
+
+  // The window's start-up, with the first six firms of the catalogue.
+  void startUp() {
+    random.queue({0});
+    main.FormCreate();
+  }
+
+  // The start key, the seats (a name for a human, nullptr for the
+  // computer) and the setup panel taken: the game waits in "move.1".
+  void setUp(const std::vector<const char*>& seats) {
+    ASSERT_TRUE(local.click(Ctl::Onn));
+    main.WaitForTyping();
+    ASSERT_TRUE(local.click(digitKey(static_cast<int>(seats.size()))));
+    local.advance(100);
+    ASSERT_TRUE(local.click(Ctl::Yes));
+    for (int seat = 1; seat <= static_cast<int>(seats.size()); ++seat) {
+      const char* name = seats[static_cast<std::size_t>(seat - 1)];
+      local.choose({Ctl::PlayerKindGroup, seat}, name ? 1 : 0);
+      if (name) local.type({Ctl::PlayerNameEdit, seat}, name);
+    }
+    random.queue({2, 14});  // the calendar's first date
+    local.advance(2500 - static_cast<int>(local.now() % 2500) + 1);
+    ASSERT_TRUE(local.click(Ctl::Yes));
+    ASSERT_EQ(main.game().Mode, "move.1");
+  }
+
+  kalvo::test::TempGameFolder folder;
+  FakeDisplay local;
+  MirrorDisplay mirror{local};
+  kalvo::test::FakeRandom random;
+  kalvo::test::FakeAudio audio;
+  kalvo::test::FakeHelp help;
+  TMain main{mirror, audio, help, random, folder.folders()};
+};
+
+// Every control of the window, fixed and made at run time.
+inline std::vector<Control> everyControl() {
+  std::vector<Control> all;
+  for (const ControlDesc& d : controlTable())
+    if (d.kind != Kind::Timer) all.push_back(d.id);
+  for (const RunTimeKind& k : runTimeKinds())
+    for (int i = 1; i <= k.count; ++i) all.push_back({k.kind, i});
+  return all;
+}
+
+// The two windows show the same table: the same controls, each alike.
+inline void expectSameTable(const FakeDisplay& want, const FakeDisplay& got) {
+  for (Control c : everyControl()) {
+    const std::string name = controlName(c);
+    ASSERT_EQ(want.exists(c), got.exists(c)) << name;
+    if (!want.exists(c)) continue;
+    const FakeDisplay::ControlState &w = want.state(c), &g = got.state(c);
+    EXPECT_EQ(w.text, g.text) << name;
+    EXPECT_EQ(w.shown, g.shown) << name;
+    EXPECT_EQ(w.enabled, g.enabled) << name;
+    EXPECT_EQ(w.down, g.down) << name;
+    EXPECT_EQ(w.place, g.place) << name;
+    EXPECT_EQ(w.picture, g.picture) << name;
+    EXPECT_EQ(w.glyph, g.glyph) << name;
+  }
+  EXPECT_EQ(want.newspaper(), got.newspaper());
+}
+
+}  // namespace kalvo::net::test

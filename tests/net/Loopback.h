@@ -1,0 +1,168 @@
+#pragma once
+// A host's game served on 127.0.0.1 and joined windows in the same process,
+// all on Qt's event loop.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "HostGame.h"
+#include "HostServer.h"
+#include "JoinClient.h"
+
+namespace kalvo::net::test {
+
+// Runs the event loop until the condition holds; the deadline only keeps a
+// broken test from hanging, nothing is measured.
+inline bool waitFor(const std::function<bool()>& condition) {
+  QDeadlineTimer deadline(20000);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QTimer wake;
+    wake.start(5);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
+
+// Lets every event that is already due run, zero timers included.
+inline void settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// The window events the host's game is given, counted.
+struct CountingSink : EventSink {
+  explicit CountingSink(EventSink& game) : game(game) {}
+  void Click(Control c) override { ++events, game.Click(c); }
+  void MouseDown(Control c) override { ++events, game.MouseDown(c); }
+  void MouseUp(Control c) override { ++events, game.MouseUp(c); }
+  void Tick(Ctl t) override { game.Tick(t); }
+  EventSink& game;
+  int events = 0;
+};
+
+// A joined window: the fake display, its clicks going to the client.
+struct Joiner {
+  Joiner() { display.setSink(&client); }
+  FakeDisplay display;
+  JoinClient client{display};
+};
+
+inline bool sameTable(const FakeDisplay& a, const FakeDisplay& b) {
+  for (Control c : everyControl()) {
+    if (a.exists(c) != b.exists(c)) return false;
+    if (!a.exists(c)) continue;
+    const FakeDisplay::ControlState &x = a.state(c), &y = b.state(c);
+    if (x.text != y.text || x.shown != y.shown || x.enabled != y.enabled || x.down != y.down ||
+        x.place != y.place || x.picture != y.picture || x.glyph != y.glyph)
+      return false;
+  }
+  return a.newspaper() == b.newspaper();
+}
+
+class Loopback : public ::testing::Test {
+ protected:
+  static constexpr const char* Code = "K7Q2ZD";
+
+  // Serves the host's game for the network seats given.
+  void serve(std::vector<int> seats, HostServer::Options options = {}) {
+    options.address = QHostAddress::LocalHost;
+    options.seats = std::move(seats);
+    options.code = Code;
+    server = std::make_unique<HostServer>(
+        host.mirror, sink,
+        [this] { return host.main.game().MoveNo >= 1 ? host.main.game().CurPlayer : 0; }, options);
+    QString error;
+    ASSERT_TRUE(server->listen(&error)) << error.toStdString();
+  }
+
+  QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())); }
+
+  std::unique_ptr<Joiner> join(const std::string& token = {}) {
+    auto j = std::make_unique<Joiner>();
+    j->client.join(url(), Code, token);
+    EXPECT_TRUE(waitFor([&] { return j->client.joined() || !j->client.endReason().isEmpty(); }));
+    EXPECT_TRUE(j->client.joined()) << j->client.endReason().toStdString();
+    return j;
+  }
+
+  // The joined window shows what the host's window shows.
+  void caughtUp(Joiner& j) {
+    host.mirror.flush();
+    waitFor([&] { return sameTable(host.local, j.display); });
+    expectSameTable(host.local, j.display);
+  }
+
+  // The joined player clicks; the host's game takes the click and the
+  // console types out its answer.
+  void remoteClick(Joiner& j, Control c) {
+    const int before = sink.events;
+    ASSERT_TRUE(j.display.click(c)) << controlName(c) << " cannot be clicked in the joined window";
+    ASSERT_TRUE(waitFor([&] { return sink.events > before; })) << controlName(c);
+    host.main.WaitForTyping();
+  }
+
+  // Every message sent so far has been read by the host and acted on.
+  void hostRead(long long messages) {
+    ASSERT_TRUE(waitFor([&] { return server->messagesRead() >= messages; }));
+    settle();
+  }
+
+  GameState& game() { return host.main.game(); }
+
+  // Seat 1 plays from afar. It sells two shares of firm 2, up to where the
+  // count is asked.
+  void startSale(Joiner& j) {
+    remoteClick(j, Ctl::Yes);
+    remoteClick(j, Ctl::Fir2);
+    EXPECT_TRUE(host.local.isDown(Ctl::Fir2));
+  }
+
+  // From the count of the sale to the turn pass: the event raises firm 1
+  // by 100, Boris names firms 2, 3 and 4, and buys nothing.
+  void finishMove(Joiner& j) {
+    remoteClick(j, Ctl::Yes);
+    ASSERT_EQ(game().Mode, "Howsll");
+    remoteClick(j, Ctl::K2);
+    host.local.advance(host.local.timerInterval(Ctl::Timer2));
+    host.main.WaitForTyping();
+    remoteClick(j, Ctl::Yes);
+    EXPECT_EQ(game().Players[1].Shares[2], 3);
+    remoteClick(j, Ctl::No);  // no more sales
+    host.random.queue({0, 0});
+    remoteClick(j, Ctl::No);  // no purchase: the market event
+    for (Ctl f : {Ctl::Fir2, Ctl::Fir3, Ctl::Fir4}) {
+      remoteClick(j, f);
+      remoteClick(j, Ctl::Yes);
+    }
+    ASSERT_EQ(game().Mode, "move.2");
+    caughtUp(j);
+
+    host.local.advance(2500);  // the second half
+    host.main.WaitForTyping();
+    caughtUp(j);
+    remoteClick(j, Ctl::No);
+    // The turn pass's box stays open on the host until Boris answers it.
+    bool answeredFromAfar = false;
+    host.local.answerNext([&] {
+      answeredFromAfar =
+          waitFor([&] { return host.mirror.remoteAnswer(host.mirror.openBoxId()).has_value(); });
+      return Answer::Ok;
+    });
+    remoteClick(j, Ctl::No);
+    EXPECT_TRUE(answeredFromAfar);
+    EXPECT_EQ(game().CurPlayer, 2);
+    EXPECT_EQ(game().Mode, "move.1");
+    caughtUp(j);
+  }
+
+  HostGame host;
+  CountingSink sink{host.main};
+  std::unique_ptr<HostServer> server;
+};
+
+}  // namespace kalvo::net::test

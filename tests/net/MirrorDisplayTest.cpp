@@ -1,0 +1,227 @@
+// The host's mirror of its display: the operations it sends, and its
+// snapshot, rebuild the host's table in a joined window; reads come from the
+// host's window; boxes are told and can be answered from afar.
+
+#include <gtest/gtest.h>
+
+#include "HostGame.h"
+#include "JoinedTable.h"
+#include "MirrorDisplay.h"
+
+namespace kalvo::net::test {
+namespace {
+
+// A joined window fed with what the mirror sends, in order.
+struct Joined {
+  FakeDisplay display;
+  JoinedTable table{display};
+  std::vector<Operation> boxes;  // box operations, kept aside
+
+  void apply(const std::vector<Operation>& ops) {
+    for (const Operation& op : ops) {
+      if (std::holds_alternative<BoxOpen>(op) || std::holds_alternative<BoxClose>(op)) {
+        boxes.push_back(op);
+        continue;
+      }
+      const std::string refused = table.apply(op);
+      ASSERT_EQ(refused, "");
+    }
+  }
+};
+
+class Mirror : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host.mirror.setSender([this](std::vector<Operation> ops) {
+      ++sends;
+      streamed.apply(ops);
+    });
+  }
+
+  // The table as the operations sent so far built it, and as a snapshot
+  // builds it in a new window, are both the host's.
+  void expectJoinedWindowsAlike() {
+    host.mirror.flush();
+    {
+      SCOPED_TRACE("streamed");
+      expectSameTable(host.local, streamed.display);
+    }
+    Joined fresh;
+    fresh.apply(host.mirror.snapshot());
+    SCOPED_TRACE("snapshot");
+    expectSameTable(host.local, fresh.display);
+  }
+
+  void click(Ctl c) { ASSERT_TRUE(host.local.click(c)) << ctlName(c); }
+  void typeOut() { host.main.WaitForTyping(); }
+
+  HostGame host;
+  Joined streamed;
+  int sends = 0;
+};
+
+TEST_F(Mirror, AJoinedWindowShowsTheHostsTableThroughAWholeMove) {
+  host.startUp();
+  expectJoinedWindowsAlike();
+  host.setUp({"Аня", "Борис"});
+  expectJoinedWindowsAlike();
+
+  host.local.advance(2500);  // the first move: Anna sells two shares of firm 2
+  typeOut();
+  click(Ctl::Yes);
+  click(Ctl::Fir2);
+  expectJoinedWindowsAlike();  // a firm button down
+  click(Ctl::Yes);
+  typeOut();
+  click(Ctl::K2);
+  typeOut();
+  click(Ctl::Yes);
+  typeOut();
+  click(Ctl::No);
+  typeOut();
+  expectJoinedWindowsAlike();
+
+  host.random.queue({0, 0});  // the event: firm 1 rises by 100
+  click(Ctl::No);
+  for (Ctl f : {Ctl::Fir2, Ctl::Fir3, Ctl::Fir4}) {
+    click(f);
+    click(Ctl::Yes);
+  }
+  ASSERT_EQ(host.main.game().Mode, "move.2");
+  expectJoinedWindowsAlike();  // the notepad and the newspaper
+
+  host.local.advance(2500);
+  typeOut();
+  click(Ctl::No);
+  typeOut();
+  click(Ctl::No);
+  ASSERT_EQ(host.main.game().CurPlayer, 2);
+  expectJoinedWindowsAlike();
+  EXPECT_GT(sends, 0);
+}
+
+TEST_F(Mirror, ReadsComeFromTheHostsWindow) {
+  host.local.setText(Ctl::Con, "kept here");
+  host.local.setShown(Ctl::Mon, false);
+  EXPECT_EQ(host.mirror.text(Ctl::Con), "kept here");
+  EXPECT_FALSE(host.mirror.isShown(Ctl::Mon));
+  host.mirror.flush();
+  EXPECT_EQ(sends, 0) << "only what the game does is sent";
+}
+
+TEST_F(Mirror, AGroupButtonThatTheWindowLowersOrRaisesIsSent) {
+  host.local.setDown(Ctl::Fir3, true);  // as a click on it does
+  host.mirror.afterWindowEvent();
+  EXPECT_TRUE(streamed.display.isDown(Ctl::Fir3));
+  host.local.setDown(Ctl::Fir1, true);
+  host.mirror.afterWindowEvent();
+  EXPECT_TRUE(streamed.display.isDown(Ctl::Fir1));
+  EXPECT_FALSE(streamed.display.isDown(Ctl::Fir3));
+  host.local.setDown(Ctl::Fir1, false);  // a second click raises it
+  host.mirror.afterWindowEvent();
+  EXPECT_FALSE(streamed.display.isDown(Ctl::Fir1));
+  expectSameTable(host.local, streamed.display);
+}
+
+TEST_F(Mirror, TheSnapshotHasTheLastLoweredButtonOfAGroupDown) {
+  host.mirror.setDown(Ctl::Fir2, true);
+  host.mirror.setDown(Ctl::Fir1, true);
+  Joined fresh;
+  fresh.apply(host.mirror.snapshot());
+  EXPECT_TRUE(fresh.display.isDown(Ctl::Fir1));
+  EXPECT_FALSE(fresh.display.isDown(Ctl::Fir2));
+}
+
+TEST_F(Mirror, TheTypewritersLettersInOneSendingGoAsTheLastText) {
+  std::vector<Operation> sent;
+  host.mirror.setSender([&](std::vector<Operation> ops) { sent = std::move(ops); });
+  for (const char* text : {"П", "ПР", "ПРО"}) host.mirror.setText(Ctl::Constext, text);
+  host.mirror.setText(Ctl::Mon, "5000");
+  host.mirror.setText(Ctl::Constext, "ПРОД");
+  host.mirror.flush();
+  const std::vector<Operation> want = {SetText{Ctl::Constext, "ПРО"}, SetText{Ctl::Mon, "5000"},
+                                       SetText{Ctl::Constext, "ПРОД"}};
+  EXPECT_EQ(sent, want);
+}
+
+TEST_F(Mirror, AClickCanReachOnlyAShownEnabledControlOnAShownPanelWithNoBoxOpen) {
+  MirrorDisplay& m = host.mirror;
+  m.setShown(Ctl::K5, true);
+  m.setEnabled(Ctl::K5, true);
+  m.setShown(Ctl::K6, false);
+  m.setEnabled(Ctl::K7, false);
+  m.setShown(Ctl::Panel, false);
+  m.setShown(Ctl::Ma, true);
+  m.setEnabled(Ctl::Ma, true);
+  m.setShown(Ctl::Saod, true);
+  m.create(newControl({Ctl::SlotButton, 3}));
+  struct Case {
+    Control control;
+    bool reachable;
+  };
+  const Case cases[] = {
+      {Ctl::K5, true},
+      {Ctl::K6, false},               // hidden
+      {Ctl::K7, false},               // disabled
+      {Ctl::Ma, false},               // on a hidden panel
+      {{Ctl::SlotButton, 3}, true},   // made on a shown panel
+      {{Ctl::SlotButton, 4}, false},  // never made
+      {{Ctl::PlayerKindGroup, 1}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(m.reachable(c.control), c.reachable) << controlName(c.control);
+
+  m.destroy(Ctl::Saod);
+  EXPECT_FALSE(m.reachable({Ctl::SlotButton, 3})) << "gone with its panel";
+  host.local.answerNext([&] {
+    EXPECT_FALSE(m.reachable(Ctl::K5)) << "a box covers the window";
+    return Answer::Ok;
+  });
+  m.plainMessage("Переход хода !");
+  EXPECT_TRUE(m.reachable(Ctl::K5));
+}
+
+TEST_F(Mirror, ABoxIsSentBeforeItOpensAndItsCloseAfter) {
+  host.local.answerNext([&] {
+    EXPECT_EQ(streamed.boxes.size(), 1u) << "the joined windows see the box while it is open";
+    EXPECT_EQ(host.mirror.snapshot().back(), Operation(BoxOpen{1, "Вопрос", BoxStyle::Warning}));
+    return Answer::Yes;
+  });
+  EXPECT_EQ(host.mirror.messageBox("Вопрос", BoxKind::Warning), Answer::Yes);
+  host.mirror.errorMessage("Ошибка");
+  host.mirror.flush();
+  const std::vector<Operation> want = {BoxOpen{1, "Вопрос", BoxStyle::Warning}, BoxClose{1},
+                                       BoxOpen{2, "Ошибка", BoxStyle::Error}, BoxClose{2}};
+  EXPECT_EQ(streamed.boxes, want);
+  EXPECT_EQ(host.local.errors(), std::vector<std::string>{"Ошибка"});
+  EXPECT_FALSE(host.mirror.boxOpen());
+}
+
+TEST_F(Mirror, AJoinedPlayersAnswerClosesTheInnermostBoxAndCounts) {
+  MirrorDisplay& m = host.mirror;
+  std::vector<Answer> closed;
+  m.setBoxCloser([&](Answer a) { closed.push_back(a); });
+  host.local.answerNext([&] {
+    host.local.answerNext([&] {
+      const int inner = m.openBoxId();
+      m.answerBox(inner - 1, Answer::Ok);  // not the innermost
+      m.answerBox(inner + 1, Answer::Ok);  // no such box
+      m.answerBox(inner, Answer::Yes);     // not an answer of a plain box
+      EXPECT_TRUE(closed.empty());
+      m.answerBox(inner, Answer::Ok);
+      m.answerBox(inner, Answer::Ok);  // answered once
+      EXPECT_EQ(m.remoteAnswer(inner), Answer::Ok);
+      return Answer::Ok;
+    });
+    m.plainMessage("Новости");
+    m.answerBox(m.openBoxId(), Answer::Ok);  // not an answer of a Yes/No box
+    m.answerBox(m.openBoxId(), Answer::Yes);
+    return Answer::No;  // the local box closed some other way
+  });
+  EXPECT_EQ(m.messageBox("Выйти?", BoxKind::Confirmation), Answer::Yes)
+      << "the joined player's answer is the box's";
+  EXPECT_EQ(closed, (std::vector<Answer>{Answer::Ok, Answer::Yes}));
+}
+
+}  // namespace
+}  // namespace kalvo::net::test

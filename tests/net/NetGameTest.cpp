@@ -1,0 +1,119 @@
+// A player at another computer plays his seat through the real protocol on
+// 127.0.0.1: a whole move, a drop and a rejoin in the middle of one, and the
+// host leaving.
+
+#include <gtest/gtest.h>
+
+#include "Loopback.h"
+
+namespace kalvo::net::test {
+namespace {
+
+class NetGame : public Loopback {
+ protected:
+  // Boris plays seat 1 from another computer, Anna seat 2 at the host.
+  void SetUp() override {
+    host.startUp();
+    serve({1});
+    boris = join();
+    ASSERT_EQ(boris->client.seat(), 1);
+    host.setUp({"Борис", "Аня"});
+    host.local.advance(2500);  // Boris's move begins
+    host.main.WaitForTyping();
+    ASSERT_EQ(game().Mode, "guess1");
+    caughtUp(*boris);
+  }
+
+  std::unique_ptr<Joiner> boris;
+};
+
+TEST_F(NetGame, APlayerAtAnotherComputerPlaysAWholeMove) {
+  EXPECT_EQ(boris->display.text(Ctl::Whomove), "ХОДИТ БОРИС");
+  EXPECT_EQ(boris->display.text(Ctl::Constext), "ПРОДАЁШЬ АКЦИИ ?");
+  startSale(*boris);
+  caughtUp(*boris);
+  finishMove(*boris);
+  ASSERT_FALSE(boris->display.boxes().empty());
+  EXPECT_EQ(boris->display.boxes().back().text, "Переход хода !");
+  EXPECT_EQ(game().Rates[1].Rate, 210) << "the market event ran on the host";
+  EXPECT_EQ(boris->display.text(Ctl::Cur1), "210");
+}
+
+TEST_F(NetGame, APlayerWhoDropsMidMoveJoinsAgainAndFinishesIt) {
+  startSale(*boris);
+  const std::string token = boris->client.token();
+  boris->client.dropConnection();
+  ASSERT_TRUE(waitFor([&] { return server->seatWaited(1); }));
+  EXPECT_FALSE(server->seatTaken(1));
+
+  // The game waits: the move timer finds the seat's move under way.
+  host.local.advance(5000);
+  EXPECT_EQ(game().Mode, "Whichsll");
+
+  auto again = join(token);
+  EXPECT_EQ(again->client.seat(), 1);
+  EXPECT_FALSE(server->seatWaited(1));
+  caughtUp(*again);  // the table as it is now, the firm button down
+  EXPECT_TRUE(again->display.isDown(Ctl::Fir2));
+  finishMove(*again);
+}
+
+TEST_F(NetGame, AWaitedSeatGoesToTheNextPlayerWithTheCode) {
+  boris->client.dropConnection();
+  ASSERT_TRUE(waitFor([&] { return server->seatWaited(1); }));
+  auto stranger = join();
+  EXPECT_EQ(stranger->client.seat(), 1);
+  EXPECT_NE(stranger->client.token(), boris->client.token()) << "the old token is spent";
+}
+
+TEST_F(NetGame, WhenTheHostLeavesTheJoinedWindowSaysSoAndCloses) {
+  host.main.leaveGame();
+  ASSERT_TRUE(waitFor([&] { return boris->display.closed(); }));
+  ASSERT_FALSE(boris->display.boxes().empty());
+  EXPECT_EQ(boris->display.boxes().back().text, "Ведущий вышел из игры. Игра окончена.");
+}
+
+TEST_F(NetGame, ClicksOutOfTurnOrWhereNoClickCouldReachAreIgnored) {
+  // A second network seat, whose player is not to move.
+  boris.reset();
+  serve({1, 2});
+  boris = join();
+  auto other = join();
+  ASSERT_EQ(other->client.seat(), 2);
+  Control unreachable = Ctl::None;
+  for (Control c : everyControl())
+    if (isSeatKey(PointerAction::Click, c) && !host.mirror.reachable(c)) unreachable = c;
+  ASSERT_NE(unreachable.ctl, Ctl::None);
+
+  const long long before = server->messagesRead();
+  const std::string mode = game().Mode.str();
+  other->client.Click(Ctl::Yes);     // seat 2 is not to move
+  boris->client.Click(unreachable);  // hidden or disabled on the host
+  hostRead(before + 2);
+  EXPECT_EQ(sink.events, 0);
+  EXPECT_EQ(game().Mode.str(), mode);
+  EXPECT_TRUE(other->client.joined()) << "an honest late click is no fault";
+  EXPECT_TRUE(boris->client.joined());
+}
+
+using LargeTable = Loopback;
+
+// A table larger than one message goes in several, and arrives whole.
+TEST_F(LargeTable, ASnapshotLargerThanOneMessageArrivesWhole) {
+  host.startUp();
+  std::size_t bytes = 0;
+  for (const ControlDesc& d : controlTable()) {
+    if (d.kind == Kind::Timer) continue;
+    const std::string text(MaxTextBytes, static_cast<char>('a' + bytes % 26));
+    host.mirror.setText(d.id, text);
+    bytes += text.size();
+  }
+  ASSERT_GT(bytes, 2 * static_cast<std::size_t>(MaxMessageBytes));
+  serve({1});
+  auto j = join();
+  caughtUp(*j);
+  EXPECT_GT(j->client.bytesReceived(), 2 * MaxMessageBytes);
+}
+
+}  // namespace
+}  // namespace kalvo::net::test
