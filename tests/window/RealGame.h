@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -63,7 +64,12 @@ class RealGameTest : public WindowTest {
   FakeAudio audio;
   HelpKind help{makeHelp<HelpKind>(&window)};
   RandomKind random;
-  TMain game{window, audio, help, random, builtGameFolders()};
+  // The game's files come from the built game folder; what it writes (the
+  // saves, the records, the game in progress) goes to a folder of the
+  // test's own, so that a test leaves nothing in the game folder.
+  QTemporaryDir playerFolder;
+  TMain game{window, audio, help, random,
+             {builtGameFolders().data, localPath(playerFolder.path())}};
   ModalWatch modals{[this] { return game.waitDepth(); }};
 };
 
