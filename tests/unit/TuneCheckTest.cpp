@@ -10,8 +10,9 @@
 namespace kalvo {
 namespace {
 
+// Little-endian; bytes past the fourth are zero.
 void put(std::string& out, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>(i < 4 ? v >> (8 * i) & 0xFF : 0);
 }
 
 std::string chunk(const std::string& id, const std::string& body) {
