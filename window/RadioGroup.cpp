@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace kalvo {
 
@@ -16,11 +19,20 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringLis
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(6, 0, 6, 0);
   grid->setVerticalSpacing(0);
-  for (int i = 0; i < items.size(); ++i) {
+  // The items share one row, two columns at least. An item whose caption is
+  // a blank (a human's, named in the edit laid over the group's right side)
+  // stands last, beside that edit.
+  const int columns = std::max(Columns, static_cast<int>(items.size()));
+  std::vector<int> order(static_cast<std::size_t>(items.size()));
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_partition(order.begin(), order.end(),
+                        [&](int i) { return !items[i].trimmed().isEmpty(); });
+  for (int place = 0; place < static_cast<int>(order.size()); ++place) {
+    const int i = order[static_cast<std::size_t>(place)];
     auto* button = new QRadioButton(items[i], this);
     buttons_->addButton(button, i);
     button->installEventFilter(this);
-    grid->addWidget(button, i / Columns, i % Columns);
+    grid->addWidget(button, place / columns, place % columns);
   }
 }
 
