@@ -82,10 +82,11 @@ QStringList withOptionalValues(QStringList arguments) {
   return arguments;
 }
 
-bool readPort(const QString& text, int& port) {
+// 0 only when `anyFree`: the system chooses a free port.
+bool readPort(const QString& text, int& port, bool anyFree) {
   bool ok = false;
   const int n = text.toInt(&ok);
-  if (!ok || n < 1 || n > 65535) return false;
+  if (!ok || n < (anyFree ? 0 : 1) || n > 65535) return false;
   port = n;
   return true;
 }
@@ -99,8 +100,9 @@ QString readNetworkStart(const Options& o, NetworkStart& network) {
     return QStringLiteral("код игры (--code) нужен только с --join");
   if (p.isSet(o.host)) {
     network.role = NetworkStart::Role::Host;
-    if (!readPort(p.value(o.host), network.port))
-      return QStringLiteral("неверный порт «%1» (нужно число от 1 до 65535)").arg(p.value(o.host));
+    if (!readPort(p.value(o.host), network.port, true))
+      return QStringLiteral("неверный порт «%1» (нужно число от 0 до 65535, 0: любой свободный)")
+          .arg(p.value(o.host));
   }
   if (p.isSet(o.join)) {
     network.role = NetworkStart::Role::Join;

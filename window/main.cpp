@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
+#include <memory>
 
 #include "ClockRandom.h"
 #include "CommandLine.h"
@@ -27,6 +28,7 @@
 #include "QuitSignals.h"
 #include "SdlAudio.h"
 #include "TMain.h"
+#include "TestHook.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ int playJoined(kalvo::NetworkStart network, const kalvo::GameFolders& folders) {
   client.setBoxCloser([] { kalvo::closeInnermostBox(); });
   window.setEventSink(&client);
   kalvo::QuitSignals quitSignals([&window] { window.closeWindow(); });
+  std::unique_ptr<kalvo::TestHook> hook;
+  if (kalvo::TestHook::wanted())
+    hook = std::make_unique<kalvo::TestHook>(window, [&window] { window.closeWindow(); });
   window.show();
   QUrl url;
   url.setScheme(QStringLiteral("ws"));
@@ -107,6 +112,9 @@ int playHere(const kalvo::NetworkStart& network, const kalvo::GameFolders& folde
     return 1;
   }
 
+  std::unique_ptr<kalvo::TestHook> hook;
+  if (kalvo::TestHook::wanted())
+    hook = std::make_unique<kalvo::TestHook>(window, [&game] { game.leaveGame(); });
   window.show();
   // Inside the event loop, so that a signal during the question ends the
   // game as it would at any other moment.
