@@ -241,7 +241,8 @@ void HostServer::onJoin(Peer& peer, const Join& join) {
     noteWrongCode(peer.address);
     return refuse(peer, "Неверный код игры");
   }
-  if (seats_.empty()) return refuse(peer, "Ведущий ещё не открыл места игроков: войдите чуть позже");
+  if (seats_.empty())
+    return refuse(peer, "Ведущий ещё не открыл места игроков: войдите чуть позже");
   const int number = seatFor(join);
   if (number == 0) return refuse(peer, "Все места игроков за другими компьютерами заняты");
   mirror_.flush();  // what the others have seen, before the new window's snapshot

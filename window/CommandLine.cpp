@@ -4,7 +4,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
-
 #include <QRegularExpression>
 #include <QUrl>
 #include <cstdio>

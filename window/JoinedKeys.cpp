@@ -7,9 +7,7 @@ namespace kalvo {
 
 void JoinedKeys::Click(Control c) {
   switch (c.ctl) {
-    case Ctl::Help:
-      try {
-        help_.showTopic("help.hlp", 1);
+    case Ctl::Help: try { help_.showTopic("help.hlp", 1);
       } catch (const FileError& e) {
         window_.errorMessage(std::string("Справка недоступна. ") + e.what());
       }

@@ -1,7 +1,6 @@
 #include "MessageBoxes.h"
 
 #include <QApplication>
-
 #include <QPushButton>
 
 namespace kalvo {

@@ -1,10 +1,10 @@
 #include "TestHook.h"
 
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <unistd.h>
-
 #include <cstdio>
 #include <sstream>
 
@@ -70,7 +70,7 @@ void TestHook::run(const std::string& line) {
   if (verb == "leave") return leave_();
   if (verb == "answer") {
     in >> name;
-    const auto button = name == "yes" ? QMessageBox::Yes
+    const auto button = name == "yes"  ? QMessageBox::Yes
                         : name == "no" ? QMessageBox::No
                                        : QMessageBox::Ok;
     if (QMessageBox* box = openBox())

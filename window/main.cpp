@@ -66,7 +66,8 @@ int playJoined(kalvo::NetworkStart network, const kalvo::GameFolders& folders) {
   client.join(url, network.code.toUpper());
   const int status = QApplication::exec();
   window.setEventSink(nullptr);
-  return client.endReason().isEmpty() || client.endReason().startsWith(QStringLiteral("Ведущий вышел"))
+  return client.endReason().isEmpty() ||
+                 client.endReason().startsWith(QStringLiteral("Ведущий вышел"))
              ? status
              : 1;
 }

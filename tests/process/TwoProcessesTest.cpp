@@ -5,6 +5,7 @@
 // input, and every step waits for what the window shows, never for a time.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -83,8 +83,8 @@ class Program {
     return nextLine();
   }
   bool endsWith(int status) {
-    return process_.waitForFinished(StepBoundMs) &&
-           process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == status;
+    return process_.waitForFinished(StepBoundMs) && process_.exitStatus() == QProcess::NormalExit &&
+           process_.exitCode() == status;
   }
 
  private:
@@ -112,8 +112,8 @@ TEST(TwoProcesses, AHostAndAJoinedWindowPlayOneGame) {
   host.send("choose PlayerKindGroup2 1");
   host.send("type PlayerNameEdit2 Анна");
   host.send("click Yes");
-  EXPECT_EQ(host.awaitBox(), "box Игроки за другими компьютерами входят в игру так:|" +
-                                 invitation.join(' '));
+  EXPECT_EQ(host.awaitBox(),
+            "box Игроки за другими компьютерами входят в игру так:|" + invitation.join(' '));
   host.send("answer ok");
   // No move before the seat is taken.
   ASSERT_TRUE(host.shows("Constext", "ЖДЁМ ИГРОКОВ, КОД " + code));

@@ -6,8 +6,8 @@
 
 #include <set>
 
-#include "GameFixture.h"
 #include "ComputerSeat.h"
+#include "GameFixture.h"
 #include "NetworkSeats.h"
 #include "RemoteSeats.h"
 
@@ -141,7 +141,8 @@ TEST_F(RemotePlay, ADroppedPlayersMoveWaitsAndMayGoToTheComputer) {
   display.answerNext(Answer::No);
   nextTick();
   ASSERT_EQ(display.boxes().size(), before + 1);
-  EXPECT_EQ(display.boxes().back().text, "Игрок Борис отключился.\rПередать его место компьютеру ?");
+  EXPECT_EQ(display.boxes().back().text,
+            "Игрок Борис отключился.\rПередать его место компьютеру ?");
   EXPECT_EQ(game().Mode, "move.1");
 
   for (int tick = 1; tick < kalvo::RemoteSeats::TicksBeforeHandOver; ++tick) nextTick();
