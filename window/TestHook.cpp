@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <cstdio>
 #include <sstream>
 
@@ -68,6 +69,11 @@ void TestHook::run(const std::string& line) {
   std::string verb, name;
   in >> verb;
   if (verb == "leave") return leave_();
+  if (verb == "grab") {
+    const QString file = QString::fromStdString(rest(in));
+    const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(file, "PNG");
+    return say(saved ? "ok" : "not saved");
+  }
   if (verb == "answer") {
     in >> name;
     const auto button = name == "yes"  ? QMessageBox::Yes

@@ -11,6 +11,7 @@
 //   await text CONTROL TEXT  prints "ok" once the control shows the text
 //   await box                prints "box TEXT" once a box is open
 //   answer yes|no|ok         presses that button of the open box
+//   grab FILE                the screen as a PNG picture; prints "ok"
 //   leave                    the program's leaving sequence
 
 #include <QObject>
