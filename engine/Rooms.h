@@ -13,6 +13,7 @@
 #include "MarketEvent.h"
 #include "Music.h"
 #include "NewspaperDesk.h"
+#include "RemoteSeats.h"
 #include "SavePanel.h"
 
 namespace kalvo {
@@ -28,7 +29,8 @@ struct Rooms {
         marketEvent(c, console, board, newspaper),
         computer(c, board, newspaper),
         savePanel(c, board),
-        keeper(c.folders) {}
+        keeper(c.folders),
+        remoteSeats(c, console) {}
 
   Console console;
   PriceBoard board;
@@ -40,6 +42,7 @@ struct Rooms {
   ComputerSeat computer;
   SavePanel savePanel;
   GameKeeper keeper;
+  RemoteSeats remoteSeats;
 };
 
 }  // namespace kalvo

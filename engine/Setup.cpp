@@ -3,6 +3,8 @@
 // and the start of a game read from the save panel.
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "Numbers.h"
 #include "Rooms.h"
@@ -10,11 +12,19 @@
 
 namespace kalvo {
 
+namespace {
+// The third item of a seat's group, when the game can be played over the
+// network: the seat's player sits at another computer.
+constexpr std::string_view NetworkSeatItem = "По сети";
+constexpr int NetworkSeatKind = 2;
+}  // namespace
+
 void TMain::createSetupRows() {
   for (int seat = 1; seat <= MaxPlayers; ++seat) {
     NewControl group = newControl({Ctl::PlayerKindGroup, seat});
     group.text = "Игрок " + decimal(seat);
     group.items = {std::string(ComputerName), " "};
+    if (rooms_->remoteSeats.available()) group.items.push_back(std::string(NetworkSeatItem));
     group.shown = false;
     display_.create(group);
 
@@ -88,9 +98,11 @@ void TMain::takePlayerCount() {
 
 // Yes in "EntPl": every seat shown must have its kind chosen. The records of
 // the seats before the first unchosen one are written all the same; the next
-// try writes them again.
+// try writes them again. A seat played from another computer is a human's
+// seat with the name typed for it; the game offers it before the setup goes.
 void TMain::takePlayers() {
   game_.Typing = 0;
+  std::vector<int> remote;
   for (int seat = 1; seat <= game_.PlayerCount; ++seat) {
     const int kind = display_.chosenItem({Ctl::PlayerKindGroup, seat});
     if (kind < 0) return;
@@ -98,11 +110,13 @@ void TMain::takePlayers() {
     player.Name = display_.text({Ctl::PlayerNameEdit, seat});
     player.IsComputer = kind == 0 ? 1 : 0;
     if (kind == 0) player.Name = ComputerName;
+    if (kind == NetworkSeatKind) remote.push_back(seat);
     for (Int& shares : player.Shares) shares = StartShares;
     player.Rubles = StartRubles;
     player.Currency = 0;
   }
   if (!takeGameLength()) return;
+  if (!rooms_->remoteSeats.open(remote)) return;
 
   game_.CurPlayer = 1;
   say("");
@@ -151,6 +165,7 @@ void TMain::startLoadedGame() {
   game_.Mode = mode::Move1;
   rooms_->newspaper.gameOpened("Торги продолжаются");
   keepGame();
+  rooms_->remoteSeats.offerLoadedHumans();
 }
 
 }  // namespace kalvo

@@ -33,6 +33,8 @@ TMain::~TMain() = default;
 
 ComputerSeat& TMain::computerSeat() { return rooms_->computer; }
 
+void TMain::setNetworkSeats(NetworkSeats* seats) { rooms_->remoteSeats.setNetwork(seats); }
+
 void TMain::FormCreate() {
   for (auto& player : game_.AiBuyRate)
     for (Int& rate : player) rate = StartAiBuyRate;

@@ -25,7 +25,8 @@
 // (Calculator.h), the calendar and its news (Calendar.h), the market event
 // (MarketEvent.h, its rules in MarketEventTable.h), the computer's seat
 // (ComputerSeat.h), the save panel with the saved games it read
-// (SavePanel.h) and the keeper of the game in progress (GameKeeper.h).
+// (SavePanel.h), the keeper of the game in progress (GameKeeper.h) and the
+// seats played from other computers (RemoteSeats.h).
 //
 // One move of a human, in order of events: the move timer finds "move.1",
 // names the player and asks "Продаёшь акции ?"; Yes, No, the firm buttons and
@@ -64,6 +65,7 @@
 #include "GameState.h"
 #include "HelpViewer.h"
 #include "NestedWaits.h"
+#include "NetworkSeats.h"
 #include "Random.h"
 
 namespace kalvo {
@@ -99,6 +101,9 @@ class TMain : public EventSink {
   int waitDepth() const { return waits_.depth(); }
   // The computer's seats; a test or a measurement can give them another rule.
   ComputerSeat& computerSeat();
+  // Seats played from other computers; before FormCreate, so that the setup
+  // offers them. Without it every seat is played here or by the computer.
+  void setNetworkSeats(NetworkSeats* seats);
 
   // The console.
   void Pager();

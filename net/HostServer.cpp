@@ -113,6 +113,19 @@ bool HostServer::listen(QString* error) {
 
 quint16 HostServer::port() const { return server_->serverPort(); }
 
+void HostServer::setSeats(const std::vector<int>& seats) {
+  std::map<int, Seat> kept;
+  for (int number : seats) {
+    const auto it = seats_.find(number);
+    kept[number] = it == seats_.end() ? Seat{} : it->second;
+  }
+  for (auto& [number, seat] : seats_)
+    if (!kept.contains(number) && seat.peer)
+      refuse(*seat.peer, "Ведущий отдал ваше место компьютеру");
+  seats_ = std::move(kept);
+  emit seatsChanged();
+}
+
 bool HostServer::seatTaken(int seat) const {
   const auto it = seats_.find(seat);
   return it != seats_.end() && it->second.peer;
@@ -228,6 +241,8 @@ void HostServer::onJoin(Peer& peer, const Join& join) {
     noteWrongCode(peer.address);
     return refuse(peer, "Неверный код игры");
   }
+  if (seats_.empty())
+    return refuse(peer, "Ведущий ещё не открыл места игроков: войдите чуть позже");
   const int number = seatFor(join);
   if (number == 0) return refuse(peer, "Все места игроков за другими компьютерами заняты");
   mirror_.flush();  // what the others have seen, before the new window's snapshot

@@ -58,6 +58,10 @@ class HostServer : public QObject {
   quint16 port() const;
   const QString& code() const { return options_.code; }
 
+  // The network seats from now on, in place of those given before: a seat
+  // kept keeps its player, and the player of a seat given up is told why.
+  void setSeats(const std::vector<int>& seats);
+
   bool seatTaken(int seat) const;
   bool everySeatTaken() const;
   // The seat's player dropped and the game waits for him to join again.

@@ -4,10 +4,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
-
+#include <QRegularExpression>
+#include <QUrl>
 #include <cstdio>
 
 #include "Installation.h"
+#include "NetworkHost.h"
 #include "QtRussian.h"
 
 namespace kalvo {
@@ -32,6 +34,9 @@ struct Options {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(host);
+    parser.addOption(join);
+    parser.addOption(code);
     for (const char* name : ToolkitOptionsWithValue)
       addToolkitOption(name, QStringLiteral("value"));
     for (const char* name : ToolkitFlags) addToolkitOption(name, QString());
@@ -48,7 +53,68 @@ struct Options {
                           QStringLiteral("Показать эту справку и выйти.")};
   QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                              QStringLiteral("Показать версию и выйти.")};
+  QCommandLineOption host{
+      QStringLiteral("host"),
+      QStringLiteral("Вести игру по сети: ждать игроков за другими компьютерами на порту PORT "
+                     "(без него %1) и напечатать адрес и код игры.")
+          .arg(net::DefaultPort),
+      QStringLiteral("PORT")};
+  QCommandLineOption join{
+      QStringLiteral("join"),
+      QStringLiteral("Войти в игру по сети, которую ведёт компьютер HOST (порт без него %1); "
+                     "без адреса его спросят в окне.")
+          .arg(net::DefaultPort),
+      QStringLiteral("HOST[:PORT]")};
+  QCommandLineOption code{QStringLiteral("code"),
+                          QStringLiteral("Код игры, который назвал ведущий (с --join)."),
+                          QStringLiteral("CODE")};
 };
+
+// "--host" and "--join" may come without their value: the default port, or
+// the address asked for in a window.
+QStringList withOptionalValues(QStringList arguments) {
+  for (QString& a : arguments) {
+    if (a == QLatin1String("--host") || a == QLatin1String("-host"))
+      a = QStringLiteral("--host=%1").arg(net::DefaultPort);
+    if (a == QLatin1String("--join") || a == QLatin1String("-join")) a = QStringLiteral("--join=");
+  }
+  return arguments;
+}
+
+// 0 only when `anyFree`: the system chooses a free port.
+bool readPort(const QString& text, int& port, bool anyFree) {
+  bool ok = false;
+  const int n = text.toInt(&ok);
+  if (!ok || n < (anyFree ? 0 : 1) || n > 65535) return false;
+  port = n;
+  return true;
+}
+
+// The network game's options read into `network`; the error, in Russian.
+QString readNetworkStart(const Options& o, NetworkStart& network) {
+  const QCommandLineParser& p = o.parser;
+  if (p.isSet(o.host) && p.isSet(o.join))
+    return QStringLiteral("нельзя одновременно вести игру (--host) и входить в неё (--join)");
+  if (p.isSet(o.code) && !p.isSet(o.join))
+    return QStringLiteral("код игры (--code) нужен только с --join");
+  if (p.isSet(o.host)) {
+    network.role = NetworkStart::Role::Host;
+    if (!readPort(p.value(o.host), network.port, true))
+      return QStringLiteral("неверный порт «%1» (нужно число от 0 до 65535, 0: любой свободный)")
+          .arg(p.value(o.host));
+  }
+  if (p.isSet(o.join)) {
+    network.role = NetworkStart::Role::Join;
+    network.port = net::DefaultPort;
+    const QString address = p.value(o.join);
+    if (!address.isEmpty() && !readJoinAddress(address, network))
+      return QStringLiteral("неверный адрес «%1» (нужно HOST или HOST:PORT)").arg(address);
+    network.code = p.value(o.code);
+    if (!network.code.isEmpty() && !isJoinCode(network.code))
+      return QStringLiteral("неверный код игры «%1»").arg(network.code);
+  }
+  return {};
+}
 
 void print(std::FILE* to, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), to);
@@ -72,15 +138,34 @@ void nameProgram() {
   QGuiApplication::setDesktopFileName(QStringLiteral("kalvo2"));
 }
 
-std::optional<int> answerCommandLine(int argc, char* argv[]) {
+bool readJoinAddress(const QString& text, NetworkStart& network) {
+  const QUrl url(QStringLiteral("ws://") + text.trimmed(), QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() ||
+      !url.path().isEmpty() || url.hasQuery() || url.hasFragment())
+    return false;
+  network.host = url.host();
+  network.port = url.port(net::DefaultPort);
+  return network.port >= 1;
+}
+
+bool isJoinCode(const QString& code) {
+  static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9]{4,16}$"));
+  return pattern.match(code).hasMatch();
+}
+
+std::optional<int> answerCommandLine(int argc, char* argv[], NetworkStart& network) {
   if (argc < 2) return std::nullopt;
   // A plain application, which needs no display, only to read the line.
   int count = argc;
   const QCoreApplication reader(count, argv);
   installQtRussian();
   Options options;
-  const bool parsed = options.parser.parse(QCoreApplication::arguments());
-  if (const QString error = lineError(options.parser, parsed); !error.isEmpty()) {
+  const bool parsed = options.parser.parse(withOptionalValues(QCoreApplication::arguments()));
+  QString error = lineError(options.parser, parsed);
+  if (error.isEmpty() && !options.parser.isSet(options.help) &&
+      !options.parser.isSet(options.version))
+    error = readNetworkStart(options, network);
+  if (!error.isEmpty()) {
     print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + error +
                       QStringLiteral("\nСправка: kalvo2 --help\n"));
     return UsageErrorStatus;

@@ -1,5 +1,6 @@
 #include "MessageBoxes.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 namespace kalvo {
@@ -75,6 +76,10 @@ void showErrorBox(QWidget* owner, const std::string& text) {
   keepAboveOwner(box);
   nameOkInRussian(box);
   box.exec();
+}
+
+void closeInnermostBox() {
+  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
 }
 
 }  // namespace kalvo

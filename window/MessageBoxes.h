@@ -34,4 +34,8 @@ Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind);
 // The error box: critical sign, caption "Kalvo 2", OK.
 void showErrorBox(QWidget* owner, const std::string& text);
 
+// Closes the innermost open box, as when a player at another computer has
+// answered it; its caller takes that player's answer.
+void closeInnermostBox();
+
 }  // namespace kalvo

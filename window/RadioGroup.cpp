@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 
 namespace kalvo {
 
@@ -16,11 +17,36 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringLis
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(6, 0, 6, 0);
   grid->setVerticalSpacing(0);
+  // Two columns of one row. The item whose caption is a blank (a human's,
+  // named in the edit laid over the group's right half) has the right-hand
+  // column; the others share the left-hand one, a size smaller when there
+  // are two of them, so that both fit.
+  auto* left = new QHBoxLayout;
+  left->setSpacing(0);
+  grid->addLayout(left, 0, 0);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+  const bool shared = items.size() > Columns;
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items[i], this);
     buttons_->addButton(button, i);
     button->installEventFilter(this);
-    grid->addWidget(button, i / Columns, i % Columns);
+    if (items[i].trimmed().isEmpty()) {
+      grid->addWidget(button, 0, Columns - 1, Qt::AlignLeft);
+      continue;
+    }
+    if (shared) {
+      QFont small = button->font();
+      if (small.pixelSize() > 0)
+        small.setPixelSize(small.pixelSize() - 2);
+      else
+        small.setPointSizeF(small.pointSizeF() - 1.5);
+      button->setFont(small);
+      // The columns stay halves: the blank item must stand beside the edit.
+      button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    // Each its share of the column by the room its caption needs.
+    left->addWidget(button, button->sizeHint().width());
   }
 }
 

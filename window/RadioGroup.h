@@ -1,8 +1,9 @@
 #pragma once
 // A framed group with a caption and its items as radio buttons laid out in
-// two columns. No item is chosen until the player picks one. The item with
-// the keyboard focus is lit: the style would frame only its caption, and
-// the caption of a human's item is a blank.
+// one row of two columns, a blank item alone in the right one. No item is
+// chosen until the player picks one. The item with the keyboard focus is lit: the
+// style would frame only its caption, and the caption of a human's item is
+// a blank.
 
 #include <QButtonGroup>
 #include <QGroupBox>

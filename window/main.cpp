@@ -1,38 +1,107 @@
 // Kalvo 2: the notebook window and the game behind it. A program that lies
 // in its game folder plays in place; installed, it reads its files from its
 // data folder and keeps the saves in the user's own folder (FolderChoice.h).
+// The game runs here, its seats open to players at other computers, unless
+// the program joins another computer's game: then its window shows that
+// game and sends its player's keys there.
 
 #include <QApplication>
 #include <QTimer>
+#include <QUrl>
+#include <cstdio>
+#include <memory>
 
 #include "ClockRandom.h"
 #include "CommandLine.h"
 #include "Errors.h"
 #include "FolderChoice.h"
 #include "Fonts.h"
-#include "MainWindow.h"
 #include "HelpWindow.h"
+#include "JoinClient.h"
+#include "JoinDialog.h"
+#include "JoinedKeys.h"
+#include "MainWindow.h"
 #include "MessageBoxes.h"
+#include "MirroredEvents.h"
+#include "NetworkHost.h"
 #include "QtRussian.h"
 #include "QuitSignals.h"
 #include "SdlAudio.h"
 #include "TMain.h"
+#include "TestHook.h"
 
-int main(int argc, char* argv[]) {
-  kalvo::nameProgram();
-  if (const auto status = kalvo::answerCommandLine(argc, argv)) return *status;
-  QApplication app(argc, argv);
-  kalvo::installQtRussian();
-  const kalvo::GameFolders folders = kalvo::settleGameFolders();
-  kalvo::installFontSubstitutes();
+namespace {
 
+// The seat whose player may act from afar now: none while the game is
+// being set up, loaded, saved or ended.
+int seatToMove(const kalvo::GameState& game) {
+  namespace mode = kalvo::mode;
+  for (std::string_view m : {mode::Begin, mode::MainMenu, mode::HowPlayers, mode::EnterPlayers,
+                             mode::Load, mode::Save, mode::Ending})
+    if (game.Mode == m) return 0;
+  return game.CurPlayer;
+}
+
+// A window joined to another computer's game: nothing of the game runs
+// here, no game is kept and nothing is saved.
+int playJoined(kalvo::NetworkStart network, const kalvo::GameFolders& folders) {
+  if ((network.host.isEmpty() || network.code.isEmpty()) && !kalvo::askJoinAddress(network))
+    return 0;
+  kalvo::MainWindow window(folders.data);
+  kalvo::HelpWindow help(&window, folders.data);
+  kalvo::net::JoinClient client(window);
+  kalvo::JoinedKeys keys(window, help);
+  client.setLocalKeys(&keys);
+  client.setBoxCloser([] { kalvo::closeInnermostBox(); });
+  window.setEventSink(&client);
+  kalvo::QuitSignals quitSignals([&window] { window.closeWindow(); });
+  std::unique_ptr<kalvo::TestHook> hook;
+  if (kalvo::TestHook::wanted())
+    hook = std::make_unique<kalvo::TestHook>(window, [&window] { window.closeWindow(); });
+  window.show();
+  QUrl url;
+  url.setScheme(QStringLiteral("ws"));
+  url.setHost(network.host);
+  url.setPort(network.port);
+  client.join(url, network.code.toUpper());
+  const int status = QApplication::exec();
+  window.setEventSink(nullptr);
+  return client.endReason().isEmpty() ||
+                 client.endReason().startsWith(QStringLiteral("Ведущий вышел"))
+             ? status
+             : 1;
+}
+
+// The game, hosted here. Started to host, it waits for players at once and
+// prints where to join.
+int playHere(const kalvo::NetworkStart& network, const kalvo::GameFolders& folders) {
   kalvo::MainWindow window(folders.data);
   kalvo::SdlAudio audio(folders.data);
   kalvo::HelpWindow help(&window, folders.data);
   kalvo::ClockRandom random;
-  kalvo::TMain game(window, audio, help, random, folders);
-  window.setEventSink(&game);
+  kalvo::net::MirrorDisplay mirror(window);
+  mirror.setBoxCloser([](kalvo::Answer) { kalvo::closeInnermostBox(); });
+  kalvo::TMain game(mirror, audio, help, random, folders);
+  const bool hosting = network.role == kalvo::NetworkStart::Role::Host;
+  kalvo::net::NetworkHost host(
+      mirror, game, [&game] { return seatToMove(game.game()); },
+      {hosting ? static_cast<quint16>(network.port) : kalvo::net::DefaultPort, hosting});
+  game.setNetworkSeats(&host);
+  kalvo::net::MirroredEvents events(game, mirror);
+  window.setEventSink(&events);
   kalvo::QuitSignals quitSignals([&game] { game.leaveGame(); });
+
+  if (hosting) {
+    QString error;
+    if (!host.listen(&error)) {
+      std::fprintf(stderr, "kalvo2: %s\n", error.toLocal8Bit().constData());
+      return 1;
+    }
+    std::printf("адрес %s:%u код %s\n", kalvo::net::NetworkHost::ownAddress().toUtf8().constData(),
+                static_cast<unsigned>(host.server()->port()),
+                host.server()->code().toUtf8().constData());
+    std::fflush(stdout);
+  }
 
   // Without its pictures the notebook cannot be drawn: say which file is
   // missing or broken and stop.
@@ -44,6 +113,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
+  std::unique_ptr<kalvo::TestHook> hook;
+  if (kalvo::TestHook::wanted())
+    hook = std::make_unique<kalvo::TestHook>(window, [&game] { game.leaveGame(); });
   window.show();
   // Inside the event loop, so that a signal during the question ends the
   // game as it would at any other moment.
@@ -51,4 +123,18 @@ int main(int argc, char* argv[]) {
   const int status = QApplication::exec();
   window.setEventSink(nullptr);
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  kalvo::nameProgram();
+  kalvo::NetworkStart network;
+  if (const auto status = kalvo::answerCommandLine(argc, argv, network)) return *status;
+  QApplication app(argc, argv);
+  kalvo::installQtRussian();
+  const kalvo::GameFolders folders = kalvo::settleGameFolders();
+  kalvo::installFontSubstitutes();
+  if (network.role == kalvo::NetworkStart::Role::Join) return playJoined(network, folders);
+  return playHere(network, folders);
 }

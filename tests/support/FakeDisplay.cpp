@@ -99,6 +99,7 @@ void FakeDisplay::create(const NewControl& wanted) {
   s.place = wanted.place;
   s.parent = wanted.parent;
   s.readOnly = wanted.readOnly;
+  s.items = wanted.items;
   controls_[wanted.id] = s;
 }
 
@@ -259,6 +260,11 @@ void FakeDisplay::type(Control c, const std::string& text) {
   s.text = text;
 }
 
-void FakeDisplay::choose(Control c, int item) { at(c).chosenItem = item; }
+void FakeDisplay::choose(Control c, int item) {
+  ControlState& s = at(c);
+  if (item < 0 || item >= static_cast<int>(s.items.size()))
+    throw std::logic_error("no such item: " + controlName(c));
+  s.chosenItem = item;
+}
 
 }  // namespace kalvo::test

@@ -23,6 +23,7 @@ class FakeDisplay : public Display {
     bool enabled = true;
     bool down = false;
     int chosenItem = -1;
+    std::vector<std::string> items;  // of a radio group
     Rect place;
     Ctl parent = Ctl::None;
     std::string picture;  // game file name last loaded

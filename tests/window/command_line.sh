@@ -43,6 +43,16 @@ run 2 err "Неизвестный параметр «x»" -x
 run 2 err "лишний аргумент «saved.kvf»" saved.kvf
 run 2 err "Справка: kalvo2 --help" --bogus
 run 2 err "Отсутствует значение" -platform
+run 0 out "--host" --help
+run 0 out "--join" --help
+run 0 out "--code" --help
+run 2 err "неверный порт «70000»" --host=70000
+run 2 err "неверный порт «x»" --host=x
+run 2 err "неверный адрес «host/path»" --join=host/path --code=ABCD23
+run 2 err "неверный адрес «a:b:c»" --join=a:b:c
+run 2 err "неверный код игры «a-b»" --join=127.0.0.1 --code=a-b
+run 2 err "нужен только с --join" --code=ABCD23
+run 2 err "нельзя одновременно" --host --join=127.0.0.1
 
 [ "$failures" = 0 ] || exit 1
 echo "the command line answers in Russian without a display"

@@ -1,0 +1,50 @@
+// The seats a host offers change while the server runs: none yet, more
+// later, and a seat handed to the computer takes its player off.
+
+#include <gtest/gtest.h>
+
+#include "Loopback.h"
+
+namespace kalvo::net::test {
+namespace {
+
+class SeatOffer : public Loopback {
+ protected:
+  // A window that tries to join and is refused: the reason it is shown.
+  QString refusal() {
+    Joiner j;
+    j.client.join(url(), QString::fromLatin1(Code));
+    waitFor([&] { return !j.client.endReason().isEmpty(); });
+    return j.client.endReason();
+  }
+};
+
+TEST_F(SeatOffer, NoOneJoinsBeforeTheSeatsAreOfferedAndThenTheyDo) {
+  host.startUp();
+  serve({});
+  EXPECT_EQ(refusal(), "Ведущий ещё не открыл места игроков: войдите чуть позже");
+  server->setSeats({2});
+  auto anna = join();
+  EXPECT_EQ(anna->client.seat(), 2);
+  EXPECT_TRUE(server->seatTaken(2));
+}
+
+TEST_F(SeatOffer, ASeatGivenUpTakesItsPlayerOffAndKeepsTheOthers) {
+  host.startUp();
+  serve({1, 2});
+  auto boris = join();
+  auto anna = join();
+  ASSERT_EQ(boris->client.seat(), 1);
+  ASSERT_EQ(anna->client.seat(), 2);
+  server->setSeats({2});
+  ASSERT_TRUE(waitFor([&] { return !boris->client.endReason().isEmpty(); }));
+  EXPECT_EQ(boris->client.endReason(), "Ведущий отдал ваше место компьютеру");
+  EXPECT_FALSE(server->seatTaken(1));
+  EXPECT_FALSE(server->seatWaited(1)) << "a seat given up is not waited for";
+  EXPECT_TRUE(server->seatTaken(2));
+  EXPECT_TRUE(anna->client.joined());
+  EXPECT_EQ(refusal(), "Все места игроков за другими компьютерами заняты");
+}
+
+}  // namespace
+}  // namespace kalvo::net::test

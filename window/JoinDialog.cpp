@@ -1,0 +1,71 @@
+#include "JoinDialog.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kalvo {
+
+namespace {
+
+class JoinDialog : public QDialog {
+ public:
+  explicit JoinDialog(const NetworkStart& network) {
+    setWindowTitle(QStringLiteral("Игра по сети"));
+    auto* form = new QFormLayout(this);
+    address_ = new QLineEdit(this);
+    address_->setPlaceholderText(QStringLiteral("192.168.1.5 или 192.168.1.5:47474"));
+    if (!network.host.isEmpty())
+      address_->setText(network.host + QLatin1Char(':') + QString::number(network.port));
+    code_ = new QLineEdit(network.code, this);
+    code_->setMaxLength(16);
+    problem_ = new QLabel(this);
+    problem_->setTextFormat(Qt::PlainText);
+    form->addRow(QStringLiteral("Адрес ведущего:"), address_);
+    form->addRow(QStringLiteral("Код игры:"), code_);
+    form->addRow(problem_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Войти"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &JoinDialog::take);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  }
+
+  NetworkStart chosen;
+
+ private:
+  void take() {
+    NetworkStart n;
+    n.role = NetworkStart::Role::Join;
+    if (!readJoinAddress(address_->text(), n)) {
+      problem_->setText(QStringLiteral("Неверный адрес: нужно HOST или HOST:PORT."));
+      return address_->setFocus();
+    }
+    n.code = code_->text().trimmed();
+    if (!isJoinCode(n.code)) {
+      problem_->setText(QStringLiteral("Неверный код: от 4 до 16 латинских букв и цифр."));
+      return code_->setFocus();
+    }
+    chosen = n;
+    accept();
+  }
+
+  QLineEdit* address_;
+  QLineEdit* code_;
+  QLabel* problem_;
+};
+
+}  // namespace
+
+bool askJoinAddress(NetworkStart& network) {
+  JoinDialog dialog(network);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  network = dialog.chosen;
+  return true;
+}
+
+}  // namespace kalvo

@@ -1,0 +1,129 @@
+#include "TestHook.h"
+
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdio>
+#include <sstream>
+
+#include "ControlTable.h"
+#include "MainWindow.h"
+#include "RadioGroup.h"
+
+namespace kalvo {
+
+namespace {
+
+std::optional<Control> controlNamed(const std::string& name) {
+  for (const ControlDesc& d : controlTable())
+    if (controlName(d.id) == name) return d.id;
+  for (const RunTimeKind& k : runTimeKinds())
+    for (int i = 1; i <= k.count; ++i)
+      if (controlName({k.kind, i}) == name) return Control{k.kind, i};
+  return std::nullopt;
+}
+
+void say(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
+
+std::string rest(std::istringstream& in) {
+  std::string text;
+  std::getline(in, text);
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+QMessageBox* openBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
+
+}  // namespace
+
+bool TestHook::wanted() { return qEnvironmentVariable("KALVO_TEST_HOOK") == QLatin1String("1"); }
+
+TestHook::TestHook(MainWindow& window, std::function<void()> leave)
+    : window_(window), leave_(std::move(leave)), input_(STDIN_FILENO, QSocketNotifier::Read) {
+  connect(&input_, &QSocketNotifier::activated, this, &TestHook::readInput);
+  connect(&poll_, &QTimer::timeout, this, &TestHook::checkAwaits);
+  poll_.start(20);
+}
+
+void TestHook::readInput() {
+  char bytes[4096];
+  const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+  if (n <= 0) return input_.setEnabled(false);
+  buffer_.append(bytes, static_cast<std::size_t>(n));
+  for (std::size_t end; (end = buffer_.find('\n')) != std::string::npos;) {
+    const std::string line = buffer_.substr(0, end);
+    buffer_.erase(0, end + 1);
+    // After this handler has returned: a click may open a box and wait.
+    QTimer::singleShot(0, this, [this, line] { run(line); });
+  }
+}
+
+void TestHook::run(const std::string& line) {
+  std::istringstream in(line);
+  std::string verb, name;
+  in >> verb;
+  if (verb == "leave") return leave_();
+  if (verb == "grab") {
+    const QString file = QString::fromStdString(rest(in));
+    const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(file, "PNG");
+    return say(saved ? "ok" : "not saved");
+  }
+  if (verb == "answer") {
+    in >> name;
+    const auto button = name == "yes"  ? QMessageBox::Yes
+                        : name == "no" ? QMessageBox::No
+                                       : QMessageBox::Ok;
+    if (QMessageBox* box = openBox())
+      if (QAbstractButton* b = box->button(button)) b->click();
+    return;
+  }
+  if (verb == "await") {
+    Await a;
+    in >> name;
+    a.box = name == "box";
+    if (!a.box) {
+      in >> a.control;
+      a.text = rest(in);
+    }
+    awaits_.push_back(a);
+    return checkAwaits();
+  }
+  in >> name;
+  const std::optional<Control> c = controlNamed(name);
+  QWidget* w = c ? window_.widgetOf(*c) : nullptr;
+  if (!w) return say("no control " + name);
+  if (verb == "click") {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
+  } else if (verb == "choose") {
+    int item = -1;
+    in >> item;
+    if (auto* g = qobject_cast<RadioGroup*>(w); g && g->item(item)) g->item(item)->click();
+  } else if (verb == "show") {
+    say("text " + window_.text(*c));
+  } else if (verb == "type") {
+    window_.setText(*c, rest(in));
+  }
+}
+
+void TestHook::checkAwaits() {
+  std::erase_if(awaits_, [this](const Await& a) {
+    if (a.box) {
+      QMessageBox* box = openBox();
+      if (!box) return false;
+      say("box " + box->text().replace(QLatin1Char('\n'), QLatin1Char('|')).toStdString());
+      return true;
+    }
+    const std::optional<Control> c = controlNamed(a.control);
+    if (!c || window_.widgetOf(*c) == nullptr || window_.text(*c) != a.text) return false;
+    say("ok");
+    return true;
+  });
+}
+
+}  // namespace kalvo

@@ -1,0 +1,53 @@
+#pragma once
+// Lets a test drive the real program from its standard input, one command a
+// line, through the window's own widgets, and read back on the standard
+// output what the window shows. Only when the environment sets
+// KALVO_TEST_HOOK=1; it reaches nothing a player at the keys could not.
+//
+//   click CONTROL            a click on the control's widget
+//   choose CONTROL ITEM      an item of a radio group (0-based)
+//   type CONTROL TEXT        the text of an edit field
+//   show CONTROL             prints "text TEXT", what the control shows now
+//   await text CONTROL TEXT  prints "ok" once the control shows the text
+//   await box                prints "box TEXT" once a box is open
+//   answer yes|no|ok         presses that button of the open box
+//   grab FILE                the screen as a PNG picture; prints "ok"
+//   leave                    the program's leaving sequence
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kalvo {
+
+class MainWindow;
+
+class TestHook : public QObject {
+ public:
+  // Nothing unless the environment asks for the hook.
+  static bool wanted();
+
+  TestHook(MainWindow& window, std::function<void()> leave);
+
+ private:
+  struct Await {
+    bool box = false;
+    std::string control, text;
+  };
+
+  void readInput();
+  void run(const std::string& line);
+  void checkAwaits();
+
+  MainWindow& window_;
+  std::function<void()> leave_;
+  QSocketNotifier input_;
+  QTimer poll_;
+  std::string buffer_;
+  std::vector<Await> awaits_;
+};
+
+}  // namespace kalvo
