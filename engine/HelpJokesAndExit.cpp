@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Errors.h"
+#include "LocalExtras.h"
 #include "Rooms.h"
 #include "TMain.h"
 
@@ -21,16 +22,12 @@ void TMain::HelpClick() {
   }
 }
 
-void TMain::CucumberClick() {
-  random_.randomize();
-  context_.tell(game_.Jokes[1 + random_.draw(JokeCount)].str());
-}
+void TMain::CucumberClick() { tellJoke(context_); }
 
 // A signal while the question is open ends the game inside the box: the
 // game stays kept then.
 void TMain::ExittClick() {
-  if (context_.ask("Вы действительно хотите выйти?", BoxKind::Confirmation) != Answer::Yes)
-    return;
+  if (context_.ask("Вы действительно хотите выйти?", BoxKind::Confirmation) != Answer::Yes) return;
   rooms_->keeper.forget();
   leaveGame();
 }

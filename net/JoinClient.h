@@ -63,7 +63,10 @@ class JoinClient : public QObject, public EventSink {
   void Click(Control c) override { sendPointer(PointerAction::Click, c); }
   void MouseDown(Control c) override { sendPointer(PointerAction::MouseDown, c); }
   void MouseUp(Control c) override { sendPointer(PointerAction::MouseUp, c); }
-  void Tick(Ctl) override {}
+  // The window's own timers serve only what stays here, the music.
+  void Tick(Ctl timer) override {
+    if (localKeys_) localKeys_->Tick(timer);
+  }
 
  signals:
   void welcomed(int seat);

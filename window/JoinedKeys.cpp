@@ -12,6 +12,9 @@ void JoinedKeys::Click(Control c) {
         window_.errorMessage(std::string("Справка недоступна. ") + e.what());
       }
       break;
+    case Ctl::Cucumber: extras_.joke(); break;
+    case Ctl::Next: extras_.nextTune(); break;
+    case Ctl::Mute: extras_.pauseResume(); break;
     case Ctl::Exitt:
       if (window_.messageBox("Вы действительно хотите выйти?", BoxKind::Confirmation) ==
           Answer::Yes)
@@ -20,6 +23,10 @@ void JoinedKeys::Click(Control c) {
     case Ctl::RecExit: window_.closeWindow(); break;
     default: break;
   }
+}
+
+void JoinedKeys::Tick(Ctl timer) {
+  if (timer == Ctl::Timer1) extras_.watchMusic();
 }
 
 }  // namespace kalvo

@@ -20,6 +20,7 @@
 #include "JoinClient.h"
 #include "JoinDialog.h"
 #include "JoinedKeys.h"
+#include "LocalExtras.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "MirroredEvents.h"
@@ -43,14 +44,18 @@ int seatToMove(const kalvo::GameState& game) {
 }
 
 // A window joined to another computer's game: nothing of the game runs
-// here, no game is kept and nothing is saved.
+// here, no game is kept and nothing is saved. Help, the jokes and the music
+// are this computer's own.
 int playJoined(kalvo::NetworkStart network, const kalvo::GameFolders& folders) {
   if ((network.host.isEmpty() || network.code.isEmpty()) && !kalvo::askJoinAddress(network))
     return 0;
   kalvo::MainWindow window(folders.data);
   kalvo::HelpWindow help(&window, folders.data);
+  kalvo::SdlAudio audio(folders.data);
+  kalvo::ClockRandom random;
+  kalvo::LocalExtras extras(window, audio, help, random, folders);
   kalvo::net::JoinClient client(window);
-  kalvo::JoinedKeys keys(window, help);
+  kalvo::JoinedKeys keys(window, help, extras);
   client.setLocalKeys(&keys);
   client.setBoxCloser([] { kalvo::closeInnermostBox(); });
   window.setEventSink(&client);
@@ -64,8 +69,10 @@ int playJoined(kalvo::NetworkStart network, const kalvo::GameFolders& folders) {
   url.setHost(network.host);
   url.setPort(network.port);
   client.join(url, network.code.toUpper());
+  QTimer::singleShot(0, &window, [&extras] { extras.start(); });
   const int status = QApplication::exec();
   window.setEventSink(nullptr);
+  extras.stop();
   return client.endReason().isEmpty() ||
                  client.endReason().startsWith(QStringLiteral("Ведущий вышел"))
              ? status

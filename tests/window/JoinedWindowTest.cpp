@@ -1,11 +1,18 @@
 // The notebook window as a joined window of a network game: the host's
 // table, sent as a snapshot, is built in the real window the way the game
-// builds it on the host.
+// builds it on the host, and the joke key stays on the joined computer.
 
 #include <gtest/gtest.h>
 
+#include "FakeAudio.h"
+#include "FakeHelp.h"
+#include "FakeRandom.h"
 #include "HostGame.h"
+#include "JoinedKeys.h"
 #include "JoinedTable.h"
+#include "LocalExtras.h"
+#include "Loopback.h"
+#include "TempGameFolder.h"
 #include "WindowTestSupport.h"
 
 namespace kalvo::test {
@@ -45,6 +52,61 @@ TEST_F(JoinedWindow, ASnapshotOfAGameInProgressBuildsTheHostsTable) {
   }
   EXPECT_TRUE(window.isDown(Ctl::Fir3));
   EXPECT_EQ(window.text(Ctl::Whomove), "ХОДИТ БОРИС");
+}
+
+// Boris plays seat 1 from this window; the host's game is on 127.0.0.1.
+TEST_F(JoinedWindow, TheJokeKeyOpensALocalBoxAndSendsNothingToTheHost) {
+  net::test::HostGame host;
+  net::test::CountingSink hostSink{host.main};
+  host.startUp();
+  net::HostServer::Options options;
+  options.address = QHostAddress::LocalHost;
+  options.seats = {1};
+  options.code = QStringLiteral("K7Q2ZD");
+  net::HostServer server(
+      host.mirror, hostSink, [&] { return host.main.game().CurPlayer; }, options);
+  QString error;
+  ASSERT_TRUE(server.listen(&error)) << error.toStdString();
+
+  TempGameFolder ownFolder;  // this computer's own jokes
+  const GameFolders ownFolders = ownFolder.folders();
+  FakeAudio audio;
+  FakeHelp help;
+  FakeRandom random;
+  LocalExtras extras(window, audio, help, random, ownFolders);
+  net::JoinClient client(window);
+  JoinedKeys keys(window, help, extras);
+  client.setLocalKeys(&keys);
+  window.setEventSink(&client);
+  client.join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.port())), options.code);
+  ASSERT_TRUE(net::test::waitFor([&] { return client.joined(); }))
+      << client.endReason().toStdString();
+  host.setUp({"Борис", "Аня"});
+  host.local.advance(2500);  // Boris's move: he is asked what he sells
+  host.main.WaitForTyping();
+  extras.start();
+  EXPECT_EQ(audio.opened(), std::vector<std::string>{"Audio\\1.wav"});
+
+  const long long readBefore = server.messagesRead();
+  const int eventsBefore = hostSink.events;
+  random.queue({4});
+  std::string shown;
+  whenBoxShows([&](QMessageBox& box) {
+    shown = box.text().toStdString();
+    box.accept();
+  });
+  client.Click({Ctl::Cucumber});
+  EXPECT_EQ(shown, "Шутка номер 5");
+  EXPECT_TRUE(random.exhausted());
+
+  // A key of the seat goes after it; once the host has taken that one, the
+  // joke would have come before it.
+  client.Click({Ctl::Yes});
+  ASSERT_TRUE(net::test::waitFor([&] { return hostSink.events > eventsBefore; }));
+  EXPECT_EQ(server.messagesRead(), readBefore + 1);
+  EXPECT_EQ(hostSink.events, eventsBefore + 1);
+  host.main.WaitForTyping();
+  window.setEventSink(&sink);
 }
 
 }  // namespace

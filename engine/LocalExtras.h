@@ -1,0 +1,50 @@
+#pragma once
+// What a window joined to another computer's game keeps on its own
+// computer: the jokes of its own Frames.kvf and the seven tunes on its own
+// player, with the keys for the next tune and the pause. Nothing here
+// touches the host's game; the jokes and the music are those of a game
+// played here.
+
+#include <memory>
+#include <string>
+
+#include "AudioPlayer.h"
+#include "Display.h"
+#include "GameFolders.h"
+#include "HelpViewer.h"
+#include "Random.h"
+
+namespace kalvo {
+
+struct GameContext;
+
+// A random joke of the game's list, in the counted plain box.
+void tellJoke(const GameContext& context);
+
+class LocalExtras {
+ public:
+  LocalExtras(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
+              const GameFolders& folders);
+  ~LocalExtras();
+  LocalExtras(const LocalExtras&) = delete;
+  LocalExtras& operator=(const LocalExtras&) = delete;
+
+  // Reads the jokes and starts the first tune. A jokes file that cannot be
+  // read is told when a joke is asked for; music that cannot play is told
+  // once, and the window goes on in silence.
+  void start();
+  void joke();
+  void nextTune();
+  void pauseResume();
+  // A tick of the music's watchdog: an ended tune is followed by the next.
+  void watchMusic();
+  // The music stops as the window closes.
+  void stop();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+  std::string jokesError_;
+};
+
+}  // namespace kalvo
