@@ -87,6 +87,7 @@ void TestHook::run(const std::string& line) {
     Await a;
     in >> name;
     a.box = name == "box";
+    a.oneOf = name == "oneof";
     if (!a.box) {
       in >> a.control;
       a.text = rest(in);
@@ -112,18 +113,32 @@ void TestHook::run(const std::string& line) {
 }
 
 void TestHook::checkAwaits() {
-  std::erase_if(awaits_, [this](const Await& a) {
-    if (a.box) {
-      QMessageBox* box = openBox();
-      if (!box) return false;
-      say("box " + box->text().replace(QLatin1Char('\n'), QLatin1Char('|')).toStdString());
-      return true;
-    }
-    const std::optional<Control> c = controlNamed(a.control);
-    if (!c || window_.widgetOf(*c) == nullptr || window_.text(*c) != a.text) return false;
+  std::erase_if(awaits_, [this](const Await& a) { return answerAwait(a); });
+}
+
+// Says what the await waited for and returns true once it is there.
+bool TestHook::answerAwait(const Await& a) {
+  if (a.box) {
+    QMessageBox* box = openBox();
+    if (!box) return false;
+    say("box " + box->text().replace(QLatin1Char('\n'), QLatin1Char('|')).toStdString());
+    return true;
+  }
+  const std::optional<Control> c = controlNamed(a.control);
+  if (!c || window_.widgetOf(*c) == nullptr) return false;
+  const std::string shown = window_.text(*c);
+  if (!a.oneOf) {
+    if (shown != a.text) return false;
     say("ok");
     return true;
-  });
+  }
+  std::istringstream texts(a.text);
+  for (std::string text; std::getline(texts, text, '|');)
+    if (shown == text) {
+      say("ok " + text);
+      return true;
+    }
+  return false;
 }
 
 }  // namespace kalvo

@@ -9,6 +9,8 @@
 //   type CONTROL TEXT        the text of an edit field
 //   show CONTROL             prints "text TEXT", what the control shows now
 //   await text CONTROL TEXT  prints "ok" once the control shows the text
+//   await oneof CONTROL A|B  prints "ok A" once the control shows one of the
+//                            texts, separated by '|'
 //   await box                prints "box TEXT" once a box is open
 //   answer yes|no|ok         presses that button of the open box
 //   grab FILE                the screen as a PNG picture; prints "ok"
@@ -35,12 +37,14 @@ class TestHook : public QObject {
  private:
   struct Await {
     bool box = false;
+    bool oneOf = false;
     std::string control, text;
   };
 
   void readInput();
   void run(const std::string& line);
   void checkAwaits();
+  bool answerAwait(const Await& a);
 
   MainWindow& window_;
   std::function<void()> leave_;

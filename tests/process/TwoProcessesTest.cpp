@@ -1,8 +1,8 @@
 // Two real programs on 127.0.0.1 under the offscreen platform: one hosts a
 // game whose first seat is played from afar, the other joins it and plays
-// the sale of that seat's move; then the host leaves and the joined window
-// says so and ends. Each is driven through its test hook on the standard
-// input, and every step waits for what the window shows, never for a time.
+// that seat's whole move, then the host's player plays hers; then the host
+// leaves and the joined window says so and ends. Each is driven through its test hook on the
+// standard input, and every step waits for what the window shows, never for a time.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,9 +10,11 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +80,19 @@ class Program {
     send("await text " + control + ' ' + text);
     return nextLine() == QLatin1String("ok");
   }
+  // Waits until the control shows one of the texts; returns that one, or
+  // an empty text when none comes within the bound.
+  QString showsOneOf(const QString& control, const QStringList& texts) {
+    send("await oneof " + control + ' ' + texts.join(QLatin1Char('|')));
+    const QString line = nextLine();
+    return line.startsWith(QLatin1String("ok ")) ? line.mid(3) : QString();
+  }
+  // What the control shows now.
+  QString text(const QString& control) {
+    send("show " + control);
+    const QString line = nextLine();
+    return line.startsWith(QLatin1String("text ")) ? line.mid(5) : QString();
+  }
   QString awaitBox() {
     send(QStringLiteral("await box"));
     return nextLine();
@@ -90,6 +105,70 @@ class Program {
  private:
   QProcess process_;
 };
+
+const QString SellQuestion = QStringLiteral("ПРОДАЁШЬ АКЦИИ ?");
+const QString BuyQuestion = QStringLiteral("ПОКУПАЕШЬ АКЦИИ ?");
+
+// The player to move sells two shares of the second firm; `watcher`, the
+// other program, shows the same questions.
+void sellTwoOfTheSecondFirm(Program& mover, Program& watcher) {
+  ASSERT_TRUE(mover.shows("Constext", SellQuestion));
+  mover.send("click Yes");
+  ASSERT_TRUE(watcher.shows("Constext", "КАКОЙ ФИРМЫ ?"));
+  ASSERT_TRUE(mover.shows("Constext", "КАКОЙ ФИРМЫ ?"));
+  mover.send("click Fir2");
+  mover.send("click Yes");
+  ASSERT_TRUE(mover.shows("Constext", "СКОЛЬКО АКЦИЙ ?"));
+  mover.send("click K2");
+  ASSERT_TRUE(mover.shows("Constext", "2"));
+  mover.send("click Yes");
+  ASSERT_TRUE(watcher.shows("Constext", "ЕЩЁ ПРОДАШЬ ?"));
+  ASSERT_TRUE(mover.shows("Constext", "ЕЩЁ ПРОДАШЬ ?"));
+}
+
+// The market event, whichever the host drew: the mover names one firm
+// after another, never the event's own nor one named before, until the
+// second half of the move asks its first question.
+void answerTheMarketEvent(Program& mover) {
+  const QStringList prompts = {QStringLiteral("УКАЖИТЕ ФИРМУ \"X\""),
+                               QStringLiteral("УКАЖИТЕ ФИРМУ \"Y\""),
+                               QStringLiteral("УКАЖИТЕ ФИРМУ \"Z\"")};
+  ASSERT_TRUE(mover.shows("Constext", prompts[0]));
+  const QString eventFirm = mover.text("Firm1");
+  std::vector<bool> named(7, false);
+  for (int firm = 1; firm <= 6; ++firm)
+    if (mover.text("Fir" + QString::number(firm)) == eventFirm) named[firm] = true;
+  ASSERT_EQ(std::count(named.begin(), named.end(), true), 1) << eventFirm.toStdString();
+
+  for (int asked = 0; asked < prompts.size(); ++asked) {
+    const int firm =
+        static_cast<int>(std::find(named.begin() + 1, named.end(), false) - named.begin());
+    named[static_cast<std::size_t>(firm)] = true;
+    mover.send("click Fir" + QString::number(firm));
+    mover.send("click Yes");
+    QStringList next = prompts.mid(asked + 1);
+    next.append(SellQuestion);
+    const QString shown = mover.showsOneOf("Constext", next);
+    ASSERT_FALSE(shown.isEmpty()) << "no answer to " << prompts[asked].toStdString();
+    if (shown == SellQuestion) return;
+  }
+  FAIL() << "the market event asked for more than three firms";
+}
+
+// The rest of the move after the sale: no more sales, no purchase, the
+// market event, No to both questions of the second half, and the turn pass.
+void finishTheMove(Program& mover) {
+  mover.send("click No");
+  ASSERT_TRUE(mover.shows("Constext", BuyQuestion));
+  mover.send("click No");
+  answerTheMarketEvent(mover);
+  if (::testing::Test::HasFatalFailure()) return;
+  mover.send("click No");
+  ASSERT_TRUE(mover.shows("Constext", BuyQuestion));
+  mover.send("click No");
+  EXPECT_EQ(mover.awaitBox(), "box Переход хода !");
+  mover.send("answer ok");
+}
 
 TEST(TwoProcesses, AHostAndAJoinedWindowPlayOneGame) {
   GameCopy game;
@@ -120,20 +199,20 @@ TEST(TwoProcesses, AHostAndAJoinedWindowPlayOneGame) {
 
   Program boris(game, {"--join=127.0.0.1:" + port, "--code=" + code.toLower()});
   ASSERT_TRUE(boris.shows("Whomove", "ХОДИТ БОРИС"));
-  ASSERT_TRUE(boris.shows("Constext", "ПРОДАЁШЬ АКЦИИ ?"));
 
-  // Борис sells two shares of the second firm from his own window.
-  boris.send("click Yes");
-  ASSERT_TRUE(host.shows("Constext", "КАКОЙ ФИРМЫ ?"));
-  ASSERT_TRUE(boris.shows("Constext", "КАКОЙ ФИРМЫ ?"));
-  boris.send("click Fir2");
-  boris.send("click Yes");
-  ASSERT_TRUE(boris.shows("Constext", "СКОЛЬКО АКЦИЙ ?"));
-  boris.send("click K2");
-  ASSERT_TRUE(boris.shows("Constext", "2"));
-  boris.send("click Yes");
-  ASSERT_TRUE(host.shows("Constext", "ЕЩЁ ПРОДАШЬ ?"));
-  ASSERT_TRUE(boris.shows("Constext", "ЕЩЁ ПРОДАШЬ ?"));
+  // Борис plays his whole move from his own window.
+  sellTwoOfTheSecondFirm(boris, host);
+  finishTheMove(boris);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+  // Then Анна plays hers at the host, and Борис sees the move come back.
+  ASSERT_TRUE(host.shows("Whomove", "ХОДИТ АННА"));
+  ASSERT_TRUE(boris.shows("Whomove", "ХОДИТ АННА"));
+  sellTwoOfTheSecondFirm(host, boris);
+  finishTheMove(host);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  ASSERT_TRUE(host.shows("Whomove", "ХОДИТ БОРИС"));
+  ASSERT_TRUE(boris.shows("Whomove", "ХОДИТ БОРИС"));
 
   // The host leaves: the joined window says so and ends too.
   host.send("leave");
