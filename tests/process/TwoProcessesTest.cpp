@@ -126,33 +126,35 @@ void sellTwoOfTheSecondFirm(Program& mover, Program& watcher) {
   ASSERT_TRUE(mover.shows("Constext", "ЕЩЁ ПРОДАШЬ ?"));
 }
 
-// The market event, whichever the host drew: the mover names one firm
-// after another, never the event's own nor one named before, until the
-// second half of the move asks its first question.
+// The market event, whichever the host drew: it asks for the firm "X" or
+// the firm "Y" first, and after a firm named for one letter only for a
+// later one. The mover names one firm after another, never the event's own
+// nor one named before, until the second half of the move asks its first
+// question.
 void answerTheMarketEvent(Program& mover) {
   const QStringList prompts = {QStringLiteral("УКАЖИТЕ ФИРМУ \"X\""),
                                QStringLiteral("УКАЖИТЕ ФИРМУ \"Y\""),
                                QStringLiteral("УКАЖИТЕ ФИРМУ \"Z\"")};
-  ASSERT_TRUE(mover.shows("Constext", prompts[0]));
+  QString asked = mover.showsOneOf("Constext", prompts.mid(0, 2));
+  ASSERT_FALSE(asked.isEmpty()) << "the market event asks for no firm";
   const QString eventFirm = mover.text("Firm1");
   std::vector<bool> named(7, false);
   for (int firm = 1; firm <= 6; ++firm)
     if (mover.text("Fir" + QString::number(firm)) == eventFirm) named[firm] = true;
   ASSERT_EQ(std::count(named.begin(), named.end(), true), 1) << eventFirm.toStdString();
 
-  for (int asked = 0; asked < prompts.size(); ++asked) {
+  while (asked != SellQuestion) {
     const int firm =
         static_cast<int>(std::find(named.begin() + 1, named.end(), false) - named.begin());
     named[static_cast<std::size_t>(firm)] = true;
     mover.send("click Fir" + QString::number(firm));
     mover.send("click Yes");
-    QStringList next = prompts.mid(asked + 1);
+    QStringList next = prompts.mid(prompts.indexOf(asked) + 1);
     next.append(SellQuestion);
-    const QString shown = mover.showsOneOf("Constext", next);
-    ASSERT_FALSE(shown.isEmpty()) << "no answer to " << prompts[asked].toStdString();
-    if (shown == SellQuestion) return;
+    const QString before = asked;
+    asked = mover.showsOneOf("Constext", next);
+    ASSERT_FALSE(asked.isEmpty()) << "no answer to " << before.toStdString();
   }
-  FAIL() << "the market event asked for more than three firms";
 }
 
 // The rest of the move after the sale: no more sales, no purchase, the
