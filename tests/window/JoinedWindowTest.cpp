@@ -55,7 +55,7 @@ TEST_F(JoinedWindow, ASnapshotOfAGameInProgressBuildsTheHostsTable) {
 }
 
 // Boris plays seat 1 from this window; the host's game is on 127.0.0.1.
-TEST_F(JoinedWindow, TheJokeKeyOpensALocalBoxAndSendsNothingToTheHost) {
+TEST_F(JoinedWindow, TheJokeAndMusicKeysActHereAndSendNothingToTheHost) {
   net::test::HostGame host;
   net::test::CountingSink hostSink{host.main};
   host.startUp();
@@ -98,9 +98,18 @@ TEST_F(JoinedWindow, TheJokeKeyOpensALocalBoxAndSendsNothingToTheHost) {
   client.Click({Ctl::Cucumber});
   EXPECT_EQ(shown, "Шутка номер 5");
   EXPECT_TRUE(random.exhausted());
+  // The music keys and the watchdog's tick play the tunes here as well.
+  client.Click({Ctl::Next});
+  EXPECT_EQ(audio.opened().back(), "Audio\\2.wav");
+  client.Click({Ctl::Mute});
+  EXPECT_EQ(audio.mode(), PlayerState::Paused);
+  client.Click({Ctl::Mute});
+  audio.finishTrack();
+  client.Tick(Ctl::Timer1);
+  EXPECT_EQ(audio.opened().back(), "Audio\\3.wav");
 
-  // A key of the seat goes after it; once the host has taken that one, the
-  // joke would have come before it.
+  // A key of the seat goes after them; once the host has taken that one,
+  // any of them sent would have come before it.
   client.Click({Ctl::Yes});
   ASSERT_TRUE(net::test::waitFor([&] { return hostSink.events > eventsBefore; }));
   EXPECT_EQ(server.messagesRead(), readBefore + 1);
