@@ -93,12 +93,10 @@ TEST_F(HostileHelp, APageAskingForADeviceStillOpens) {
   EXPECT_TRUE(page->toPlainText().contains(QStringLiteral(u"Правила")));
 }
 
-TEST_F(HostileHelp, AHelpFileFarTooLargeIsRefused) {
-  writeBytes(inGame("help.hlp"), QByteArray(HelpBrowser::LargestResource + 1, ' '));
-  QWidget owner;
-  HelpWindow help(&owner, localPath(inGame(QString())));
-  // The failure goes back to the game, which tells it in its counted error
-  // box; the help opens no box of its own.
+// The help's refusal of help.hlp. It goes back to the game, which tells it
+// in its counted error box after "Справка недоступна. "; the help opens no
+// box of its own.
+std::string refusalOf(HelpWindow& help) {
   ModalWatch noBox{[] { return 0; }};
   std::string error;
   try {
@@ -106,8 +104,16 @@ TEST_F(HostileHelp, AHelpFileFarTooLargeIsRefused) {
   } catch (const FileError& e) {
     error = e.what();
   }
-  EXPECT_NE(error.find("help.hlp"), std::string::npos) << error;
   EXPECT_TRUE(noBox.shown().empty());
+  return error;
+}
+
+TEST_F(HostileHelp, AHelpFileFarTooLargeIsRefused) {
+  writeBytes(inGame("help.hlp"), QByteArray(HelpBrowser::LargestResource + 1, ' '));
+  QWidget owner;
+  HelpWindow help(&owner, localPath(inGame(QString())));
+  const std::string error = refusalOf(help);
+  EXPECT_NE(error.find("help.hlp"), std::string::npos) << error;
   EXPECT_EQ(help.window(), nullptr) << "no page of it is made";
 }
 
@@ -174,18 +180,8 @@ TEST_F(HostileHelp, APageBeyondTheBoundsIsRefusedWithAMessage) {
   writeBytes(inGame("help.hlp"), nested(table, tableEnd, 3000).toUtf8());
   QWidget owner;
   HelpWindow help(&owner, localPath(inGame(QString())));
-  // The refusal goes back to the game, which tells it in its counted error
-  // box after "Справка недоступна. "; the help opens no box of its own.
-  ModalWatch noBox{[] { return 0; }};
-  std::string error;
-  try {
-    help.showTopic("help.hlp", 1);
-  } catch (const FileError& e) {
-    error = e.what();
-  }
-  EXPECT_EQ(error, "Файл help.hlp слишком сложен для показа (в ней больше 4 вложенных таблиц). "
+  EXPECT_EQ(refusalOf(help), "Файл help.hlp слишком сложен для показа (в ней больше 4 вложенных таблиц). "
                    "Переустановите игру, чтобы вернуть справку.");
-  EXPECT_TRUE(noBox.shown().empty());
   EXPECT_EQ(help.window(), nullptr) << "no page of it is made";
 }
 
