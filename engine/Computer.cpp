@@ -59,21 +59,8 @@ int ComputerSeat::choice(std::vector<int> excluded, const std::function<Int(int)
 // naming the firms. Its draws come in the same order as a human's, but the
 // generator is reseeded before the variant of kinds 2 to 5.
 void ComputerSeat::marketEvent() {
-  GameState& game = c_.game;
-  game.EventKind = static_cast<Byte>(c_.random.draw(6));
-  game.EventFirm = static_cast<Byte>(c_.random.draw(FirmCount) + 1);
-  if (game.EventKind >= 2) c_.random.randomize();
-  if (game.EventKind >= 1) game.EventSub = static_cast<Byte>(c_.random.draw(2));
-  if (game.EventKind >= 2) {
-    game.EventAmount1 = static_cast<Byte>(drawEventAmount(c_.random));
-    game.EventAmount2 = static_cast<Byte>(drawEventAmount(c_.random));
-  }
-  const EventRow& row = eventRow(game.EventKind, game.EventSub);
-  Int& eventRate = game.Rates[game.EventFirm].Rate;
-  eventRate = applyStep(row.eventFirm, eventRate, game.EventAmount1);
-  applyRateLimits(game, game.EventFirm);
-  nameFirms(row);
-  newspaper_.headline(eventHeadline(game));
+  nameFirms(drawMarketEvent(c_.game, c_.random, true));
+  newspaper_.headline(eventHeadline(c_.game));
 }
 
 // One firm is named by the computer's own rule; of three, each differs from

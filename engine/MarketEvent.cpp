@@ -15,20 +15,9 @@ void MarketEvent::start() {
   GameState& game = c_.game;
   expectTopLevel(c_.waits, "the market event");
   c_.display.setShown(Ctl::Anons, true);
-  game.EventKind = static_cast<Byte>(c_.random.draw(6));
-  game.EventFirm = static_cast<Byte>(c_.random.draw(FirmCount) + 1);
+  const EventRow& row = drawMarketEvent(game, c_.random, false);
   c_.display.setText(Ctl::Firm1, game.FirmNames[game.EventFirm].str());
   c_.display.setShown(Ctl::Firm1, true);
-  if (game.EventKind >= 1) game.EventSub = static_cast<Byte>(c_.random.draw(2));
-  if (game.EventKind >= 2) {
-    game.EventAmount1 = static_cast<Byte>(drawEventAmount(c_.random));
-    game.EventAmount2 = static_cast<Byte>(drawEventAmount(c_.random));
-  }
-
-  const EventRow& row = eventRow(game.EventKind, game.EventSub);
-  Int& rate = game.Rates[game.EventFirm].Rate;
-  rate = applyStep(row.eventFirm, rate, game.EventAmount1);
-  applyRateLimits(game, game.EventFirm);
   board_.show();
   newspaper_.headline(eventHeadline(game));
   const Ctl labels[] = {Ctl::Do1, Ctl::Do2, Ctl::Do3, Ctl::Do4};

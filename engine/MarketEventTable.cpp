@@ -40,4 +40,20 @@ std::string spell(const EventWording& wording, const GameState& game) {
 
 Int drawEventAmount(Random& random) { return 10 * (random.draw(6) + 1); }
 
+const EventRow& drawMarketEvent(GameState& game, Random& random, bool reseedBeforeVariant) {
+  game.EventKind = static_cast<Byte>(random.draw(6));
+  game.EventFirm = static_cast<Byte>(random.draw(FirmCount) + 1);
+  if (reseedBeforeVariant && game.EventKind >= 2) random.randomize();
+  if (game.EventKind >= 1) game.EventSub = static_cast<Byte>(random.draw(2));
+  if (game.EventKind >= 2) {
+    game.EventAmount1 = static_cast<Byte>(drawEventAmount(random));
+    game.EventAmount2 = static_cast<Byte>(drawEventAmount(random));
+  }
+  const EventRow& row = eventRow(game.EventKind, game.EventSub);
+  Int& rate = game.Rates[game.EventFirm].Rate;
+  rate = applyStep(row.eventFirm, rate, game.EventAmount1);
+  applyRateLimits(game, game.EventFirm);
+  return row;
+}
+
 }  // namespace kalvo

@@ -132,4 +132,11 @@ std::string spell(const EventWording& wording, const GameState& game);
 // A drawn amount of an event: 10, 20, ... 60.
 Int drawEventAmount(Random& random);
 
+// Draws an event into the game: its kind and firm, then for the kinds with a
+// variant the variant and the two amounts. The computer's generator is
+// reseeded before the variant of kinds 2 to 5 (`reseedBeforeVariant`).
+// Changes the event firm's rate as its row says, within the limits, and
+// returns the row.
+const EventRow& drawMarketEvent(GameState& game, Random& random, bool reseedBeforeVariant);
+
 }  // namespace kalvo

@@ -123,17 +123,19 @@ QString nested(const QString& open, const QString& close, int depth) {
   return repeated(open, depth) + QStringLiteral("x") + repeated(close, depth);
 }
 
+QString nestedTables(int depth) {
+  return nested(QStringLiteral("<table><tr><td>"), QStringLiteral("</td></tr></table>"), depth);
+}
+
 // Pages that held the layout for minutes or overflowed its stack.
 TEST(HelpPageBounds, RefusesWhatTheLayoutCannotFinishInTime) {
-  const QString table = QStringLiteral("<table><tr><td>"),
-                tableEnd = QStringLiteral("</td></tr></table>");
   const struct {
     const char* what;
     QString page;
   } pages[] = {
-      {"3000 nested tables", nested(table, tableEnd, 3000)},
-      {"40 nested tables", nested(table, tableEnd, 40)},
-      {"one nested table too many", nested(table, tableEnd, HelpBrowser::MostNestedTables + 1)},
+      {"3000 nested tables", nestedTables(3000)},
+      {"40 nested tables", nestedTables(40)},
+      {"one nested table too many", nestedTables(HelpBrowser::MostNestedTables + 1)},
       {"deep div", nested(QStringLiteral("<div>"), QStringLiteral("</div>"), 3000)},
       {"deep ul", nested(QStringLiteral("<ul><li>"), QStringLiteral("</ul>"), 3000)},
       {"deep blockquote",
@@ -154,15 +156,13 @@ TEST(HelpPageBounds, RefusesWhatTheLayoutCannotFinishInTime) {
 TEST(HelpPageBounds, AcceptsTheGamesHelpAndPagesWithinTheBounds) {
   QFile help(QStringLiteral(KALVO_GAME_DIR "/help.hlp"));
   ASSERT_TRUE(help.open(QIODevice::ReadOnly));
-  const QString table = QStringLiteral("<table><tr><td>"),
-                tableEnd = QStringLiteral("</td></tr></table>");
   const struct {
     const char* what;
     QString page;
   } pages[] = {
       {"the game's help", QString::fromUtf8(help.readAll())},
-      {"the most nested tables", nested(table, tableEnd, HelpBrowser::MostNestedTables)},
-      {"many tables side by side", repeated(nested(table, tableEnd, 2), 100)},
+      {"the most nested tables", nestedTables(HelpBrowser::MostNestedTables)},
+      {"many tables side by side", repeated(nestedTables(2), 100)},
       {"open and closed paragraphs", repeated(QStringLiteral("<p>a<li>b<td>c</p>"), 1000)},
       {"a word at the bound", QString(HelpBrowser::LongestWord, u'w')},
       {"words parted by cells and lines",
@@ -175,9 +175,7 @@ TEST(HelpPageBounds, AcceptsTheGamesHelpAndPagesWithinTheBounds) {
 }
 
 TEST_F(HostileHelp, APageBeyondTheBoundsIsRefusedWithAMessage) {
-  const QString table = QStringLiteral("<table><tr><td>"),
-                tableEnd = QStringLiteral("</td></tr></table>");
-  writeBytes(inGame("help.hlp"), nested(table, tableEnd, 3000).toUtf8());
+  writeBytes(inGame("help.hlp"), nestedTables(3000).toUtf8());
   QWidget owner;
   HelpWindow help(&owner, localPath(inGame(QString())));
   EXPECT_EQ(refusalOf(help), "Файл help.hlp слишком сложен для показа (в ней больше 4 вложенных таблиц). "
@@ -186,9 +184,7 @@ TEST_F(HostileHelp, APageBeyondTheBoundsIsRefusedWithAMessage) {
 }
 
 TEST_F(HostileHelp, ALinkedPageBeyondTheBoundsIsNotShown) {
-  const QString table = QStringLiteral("<table><tr><td>"),
-                tableEnd = QStringLiteral("</td></tr></table>");
-  writeBytes(inGame("deep.html"), nested(table, tableEnd, 40).toUtf8());
+  writeBytes(inGame("deep.html"), nestedTables(40).toUtf8());
   writeBytes(inGame("plain.html"), QByteArrayLiteral("<p>plain</p>"));
   const auto page = [&](const char* name) {
     return browser.loadResource(QTextDocument::HtmlResource, QUrl(QString::fromLatin1(name)))
