@@ -412,9 +412,41 @@ JoinerMessage readJoinerMessage(const QCborValue& v) {
   return result;
 }
 
+// Qt's CBOR value cannot hold every integer that CBOR can: -2^64 comes out
+// as 0, and the others below -2^63 or above 2^63 - 1 as floating point. So
+// the bytes are walked first, and an integer outside the 64-bit range is
+// refused there, as is nesting far deeper than any message has. A broken
+// stream only ends the walk: the reading proper tells what is broken.
+constexpr int MostNesting = 16;
+
+void checkIntegers(QCborStreamReader& reader, int depth) {
+  while (reader.lastError() == QCborError::NoError && reader.isTag()) reader.next();
+  if (reader.lastError() != QCborError::NoError) return;
+  if (reader.isNegativeInteger()) {
+    // The magnitude, 1 to 2^64; 2^64 wraps to 0.
+    const quint64 magnitude = quint64(reader.toNegativeInteger());
+    if (magnitude == 0 || magnitude > quint64{1} << 63) throw Refused{"integer beyond 64 bits"};
+  } else if (reader.isUnsignedInteger()) {
+    if (reader.toUnsignedInteger() > quint64{std::numeric_limits<qint64>::max()})
+      throw Refused{"integer beyond 64 bits"};
+  } else if (reader.isContainer()) {
+    if (depth >= MostNesting) throw Refused{"nested too deeply"};
+    if (!reader.enterContainer()) return;
+    while (reader.lastError() == QCborError::NoError && reader.hasNext())
+      checkIntegers(reader, depth + 1);
+    if (reader.lastError() == QCborError::NoError) reader.leaveContainer();
+    return;
+  }
+  reader.next();
+}
+
 // One CBOR value filling the whole message, within the size limit.
 QCborValue readValue(const QByteArray& bytes) {
   if (bytes.size() > MaxMessageBytes) throw Refused{"message too large"};
+  {
+    QCborStreamReader walk(bytes);
+    checkIntegers(walk, 0);
+  }
   QCborStreamReader reader(bytes);
   QCborValue v = QCborValue::fromCbor(reader);
   if (reader.lastError() != QCborError::NoError)

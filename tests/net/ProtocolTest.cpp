@@ -230,6 +230,64 @@ TEST(Protocol, WhatAHostileHostSendsIsRefused) {
   }
 }
 
+// CBOR writes integers down to -2^64, and Qt's CBOR value reads -2^64 as 0:
+// a version or a control's index of -2^64 must not pass for 0. Each case is
+// a message with one integer, written by hand as the bytes 3B FF FF FF FF
+// FF FF FF FF; the same message with 0 there is read, where 0 is a value the
+// field takes, so that it is the integer that is refused.
+TEST(Protocol, IntegersBeyondSixtyFourBitsAreRefused) {
+  constexpr qint64 marker = 0x0BADC0DE;  // written as 1A 0B AD C0 DE
+  const QByteArray markerBytes = QByteArray::fromHex("1a0badc0de");
+  const QByteArray minus2To64 = QByteArray::fromHex("3bffffffffffffffff");
+  const QCborMap text = firstOp(SetText{Ctl::Con, "x"});
+  const QCborMap place = firstOp(Place{Ctl::Mimage, Placement{1, 2, 3, 4}});
+  const QCborMap create = firstOp(Create{someRow()});
+  const QCborMap page = firstOp(ShowPage{somePage()});
+  struct Case {
+    const char* what;
+    bool host;  // a message of the host, else of a joined player
+    QCborMap message;
+    bool zeroTaken;
+  };
+  const Case cases[] = {
+      {"message type", false, QCborMap{{"t", marker}, {"id", 1}, {"a", 2}}, false},
+      {"message type", true, QCborMap{{"t", marker}, {"seat", 1}, {"b", true}}, false},
+      {"version of a join", false,
+       QCborMap{{"t", 10}, {"v", marker}, {"code", "K7Q2ZD"}, {"token", ""}}, true},
+      {"control kind", false, pointerMap(marker, 0), false},
+      {"control index", false, pointerMap(static_cast<qint64>(Ctl::Yes), marker), true},
+      {"pointer action", false, with(pointerMap(static_cast<qint64>(Ctl::Yes), 0), "a", marker),
+       true},
+      {"box id of an answer", false, QCborMap{{"t", 12}, {"id", marker}, {"a", 2}}, false},
+      {"answer", false, QCborMap{{"t", 12}, {"id", 1}, {"a", marker}}, true},
+      {"seat", true, QCborMap{{"t", 3}, {"seat", marker}, {"b", true}}, false},
+      {"operation type", true, updateWith(with(text, "o", marker)), false},
+      {"control index of an operation", true,
+       updateWith(with(text, "c", QCborArray{static_cast<qint64>(Ctl::Con), marker})), true},
+      {"place", true, updateWith(with(place, "p", QCborArray{marker, 2, 3, 4})), true},
+      {"size of a control made", true, updateWith(with(create, "r", QCborArray{1, 2, 3, marker})),
+       true},
+      {"moves of a rate sample", true,
+       updateWith(with(page, "samples", QCborArray{QCborArray{marker, 110, 110, 110, 110, 110, 110}})),
+       true},
+      {"box id of a closing", true,
+       updateWith(QCborMap{{"o", 12}, {"id", marker}}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray bytes = cbor(c.message);
+    ASSERT_EQ(bytes.count(markerBytes), 1);
+    const auto read = [&](const QByteArray& b) {
+      return c.host ? decodeHostMessage(b).message.has_value()
+                    : decodeJoinerMessage(b).message.has_value();
+    };
+    EXPECT_FALSE(read(QByteArray(bytes).replace(markerBytes, minus2To64)));
+    if (c.zeroTaken) {
+      EXPECT_TRUE(read(QByteArray(bytes).replace(markerBytes, QByteArray(1, '\0'))));
+    }
+  }
+}
+
 TEST(Protocol, PictureNamesOfTheGameAreTaken) {
   for (const char* name : {"Graph\\Tablo.bmp", "Graph\\on._ld", "Graph\\Notebook.jpg",
                            "Graph\\T0.bmp", "Graph\\Calcon._ld"})
