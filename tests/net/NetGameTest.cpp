@@ -103,7 +103,8 @@ TEST_F(LargeTable, ASnapshotLargerThanOneMessageArrivesWhole) {
   host.startUp();
   std::size_t bytes = 0;
   for (const ControlDesc& d : controlTable()) {
-    if (d.kind == Kind::Timer) continue;
+    // Every control that shows a text: pictures and the arrows show none.
+    if (d.kind == Kind::Timer || d.kind == Kind::Picture || d.kind == Kind::UpDown) continue;
     const std::string text(MaxTextBytes, static_cast<char>('a' + bytes % 26));
     host.mirror.setText(d.id, text);
     bytes += text.size();
