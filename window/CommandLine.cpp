@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 
 #include "Installation.h"
@@ -55,20 +56,60 @@ struct Options {
                              QStringLiteral("Показать версию и выйти.")};
   QCommandLineOption host{
       QStringLiteral("host"),
-      QStringLiteral("Вести игру по сети: ждать игроков за другими компьютерами на порту PORT "
+      QStringLiteral("Вести игру по сети: ждать игроков за другими компьютерами на порту ПОРТ "
                      "(без него %1) и напечатать адрес и код игры.")
           .arg(net::DefaultPort),
-      QStringLiteral("PORT")};
+      QStringLiteral("ПОРТ")};
   QCommandLineOption join{
       QStringLiteral("join"),
-      QStringLiteral("Войти в игру по сети, которую ведёт компьютер HOST (порт без него %1); "
+      QStringLiteral("Войти в игру по сети, которую ведёт компьютер АДРЕС (порт без него %1); "
                      "без адреса его спросят в окне.")
           .arg(net::DefaultPort),
-      QStringLiteral("HOST[:PORT]")};
+      QStringLiteral("АДРЕС[:ПОРТ]")};
   QCommandLineOption code{QStringLiteral("code"),
                           QStringLiteral("Код игры, который назвал ведущий (с --join)."),
-                          QStringLiteral("CODE")};
+                          QStringLiteral("КОД")};
 };
+
+// The help, laid out as the toolkit lays out its own, but written here: the
+// toolkit shows every value as required, and those of --host and --join may
+// be left out.
+QString helpText(const Options& o) {
+  struct Row {
+    QString names;
+    QString text;
+  };
+  const Row rows[] = {
+      {QStringLiteral("-h, --help"), o.help.description()},
+      {QStringLiteral("-v, --version"), o.version.description()},
+      {QStringLiteral("--host[=%1]").arg(o.host.valueName()), o.host.description()},
+      {QStringLiteral("--join[=%1]").arg(o.join.valueName()), o.join.description()},
+      {QStringLiteral("--code=%1").arg(o.code.valueName()), o.code.description()},
+  };
+  constexpr qsizetype Width = 79;
+  qsizetype namesWidth = 0;
+  for (const Row& row : rows) namesWidth = std::max(namesWidth, row.names.size());
+  const qsizetype textColumn = 2 + namesWidth + 2;
+  QString help =
+      QStringLiteral("Использование: %1 [параметры]\n%2\n\nПараметры:\n")
+          .arg(QCoreApplication::arguments().value(0, QCoreApplication::applicationName()),
+               o.parser.applicationDescription());
+  for (const Row& row : rows) {
+    QString line = QStringLiteral("  ") + row.names.leftJustified(namesWidth + 2);
+    qsizetype used = 0;  // words on this line
+    for (const QString& word : row.text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      if (used > 0 && line.size() + 1 + word.size() > Width) {
+        help += line + QLatin1Char('\n');
+        line = QString(textColumn, QLatin1Char(' '));
+        used = 0;
+      }
+      if (used++ > 0) line += QLatin1Char(' ');
+      line += word;
+    }
+    help += line + QLatin1Char('\n');
+  }
+  return help;
+}
 
 // "--host" and "--join" may come without their value: the default port, or
 // the address asked for in a window.
@@ -171,7 +212,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[], NetworkStart& netwo
     return UsageErrorStatus;
   }
   if (options.parser.isSet(options.help)) {
-    print(stdout, options.parser.helpText());
+    print(stdout, helpText(options));
     return 0;
   }
   if (options.parser.isSet(options.version)) {

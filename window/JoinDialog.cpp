@@ -6,10 +6,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace kalvo {
 
 namespace {
+
+// Wide enough for its whole hint and a letter to spare: the text's width, the
+// edit's own margin of two pixels a side and the text margins, with what the
+// style draws around them.
+void fitHint(QLineEdit& edit) {
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.lineWidth =
+      edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+  const QFontMetrics metrics = edit.fontMetrics();
+  const QMargins margins = edit.textMargins();
+  const QSize text(metrics.horizontalAdvance(edit.placeholderText() + QLatin1Char('x')) + 2 * 2 +
+                       margins.left() + margins.right(),
+                   metrics.height());
+  edit.setMinimumWidth(
+      edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &edit).width());
+}
 
 class JoinDialog : public QDialog {
  public:
@@ -18,6 +40,7 @@ class JoinDialog : public QDialog {
     auto* form = new QFormLayout(this);
     address_ = new QLineEdit(this);
     address_->setPlaceholderText(QStringLiteral("192.168.1.5 или 192.168.1.5:47474"));
+    fitHint(*address_);
     if (!network.host.isEmpty())
       address_->setText(network.host + QLatin1Char(':') + QString::number(network.port));
     code_ = new QLineEdit(network.code, this);

@@ -46,6 +46,10 @@ run 2 err "Отсутствует значение" -platform
 run 0 out "--host" --help
 run 0 out "--join" --help
 run 0 out "--code" --help
+# The values of --host and --join may be left out, and the help shows them so.
+run 0 out "^  --host\[=ПОРТ\]  " --help
+run 0 out "^  --join\[=АДРЕС\[:ПОРТ\]\]  " --help
+run 0 out "^  --code=КОД  " --help
 run 2 err "неверный порт «70000»" --host=70000
 run 2 err "неверный порт «x»" --host=x
 run 2 err "неверный адрес «host/path»" --join=host/path --code=ABCD23
