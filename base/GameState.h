@@ -102,6 +102,14 @@ inline constexpr std::array All = {Begin,    MainMenu, HowPlayers, EnterPlayers,
                                    WhichBuy, HowBuy,   AlsoBuy,    InEvent,  SelectX,  SelectY,
                                    SelectZ,  SelectX1, SelectY1,   SelectX2, SelectY2, SellBuy1,
                                    SellBuy2, Ending,   Load,       Save};
+
+// The modes of a game in play, where the seat to move acts or its move waits
+// to start: not while a game is set up, loaded, saved or ended.
+constexpr bool seatPlays(std::string_view m) {
+  for (std::string_view other : {Begin, MainMenu, HowPlayers, EnterPlayers, Load, Save, Ending})
+    if (m == other) return false;
+  return true;
+}
 }  // namespace mode
 
 // Every mode fits the text that holds it: a longer one would be cut and then

@@ -25,7 +25,7 @@ class NetBench : public Loopback {
   // Boris, at the joined window, plays seat 1's first move whole.
   qint64 bytesForOneMove() {
     host.startUp();
-    serve({1});
+    serve({{1, "Борис"}});
     auto boris = join();
     host.setUp({"Борис", "Аня"});
     caughtUp(*boris);
@@ -43,7 +43,7 @@ class NetBench : public Loopback {
     host.startUp();
     HostServer::Options options;
     options.messagesPerSecond = 1 << 20;  // the flood guard is not measured here
-    serve({1}, options);
+    serve({{1, "Борис"}}, options);
     auto boris = join();
     host.setUp({"Борис", "Аня"});
     host.local.advance(2500);

@@ -7,30 +7,41 @@
 
 namespace kalvo {
 
-Answer GameContext::ask(const std::string& text, BoxKind kind) const {
+namespace {
+
+void mark(Display& display, BoxFor seen) {
+  if (seen == BoxFor::ThisComputer) display.nextBoxHere();
+}
+
+}  // namespace
+
+Answer GameContext::ask(const std::string& text, BoxKind kind, BoxFor seen) const {
   waits.stopIfLeaving();
   Answer answer = Answer::No;
   {
     NestedWaits::Scope open(waits);
+    mark(display, seen);
     answer = display.messageBox(text, kind);
   }
   waits.stopIfLeaving();
   return answer;
 }
 
-void GameContext::tell(const std::string& text) const {
+void GameContext::tell(const std::string& text, BoxFor seen) const {
   waits.stopIfLeaving();
   {
     NestedWaits::Scope open(waits);
+    mark(display, seen);
     display.plainMessage(text);
   }
   waits.stopIfLeaving();
 }
 
-void GameContext::showError(const std::string& text) const {
+void GameContext::showError(const std::string& text, BoxFor seen) const {
   waits.stopIfLeaving();
   {
     NestedWaits::Scope open(waits);
+    mark(display, seen);
     display.errorMessage(text);
   }
   waits.stopIfLeaving();
@@ -41,7 +52,7 @@ bool GameContext::tryLoadPicture(Control c, const std::string& gameFile, bool qu
     display.loadPicture(c, gameFile);
     return true;
   } catch (const PictureError& e) {
-    if (!quiet) showError(e.what());
+    if (!quiet) showError(e.what(), BoxFor::ThisComputer);
     return false;
   }
 }

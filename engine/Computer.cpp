@@ -24,6 +24,24 @@ void TMain::Computer() {
   PassTurn();
 }
 
+// A seat handed to the computer in the middle of its move: the computer
+// plays on from where its player stood. It names the firms the market
+// event still asks for, trades in the half it is in and in the rest of the
+// move, and passes the turn.
+void TMain::computerTakesOver() {
+  say("");
+  game_.PressedFirm = 0;
+  display_.setText(Ctl::Whomove, "Ходит " + game_.current().Name.str());
+  if (MarketEvent::isFirmChoice(game_.Mode.str())) rooms_->computer.nameRemainingFirms();
+  if (game_.Mode == mode::Move2 || game_.MovePhase == 2) {
+    game_.Mode = mode::SellBuy2;
+    rooms_->computer.trade();
+    PassTurn();
+    return;
+  }
+  Computer();
+}
+
 void ComputerSeat::trade() {
   GameState& game = c_.game;
   const int p = game.CurPlayer;
@@ -61,6 +79,34 @@ int ComputerSeat::choice(std::vector<int> excluded, const std::function<Int(int)
 void ComputerSeat::marketEvent() {
   nameFirms(drawMarketEvent(c_.game, c_.random, true));
   newspaper_.headline(eventHeadline(c_.game));
+}
+
+// A player's choices so far stand: the firms still to be named differ from
+// the event firm and from those he named, as his own next choice would.
+void ComputerSeat::nameRemainingFirms() {
+  GameState& game = c_.game;
+  const auto [row, from] = namedPlaceOf(game.Mode.str());
+  if (!row) return;
+  const bool several = row->namedCount > 1;
+  for (int i = from; i < row->namedCount; ++i) {
+    const RateStep step = row->named[static_cast<std::size_t>(i)].step;
+    std::vector<int> excluded = {game.EventFirm};
+    if (i >= 1) excluded.push_back(game.FirmX);
+    if (i >= 2) excluded.push_back(game.FirmY);
+    const auto gain = [&game, step](int f) {
+      return shareGain(step, game.Rates[f].Rate, game.EventAmount2);
+    };
+    const int f = choice(std::move(excluded), gain, several);
+    if (i == 0) game.FirmX = static_cast<Byte>(f);
+    if (i == 1) game.FirmY = static_cast<Byte>(f);
+    game.SelFirm = static_cast<Byte>(f);
+    Int& rate = game.Rates[f].Rate;
+    rate = applyStep(step, rate, game.EventAmount2);
+    applyRateLimits(game, game.SelFirm);
+    board_.show();
+  }
+  if (several) game.FirmX = game.FirmY = 0;
+  game.Mode = mode::Move2;
 }
 
 // One firm is named by the computer's own rule; of three, each differs from

@@ -27,6 +27,9 @@ class ComputerSeat {
   // One pass of selling and one of buying, firm by firm.
   void trade();
   void marketEvent();
+  // The firms a player's market event still asks for, named by the
+  // computer that took his seat over in the middle of his move.
+  void nameRemainingFirms();
 
  private:
   void nameFirms(const EventRow& row);

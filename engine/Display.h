@@ -93,6 +93,14 @@ class Display {
   virtual Answer messageBox(const std::string& text, BoxKind kind) = 0;
   // The error box, with the text of the layer that failed.
   virtual void errorMessage(const std::string& text) = 0;
+  // A box of a move played at another computer, which only that computer's
+  // player answers: shown as messageBox (or, for `error`, the error box)
+  // would show it, but its buttons do not act and it cannot be closed here;
+  // it stays until it is closed from outside.
+  virtual void watchBox(const std::string& text, BoxKind kind, bool error) = 0;
+  // The next box is for the player at this computer alone: when the game is
+  // played from several computers, no other window shows it.
+  virtual void nextBoxHere() {}
   void plainMessage(const std::string& text) { messageBox(text, BoxKind::Plain); }
 
   // Waits for at least one window event, then handles every pending one

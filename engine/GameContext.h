@@ -19,6 +19,12 @@
 
 namespace kalvo {
 
+// Who sees a box when the game is played from several computers: the whole
+// table (a box of the move, shown to every player and answered by the one
+// whose move it is), or only the player at this computer (his own questions,
+// the errors of his files, his jokes).
+enum class BoxFor { Table, ThisComputer };
+
 struct GameContext {
   GameState& game;
   Display& display;
@@ -30,12 +36,13 @@ struct GameContext {
 
   // The message boxes, each counted as a wait. None opens once leaving has
   // begun, and one open when it began ends its handler (GameLeft).
-  Answer ask(const std::string& text, BoxKind kind) const;
-  void tell(const std::string& text) const;
-  void showError(const std::string& text) const;
+  Answer ask(const std::string& text, BoxKind kind, BoxFor seen = BoxFor::Table) const;
+  void tell(const std::string& text, BoxFor seen = BoxFor::Table) const;
+  void showError(const std::string& text, BoxFor seen = BoxFor::Table) const;
 
   // Loads a picture the game can do without; one that cannot be read is
-  // reported in the error box unless `quiet`, and the caller goes on.
+  // reported in this computer's error box unless `quiet`, and the caller
+  // goes on.
   bool tryLoadPicture(Control c, const std::string& gameFile, bool quiet = false) const;
 };
 

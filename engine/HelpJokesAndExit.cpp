@@ -18,7 +18,7 @@ void TMain::HelpClick() {
   try {
     help_.showTopic("help.hlp", 1);
   } catch (const FileError& e) {
-    context_.showError(std::string("Справка недоступна. ") + e.what());
+    context_.showError(std::string("Справка недоступна. ") + e.what(), BoxFor::ThisComputer);
   }
 }
 
@@ -27,7 +27,9 @@ void TMain::CucumberClick() { tellJoke(context_); }
 // A signal while the question is open ends the game inside the box: the
 // game stays kept then.
 void TMain::ExittClick() {
-  if (context_.ask("Вы действительно хотите выйти?", BoxKind::Confirmation) != Answer::Yes) return;
+  if (context_.ask("Вы действительно хотите выйти?", BoxKind::Confirmation,
+                   BoxFor::ThisComputer) != Answer::Yes)
+    return;
   rooms_->keeper.forget();
   leaveGame();
 }

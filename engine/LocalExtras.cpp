@@ -9,7 +9,7 @@ namespace kalvo {
 
 void tellJoke(const GameContext& context) {
   context.random.randomize();
-  context.tell(context.game.Jokes[1 + context.random.draw(JokeCount)].str());
+  context.tell(context.game.Jokes[1 + context.random.draw(JokeCount)].str(), BoxFor::ThisComputer);
 }
 
 // A game state of its own holds the jokes and the tune number, so that the

@@ -17,7 +17,11 @@ constexpr std::string_view FirstQuestion = "Продаёшь акции ?";
 // on changing the game once it is closed. The next tick starts it.
 void TMain::QuarzTimer() {
   if (waits_.depth() > 0) return;
-  if (game_.Mode == mode::Move1 && rooms_->remoteSeats.holdsMoves()) return;
+  switch (rooms_->remoteSeats.watch()) {
+    case RemoteSeats::Turn::Play: break;
+    case RemoteSeats::Turn::Wait: return;
+    case RemoteSeats::Turn::ComputerTakesOver: return computerTakesOver();
+  }
   if (game_.Mode == mode::Move1) startMove();
   // Starting a move never leaves "move.2", so one tick opens one half-move.
   if (game_.Mode == mode::Move2) startSecondHalf();

@@ -21,7 +21,7 @@ void Music::startFirstTrack() {
   try {
     play(trackFile(1));
   } catch (const AudioError& e) {
-    c_.showError(e.what());
+    c_.showError(e.what(), BoxFor::ThisComputer);
   }
 }
 

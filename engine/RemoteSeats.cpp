@@ -8,15 +8,18 @@ namespace kalvo {
 
 bool RemoteSeats::open(const std::vector<int>& seats) {
   if (!network_ || seats.empty()) return true;
+  std::vector<OfferedSeat> offered;
+  for (int seat : seats) offered.push_back({seat, c_.game.Players[seat].Name.str()});
   std::string error;
-  if (!network_->offer(seats, error)) {
-    c_.showError(error);
+  if (!network_->offer(offered, error)) {
+    c_.showError(error, BoxFor::ThisComputer);
     return false;
   }
   seats_ = seats;
   gathering_ = true;
   dropTicks_ = 0;
-  c_.tell("Игроки за другими компьютерами входят в игру так:\r" + network_->invitation());
+  c_.tell("Игроки за другими компьютерами входят в игру так:\r" + network_->invitation(),
+          BoxFor::ThisComputer);
   return true;
 }
 
@@ -27,7 +30,7 @@ void RemoteSeats::offerLoadedHumans() {
     const TPlayer& player = c_.game.Players[seat];
     if (player.Name == ComputerName) continue;
     if (c_.ask("Игрок " + player.Name.str() + " играет за другим компьютером ?",
-               BoxKind::Confirmation) == Answer::Yes)
+               BoxKind::Confirmation, BoxFor::ThisComputer) == Answer::Yes)
       seats.push_back(seat);
   }
   open(seats);
@@ -41,37 +44,56 @@ bool RemoteSeats::everySeatTaken() const {
   return std::all_of(seats_.begin(), seats_.end(), [&](int s) { return network_->taken(s); });
 }
 
-bool RemoteSeats::holdsMoves() {
-  if (!network_ || seats_.empty()) return false;
+RemoteSeats::Turn RemoteSeats::watch() {
+  if (!network_ || seats_.empty()) return Turn::Play;
+  answerAsk();
+  if (!mode::seatPlays(c_.game.Mode.str())) return Turn::Play;
   if (gathering_) {
     if (!everySeatTaken()) {
-      show("Ждём игроков, код " + network_->code());
-      return true;
+      // The code alone fits the console; the host's box and the command
+      // line gave the whole invitation.
+      showWaiting("Код игры " + network_->code(), "Ждём игроков");
+      return Turn::Wait;
     }
     gathering_ = false;
-    show("");
+    stopWaiting();
   }
-  return holdsForDrop(c_.game.CurPlayer);
+  return watchDrop(c_.game.CurPlayer);
 }
 
-// The player to move dropped: his move waits. After a while the host may
-// give the seat to the computer, which plays it from then on.
-bool RemoteSeats::holdsForDrop(int seat) {
+// A player without the token asks for a dropped player's seat: only the
+// host may give it away.
+void RemoteSeats::answerAsk() {
+  const int seat = network_->asked();
+  if (seat == 0) return;
+  const Answer answer =
+      c_.ask("Игрок за другим компьютером просит место игрока " +
+                 c_.game.Players[seat].Name.str() + ",\rкоторый отключился.\rОтдать ему это место ?",
+             BoxKind::Warning, BoxFor::ThisComputer);
+  network_->admit(seat, answer == Answer::Yes);
+}
+
+// The player to move dropped, before or during his move: the move waits
+// where it stands. After a while the host may give the seat to the
+// computer, which plays it from then on.
+RemoteSeats::Turn RemoteSeats::watchDrop(int seat) {
   if (!isRemote(seat) || network_->taken(seat)) {
-    if (dropTicks_ > 0) show("");
+    stopWaiting();
     dropTicks_ = 0;
-    return false;
+    return Turn::Play;
   }
   const std::string name = c_.game.Players[seat].Name.str();
-  show("Ждём игрока " + name);
-  if (++dropTicks_ < TicksBeforeHandOver) return true;
+  showWaiting("Ждём игрока " + name, "Ходит " + name);
+  if (++dropTicks_ < TicksBeforeHandOver) return Turn::Wait;
   dropTicks_ = 0;
   if (c_.ask("Игрок " + name + " отключился.\rПередать его место компьютеру ?",
-             BoxKind::Confirmation) != Answer::Yes)
-    return true;
+             BoxKind::Confirmation, BoxFor::ThisComputer) != Answer::Yes)
+    return Turn::Wait;
+  // He may have come back while the question was open.
+  if (network_->taken(seat)) return Turn::Wait;
   handToComputer(seat);
-  show("");
-  return false;
+  stopWaiting();
+  return c_.game.Mode == mode::Move1 ? Turn::Play : Turn::ComputerTakesOver;
 }
 
 // The move cycle decides by the name: the seat is the computer's now.
@@ -80,14 +102,32 @@ void RemoteSeats::handToComputer(int seat) {
   player.Name = ComputerName;
   player.IsComputer = 1;
   std::erase(seats_, seat);
+  std::vector<OfferedSeat> offered;
+  for (int s : seats_) offered.push_back({s, c_.game.Players[s].Name.str()});
   std::string error;
-  if (!network_->offer(seats_, error)) c_.showError(error);
+  if (!network_->offer(offered, error)) c_.showError(error, BoxFor::ThisComputer);
 }
 
-void RemoteSeats::show(const std::string& line) {
-  if (line == shown_) return;
+// The console and the line naming who moves tell what the game waits for;
+// what they said before comes back when the wait is over.
+void RemoteSeats::showWaiting(const std::string& line, const std::string& whoMoves) {
+  if (waiting_ && line == shown_) return;
+  if (!waiting_) {
+    heldLine_ = c_.game.ConsoleLine.str();
+    heldWhoMoves_ = c_.display.text(Ctl::Whomove);
+  }
+  waiting_ = true;
   shown_ = line;
   console_.say(line);
+  c_.display.setText(Ctl::Whomove, whoMoves);
+}
+
+void RemoteSeats::stopWaiting() {
+  if (!waiting_) return;
+  waiting_ = false;
+  shown_.clear();
+  console_.say(heldLine_);
+  c_.display.setText(Ctl::Whomove, heldWhoMoves_);
 }
 
 }  // namespace kalvo

@@ -138,7 +138,7 @@ void SavePanel::saveGame(int slot) {
     saveFile_ = TSaveFile::saveSlot(c_.folders, saveFile_, slot, name, game,
                                     c_.display.timerInterval(Ctl::Timer2));
   } catch (const FileError& e) {
-    c_.showError(e.what());
+    c_.showError(e.what(), BoxFor::ThisComputer);
     c_.display.setEnabled(Ctl::Save, true);
   }
   game.Mode = game.SavedMode;

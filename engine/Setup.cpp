@@ -59,7 +59,7 @@ void TMain::OnnClick() {
         context_.ask("Окно игры не помещается на экране:\rему нужно " + decimal(WindowWidth) + "х" +
                 decimal(WindowHeight) + " точек, а свободно\rтолько " + decimal(area.width) +
                 "х" + decimal(area.height) + ".\r\r      Выйти из игры ?",
-            BoxKind::Warning);
+            BoxKind::Warning, BoxFor::ThisComputer);
     if (answer == Answer::Yes) {
       leaveGame();
       return;

@@ -85,7 +85,8 @@ void TMain::guarded(Handler&& handler) {
     try {
       handler();
     } catch (const GameError& e) {
-      context_.showError(e.what());
+      // A file, a picture or the audio player of this computer failed.
+      context_.showError(e.what(), BoxFor::ThisComputer);
     }
   } catch (const GameLeft&) {
   }
@@ -101,7 +102,8 @@ void TMain::offerKeptGame() {
   guarded([&] {
     const std::optional<SavedGame> saved = rooms_->keeper.interrupted();
     if (!saved) return;
-    if (context_.ask("Продолжить прерванную игру?", BoxKind::Confirmation) != Answer::Yes)
+    if (context_.ask("Продолжить прерванную игру?", BoxKind::Confirmation,
+                     BoxFor::ThisComputer) != Answer::Yes)
       return rooms_->keeper.forget();
     rooms_->savePanel.loadSaved(*saved);
     startLoadedGame();
@@ -113,7 +115,7 @@ void TMain::offerKeptGame() {
 void TMain::keepGame() {
   if (waits_.leaving()) return;
   if (const auto fault = rooms_->keeper.keep(game_, display_.timerInterval(Ctl::Timer2)))
-    context_.showError(*fault);
+    context_.showError(*fault, BoxFor::ThisComputer);
 }
 
 void TMain::routeClick(Control c) {

@@ -191,6 +191,7 @@ class TMain : public EventSink {
   std::optional<Int> countOnDisplay() const;
   void sellShares();
   void buyShares();
+  void computerTakesOver();
 
   GameState game_;
   NestedWaits waits_;

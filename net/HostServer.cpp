@@ -68,12 +68,13 @@ HostServer::HostServer(MirrorDisplay& mirror, EventSink& game, std::function<int
       server_(
           new QWebSocketServer(QStringLiteral("kalvo2"), QWebSocketServer::NonSecureMode, this)) {
   if (options_.code.isEmpty()) options_.code = newCode();
-  for (int seat : options_.seats) seats_[seat] = Seat{};
+  setSeats(options_.seats);
   server_->setHandshakeTimeout(options_.joinWithinMs);
   connect(server_, &QWebSocketServer::newConnection, this, &HostServer::onNewConnection);
   connect(&pinger_, &QTimer::timeout, this, &HostServer::checkLiveness);
   mirror_.setSender([this](std::vector<Operation> ops) { broadcastOps(ops); });
   mirror_.setLeaving([this] { leave(); });
+  mirror_.setBoxOwner([this] { return remoteSeatToMove(); });
   mirror_.setQueuedNotice([this] {
     if (flushQueued_) return;
     flushQueued_ = true;
@@ -88,6 +89,7 @@ HostServer::~HostServer() {
   mirror_.setSender(nullptr);
   mirror_.setQueuedNotice(nullptr);
   mirror_.setLeaving(nullptr);
+  mirror_.setBoxOwner(nullptr);
   for (auto& p : peers_) p->socket->disconnect(this);
 }
 
@@ -113,17 +115,53 @@ bool HostServer::listen(QString* error) {
 
 quint16 HostServer::port() const { return server_->serverPort(); }
 
-void HostServer::setSeats(const std::vector<int>& seats) {
+void HostServer::setSeats(const std::vector<OfferedSeat>& seats) {
   std::map<int, Seat> kept;
-  for (int number : seats) {
-    const auto it = seats_.find(number);
-    kept[number] = it == seats_.end() ? Seat{} : it->second;
+  for (const OfferedSeat& offered : seats) {
+    const auto it = seats_.find(offered.seat);
+    Seat& seat = kept[offered.seat] = it == seats_.end() ? Seat{} : it->second;
+    seat.name = offered.name;
   }
-  for (auto& [number, seat] : seats_)
-    if (!kept.contains(number) && seat.peer)
-      refuse(*seat.peer, "Ведущий отдал ваше место компьютеру");
+  std::vector<int> givenUp;
+  for (auto& [number, seat] : seats_) {
+    if (kept.contains(number)) continue;
+    if (seat.peer) givenUp.push_back(seat.peer->id);
+    if (seat.askedBy) givenUp.push_back(seat.askedBy);
+  }
   seats_ = std::move(kept);
+  seatsOffered_ = seatsOffered_ || !seats_.empty();
+  for (int id : givenUp)
+    if (Peer* peer = peerById(id)) refuse(*peer, "Ведущий отдал ваше место компьютеру");
   emit seatsChanged();
+}
+
+HostServer::Peer* HostServer::peerById(int id) {
+  for (auto& p : peers_)
+    if (p->id == id) return p.get();
+  return nullptr;
+}
+
+int HostServer::remoteSeatToMove() const {
+  const auto it = seats_.find(seatToMove_());
+  return it != seats_.end() && it->second.peer ? it->first : 0;
+}
+
+bool HostServer::movePlayedFromAfar() const { return seats_.contains(seatToMove_()); }
+
+int HostServer::askedSeat() const {
+  for (const auto& [number, seat] : seats_)
+    if (seat.askedBy && !seat.peer) return number;
+  return 0;
+}
+
+void HostServer::admit(int number, bool yes) {
+  const auto it = seats_.find(number);
+  if (it == seats_.end() || !it->second.askedBy || it->second.peer) return;
+  Peer* peer = peerById(std::exchange(it->second.askedBy, 0));
+  if (!peer || peer->closing) return;
+  if (!yes) return refuse(*peer, "Ведущий не отдал вам место игрока " + it->second.name);
+  it->second.token.clear();  // the dropped player's token takes it no more
+  take(*peer, number);
 }
 
 bool HostServer::seatTaken(int seat) const {
@@ -217,19 +255,14 @@ void HostServer::noteWrongCode(const QString& address) {
   l.since.start();
 }
 
-int HostServer::seatFor(const Join& join) {
-  if (!join.token.empty())
-    for (auto& [number, seat] : seats_)
-      if (seat.token == join.token) return number;
-  for (auto& [number, seat] : seats_)
-    if (!seat.peer && seat.token.empty()) return number;
-  for (auto& [number, seat] : seats_)
-    if (!seat.peer) return number;
-  return 0;
-}
-
+// A seat goes back only to its own player. A joiner with the seat's token
+// has it at once; one without chooses among the free seats by name, a
+// dropped player's seat only if the host agrees; a seat no one ever took is
+// his when it is the only free one.
 void HostServer::onJoin(Peer& peer, const Join& join) {
   if (peer.seat != 0) return refuse(peer, "Вы уже в игре");
+  for (auto& [number, seat] : seats_)
+    if (seat.askedBy == peer.id) return refuse(peer, "Вы уже попросили место");
   QString wait;
   if (lockedOut(peer.address, &wait))
     return refuse(peer, text("Слишком много неверных кодов: попробуйте через " + wait + " с"));
@@ -242,18 +275,55 @@ void HostServer::onJoin(Peer& peer, const Join& join) {
     return refuse(peer, "Неверный код игры");
   }
   if (seats_.empty())
-    return refuse(peer, "Ведущий ещё не открыл места игроков: войдите чуть позже");
-  const int number = seatFor(join);
-  if (number == 0) return refuse(peer, "Все места игроков за другими компьютерами заняты");
+    return refuse(peer, seatsOffered_
+                            ? "В этой игре больше нет мест для игроков за другими компьютерами"
+                            : "Ведущий ещё не открыл места игроков: войдите чуть позже");
+  if (!join.token.empty())
+    for (auto& [number, seat] : seats_)
+      if (seat.token == join.token) return take(peer, number);
+  if (join.seat == 0) return offerChoice(peer);
+  const auto it = seats_.find(join.seat);
+  if (it == seats_.end() || it->second.peer || it->second.askedBy)
+    return refuse(peer, "Это место уже занято или его нет: войдите снова и выберите другое");
+  if (it->second.token.empty()) return take(peer, join.seat);
+  // A dropped player's seat: the host decides.
+  it->second.askedBy = peer.id;
+  send(peer, HostAsked{join.seat});
+  emit seatsChanged();
+}
+
+// The free seats by their players' names; the only seat never taken is
+// given at once.
+void HostServer::offerChoice(Peer& peer) {
+  SeatChoice choice;
+  int neverTaken = 0, firstNeverTaken = 0;
+  for (const auto& [number, seat] : seats_) {
+    if (seat.peer || seat.askedBy) continue;
+    choice.seats.push_back({number, seat.name, !seat.token.empty()});
+    if (seat.token.empty() && neverTaken++ == 0) firstNeverTaken = number;
+  }
+  if (choice.seats.empty())
+    return refuse(peer, "Все места игроков за другими компьютерами заняты");
+  if (choice.seats.size() == 1 && neverTaken == 1) return take(peer, firstNeverTaken);
+  send(peer, choice);
+}
+
+void HostServer::take(Peer& peer, int number) {
   mirror_.flush();  // what the others have seen, before the new window's snapshot
   Seat& seat = seats_[number];
   if (seat.peer) refuse(*seat.peer, "Ваше место заняло новое подключение");
-  if (seat.token.empty() || seat.token != join.token) seat.token = newToken();
+  if (seat.askedBy) {
+    // Its own player is back: the one who asked for it without the token
+    // is turned away.
+    if (Peer* asking = peerById(std::exchange(seat.askedBy, 0)))
+      refuse(*asking, "Игрок " + seat.name + " вернулся на своё место");
+  }
+  seat.token = newToken();
   const bool wasWaited = seat.waited;
   seat.peer = &peer;
   seat.waited = false;
   peer.seat = number;
-  send(peer, Welcome{ProtocolVersion, number, seat.token});
+  send(peer, Welcome{ProtocolVersion, number, seat.token, seat.name});
   sendOps(peer, true, mirror_.snapshot());
   for (const auto& [other, s] : seats_)
     if (s.waited) send(peer, SeatWaited{other, true});
@@ -296,9 +366,9 @@ void HostServer::onPointer(Peer& peer, const PointerEvent& event) {
   });
 }
 
+// Only a box of the peer's own move takes his answer.
 void HostServer::onBoxAnswer(Peer& peer, const BoxAnswer& answer) {
-  if (seatToMove_() != peer.seat) return;  // the box is the player's to move
-  mirror_.answerBox(answer.id, answer.answer);
+  mirror_.answerBox(peer.seat, answer.id, answer.answer);
 }
 
 void HostServer::refuse(Peer& peer, const std::string& reason) {
@@ -315,13 +385,19 @@ void HostServer::onDisconnected(Peer* peer) {
   const int number = peer->seat;
   peer->socket->disconnect(this);
   peer->socket->deleteLater();
+  const int id = peer->id;
   peers_.erase(it);
+  for (auto& [other, s] : seats_)
+    if (s.askedBy == id) s.askedBy = 0;
   const auto seat = seats_.find(number);
-  if (seat == seats_.end() || seat->second.peer != peer) return;
+  if (seat == seats_.end() || seat->second.peer != peer) return emit seatsChanged();
   seat->second.peer = nullptr;
   seat->second.waited = true;
   broadcast(SeatWaited{number, true});
   emit seatsChanged();
+  // The boxes of his move wait for him no more: the move goes on where it
+  // stands, and waits for him or for the computer at the next tick.
+  mirror_.seatLeft(number);
 }
 
 void HostServer::send(Peer& peer, const HostMessage& m) {

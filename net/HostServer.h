@@ -10,7 +10,13 @@
 // open), and only on the keys a seat plays with. A message that is not the
 // protocol's, a key that is not a seat's, or too many messages close its
 // connection with a reason it is shown. Nothing a peer sends reads or writes
-// a file or opens a box but through its own move.
+// a file or opens a box but through its own move, and it answers only the
+// boxes of its own seat's move.
+//
+// A seat goes back only to its own player: a join with the seat's token
+// takes it again. A joiner without one chooses among the free seats by
+// their players' names; a dropped player's seat is his only when the host
+// agrees.
 
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -24,6 +30,7 @@
 
 #include "EventSink.h"
 #include "MirrorDisplay.h"
+#include "NetworkSeats.h"
 #include "Protocol.h"
 
 class QWebSocket;
@@ -38,7 +45,7 @@ class HostServer : public QObject {
   struct Options {
     QHostAddress address = QHostAddress::Any;
     quint16 port = 0;          // 0: a free port
-    std::vector<int> seats;    // the network seats, 1..8
+    std::vector<OfferedSeat> seats;  // the network seats, 1..8
     QString code;              // empty: a random one
     int joinWithinMs = 10000;  // the handshake and the join
     int pingEveryMs = 5000;
@@ -60,12 +67,23 @@ class HostServer : public QObject {
 
   // The network seats from now on, in place of those given before: a seat
   // kept keeps its player, and the player of a seat given up is told why.
-  void setSeats(const std::vector<int>& seats);
+  void setSeats(const std::vector<OfferedSeat>& seats);
 
   bool seatTaken(int seat) const;
   bool everySeatTaken() const;
   // The seat's player dropped and the game waits for him to join again.
   bool seatWaited(int seat) const;
+  // The network seat whose move it is, its player at the table; 0 when the
+  // seat to move is played at the host's window or by the computer.
+  int remoteSeatToMove() const;
+  // Whether the seat to move is a network seat, its player there or not:
+  // the host's window does not play its move.
+  bool movePlayedFromAfar() const;
+
+  // A joiner without the token asks for a dropped player's seat: that seat,
+  // 0 when no one asks. The host's answer gives it to him or turns him away.
+  int askedSeat() const;
+  void admit(int seat, bool yes);
 
   // How many messages of peers have been read, refused ones included.
   long long messagesRead() const { return messagesRead_; }
@@ -83,9 +101,11 @@ class HostServer : public QObject {
  private:
   struct Peer;
   struct Seat {
+    std::string name;
     Peer* peer = nullptr;
     std::string token;
     bool waited = false;  // was taken, and dropped
+    int askedBy = 0;      // the peer that asks for it without the token
   };
   struct Lockout {
     int wrongCodes = 0;
@@ -103,7 +123,9 @@ class HostServer : public QObject {
   bool withinRate(Peer& peer);
   bool lockedOut(const QString& address, QString* wait);
   void noteWrongCode(const QString& address);
-  int seatFor(const Join& join);
+  void take(Peer& peer, int number);
+  void offerChoice(Peer& peer);
+  Peer* peerById(int id);
   void send(Peer& peer, const HostMessage& m);
   void sendOps(Peer& peer, bool snapshot, const std::vector<Operation>& ops);
   void broadcast(const HostMessage& m);
@@ -119,6 +141,7 @@ class HostServer : public QObject {
   std::vector<std::unique_ptr<Peer>> peers_;
   std::map<int, Seat> seats_;
   std::map<QString, Lockout> lockouts_;
+  bool seatsOffered_ = false;  // once seats were offered, even if none are left
   bool flushQueued_ = false;
   long long messagesRead_ = 0;
 };

@@ -6,6 +6,41 @@
 
 namespace kalvo::net {
 
+namespace {
+
+// "10 секунд", "1 секунду", "300 миллисекунд": how long, in Russian.
+QString howLong(std::chrono::milliseconds limit) {
+  const bool whole = limit.count() % 1000 == 0;
+  const long long n = whole ? limit.count() / 1000 : limit.count();
+  const long long last = n % 10, lastTwo = n % 100;
+  const int form = last == 1 && lastTwo != 11                              ? 0
+                   : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? 1
+                                                                          : 2;
+  static const char* const seconds[] = {"секунду", "секунды", "секунд"};
+  static const char* const milliseconds[] = {"миллисекунду", "миллисекунды", "миллисекунд"};
+  return QStringLiteral("%1 %2").arg(n).arg(
+      QString::fromUtf8(whole ? seconds[form] : milliseconds[form]));
+}
+
+// Why a connection could not be made, in the player's words.
+QString whyUnreachable(QAbstractSocket::SocketError error) {
+  switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+      return QStringLiteral("соединение отклонено, там не ждут игроков");
+    case QAbstractSocket::HostNotFoundError: return QStringLiteral("такой адрес не найден");
+    case QAbstractSocket::NetworkError: return QStringLiteral("сеть недоступна");
+    case QAbstractSocket::SocketTimeoutError: return QStringLiteral("время ожидания истекло");
+    case QAbstractSocket::SocketAccessError: return QStringLiteral("нет доступа к сети");
+    case QAbstractSocket::SocketResourceError:
+      return QStringLiteral("не хватает ресурсов системы");
+    case QAbstractSocket::RemoteHostClosedError:
+      return QStringLiteral("соединение закрыто, не начавшись");
+    default: return QStringLiteral("ошибка сети");
+  }
+}
+
+}  // namespace
+
 JoinClient::JoinClient(Display& display, QObject* parent)
     : QObject(parent),
       display_(display),
@@ -20,6 +55,18 @@ JoinClient::JoinClient(Display& display, QObject* parent)
   connect(socket_, &QWebSocket::textMessageReceived, this,
           [this] { end(QStringLiteral("Ведущий игры прислал не то (text frame)")); });
   connect(socket_, &QWebSocket::disconnected, this, &JoinClient::onDisconnected);
+  // Joining ends with the host's first message; a connection that is never
+  // made ends with its error.
+  connect(socket_, &QWebSocket::connected, this, [this] { connected_ = true; });
+  connect(socket_, &QWebSocket::binaryMessageReceived, &joinTimer_, &QTimer::stop);
+  // Qt 6.4 names the signal error(); later versions errorOccurred().
+  connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+          [this](QAbstractSocket::SocketError error) {
+            if (!connected_) unreachable(error);
+          });
+  joinTimer_.setSingleShot(true);
+  connect(&joinTimer_, &QTimer::timeout, this, &JoinClient::joinTimedOut);
+  boxesRefilled_.start();
 }
 
 JoinClient::~JoinClient() { socket_->disconnect(this); }
@@ -27,7 +74,29 @@ JoinClient::~JoinClient() { socket_->disconnect(this); }
 void JoinClient::join(const QUrl& url, const QString& code, const std::string& token) {
   code_ = code;
   token_ = token;
+  url_ = url;
+  joinTimer_.start(joinTimeLimit_);
   socket_->open(url);
+}
+
+// Which step the host did not answer: the connection, the WebSocket
+// handshake, or the join itself.
+void JoinClient::joinTimedOut() {
+  QString what;
+  if (connected_)
+    what = QStringLiteral("вход в игру не подтверждён");
+  else if (socket_->localPort() != 0)
+    what = QStringLiteral("соединение есть, но рукопожатие WebSocket не завершено");
+  else
+    what = QStringLiteral("соединение с %1:%2 не установлено").arg(url_.host()).arg(url_.port());
+  end(QStringLiteral("Ведущий игры не ответил за %1: %2.").arg(howLong(joinTimeLimit_), what));
+}
+
+void JoinClient::unreachable(QAbstractSocket::SocketError error) {
+  end(QStringLiteral("Не удаётся связаться с ведущим игры по адресу %1:%2: %3.")
+          .arg(url_.host())
+          .arg(url_.port())
+          .arg(whyUnreachable(error)));
 }
 
 bool JoinClient::seatWaited(int seat) const {
@@ -66,8 +135,19 @@ void JoinClient::onMessage(const QByteArray& bytes) {
     if (seat_ != 0) return end(QStringLiteral("Ведущий игры прислал неверные данные (welcome)"));
     seat_ = welcome->seat;
     token_ = welcome->token;
-    emit welcomed(seat_);
+    seatName_ = welcome->name;
+    emit welcomed(seat_, QString::fromStdString(seatName_));
     return;
+  }
+  if (const auto* choice = std::get_if<SeatChoice>(&*got.message)) {
+    if (seat_ != 0) return end(QStringLiteral("Ведущий игры прислал неверные данные (seat choice)"));
+    // The player is asked once the socket's signal has returned.
+    QTimer::singleShot(0, this, [this, c = *choice] { chooseSeat(c); });
+    return;
+  }
+  if (std::holds_alternative<HostAsked>(*got.message)) {
+    if (seat_ != 0) return end(QStringLiteral("Ведущий игры прислал неверные данные (host asked)"));
+    return;  // the host decides; his Welcome or his refusal comes next
   }
   if (seat_ == 0) return end(QStringLiteral("Ведущий игры прислал неверные данные (not joined)"));
   if (const auto* waited = std::get_if<SeatWaited>(&*got.message)) {
@@ -83,8 +163,22 @@ void JoinClient::onMessage(const QByteArray& bytes) {
   QTimer::singleShot(0, this, &JoinClient::runSteps);
 }
 
+// The player chooses his seat by its player's name; the host gives it, or
+// asks its own player first when that one dropped.
+void JoinClient::chooseSeat(const SeatChoice& choice) {
+  if (ended_ || seat_ != 0) return;
+  for (const FreeSeat& free : choice.seats) {
+    std::string question = "Вы играете за игрока " + free.name + " ?";
+    if (free.dropped) question += "\rОн отключился: ведущий игры должен согласиться.";
+    if (display_.messageBox(question, BoxKind::Confirmation) != Answer::Yes) continue;
+    if (!ended_) send(Join{ProtocolVersion, code_.toStdString(), token_, free.seat});
+    return;
+  }
+  end(QStringLiteral("Вы не выбрали место в игре."));
+}
+
 void JoinClient::runSteps() {
-  while (!steps_.empty() && !ended_) {
+  while (!steps_.empty() && !ended_ && unwinding_ == 0) {
     const Step step = std::move(steps_.front());
     steps_.pop_front();
     if (step.startAgain) {
@@ -101,32 +195,55 @@ void JoinClient::runSteps() {
   }
 }
 
+bool JoinClient::boxWithinRate() {
+  boxAllowance_ = std::min(2.0 * BoxesPerSecond,
+                           boxAllowance_ + BoxesPerSecond * double(boxesRefilled_.restart()) / 1000);
+  if (boxAllowance_ < 1.0) return false;
+  boxAllowance_ -= 1.0;
+  return true;
+}
+
+// A box of this seat's move is answered here; any other only shows until the
+// host closes it.
 void JoinClient::openBox(const BoxOpen& box) {
-  if (openBoxes_.size() >= MostOpenBoxes)
-    return end(QStringLiteral("Ведущий игры прислал неверные данные (too many boxes)"));
+  if (openBoxes_.size() >= MostOpenBoxes || !boxWithinRate())
+    return end(QStringLiteral("Ведущий игры прислал неверные данные (слишком много окон)"));
   openBoxes_.push_back(box.id);
+  const bool ours = box.seat == seat_;
+  const bool error = box.style == BoxStyle::Error;
   Answer answer = Answer::Ok;
-  if (box.style == BoxStyle::Error)
+  if (!ours)
+    display_.watchBox(box.text, error ? BoxKind::Plain : static_cast<BoxKind>(box.style), error);
+  else if (error)
     display_.errorMessage(box.text);
   else
     answer = display_.messageBox(box.text, static_cast<BoxKind>(box.style));
-  // Answered here while the host's box is still open: the host takes the
-  // answer if this seat is to move.
   const auto it = std::find(openBoxes_.begin(), openBoxes_.end(), box.id);
-  if (it == openBoxes_.end() || ended_) return;
+  const bool closedByHost = it == openBoxes_.end();
+  if (closedByHost) --unwinding_;
+  // The steps that came while the box was open go on once every closed box
+  // has ended its wait.
+  if (unwinding_ == 0 && !steps_.empty()) QTimer::singleShot(0, this, &JoinClient::runSteps);
+  if (closedByHost || ended_) return;
   openBoxes_.erase(it);
-  send(BoxAnswer{box.id, answer});
+  // Answered here while the host's box is still open: the host takes it.
+  if (ours) send(BoxAnswer{box.id, answer});
 }
 
+// The host closes its boxes innermost first. The window's box closes, and
+// nothing more is shown until its wait has ended.
 void JoinClient::closeBox(int id) {
   const auto it = std::find(openBoxes_.begin(), openBoxes_.end(), id);
   if (it == openBoxes_.end()) return;  // answered here already
-  const bool innermost = std::next(it) == openBoxes_.end();
+  if (std::next(it) != openBoxes_.end())
+    return end(QStringLiteral("Ведущий игры прислал неверные данные (окно закрыто не по порядку)"));
   openBoxes_.erase(it);
-  if (innermost && closeBox_) closeBox_();
+  ++unwinding_;
+  if (closeBox_) closeBox_();
 }
 
 void JoinClient::onDisconnected() {
+  if (!connected_ && byeReason_.empty()) return unreachable(socket_->error());
   end(byeReason_.empty() ? QStringLiteral("Связь с ведущим игры потеряна")
                          : QString::fromStdString(byeReason_));
 }
@@ -135,6 +252,7 @@ void JoinClient::end(const QString& reason) {
   if (ended_) return;
   ended_ = true;
   endReason_ = reason;
+  joinTimer_.stop();
   while (!openBoxes_.empty()) closeBox(openBoxes_.back());
   steps_.clear();
   socket_->abort();

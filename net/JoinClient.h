@@ -8,10 +8,19 @@
 // operation is checked against the controls the window has; a host that
 // sends anything else is left, with a message. When the host leaves or the
 // connection is lost, the window says so and closes.
+//
+// The window answers only the boxes of its own seat's move; the others show
+// with buttons that do not act and close when the host's box closes. A box
+// the host closes unwinds at once, before any later message is shown, so
+// boxes never pile up inside each other.
 
+#include <QAbstractSocket>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <string>
@@ -31,9 +40,19 @@ class JoinClient : public QObject, public EventSink {
  public:
   // Boxes of the host nest no deeper than this in a joined window.
   static constexpr std::size_t MostOpenBoxes = 8;
+  // Boxes the host may open in a second, with a burst of twice as many: an
+  // honest game opens one every few seconds at most.
+  static constexpr int BoxesPerSecond = 10;
+
+  // Connecting, the WebSocket handshake and the join together may take this
+  // long; then the window says which of them the host did not answer.
+  static constexpr std::chrono::milliseconds JoinTimeLimit{10000};
 
   explicit JoinClient(Display& display, QObject* parent = nullptr);
   ~JoinClient() override;
+
+  // Another time limit for joining, before join().
+  void setJoinTimeLimit(std::chrono::milliseconds limit) { joinTimeLimit_ = limit; }
 
   // Connects to ws://HOST:PORT and joins with the code; a token from an
   // earlier join asks for the same seat again.
@@ -47,6 +66,8 @@ class JoinClient : public QObject, public EventSink {
   void setLocalKeys(EventSink* keys) { localKeys_ = keys; }
 
   int seat() const { return seat_; }
+  // The name of the seat's player, as the host's setup names him.
+  const std::string& seatName() const { return seatName_; }
   const std::string& token() const { return token_; }
   bool joined() const { return seat_ != 0 && !ended_; }
   bool seatWaited(int seat) const;
@@ -69,7 +90,7 @@ class JoinClient : public QObject, public EventSink {
   }
 
  signals:
-  void welcomed(int seat);
+  void welcomed(int seat, const QString& name);
   void ended(const QString& reason);
 
  private:
@@ -87,7 +108,11 @@ class JoinClient : public QObject, public EventSink {
   void runSteps();
   void openBox(const BoxOpen& box);
   void closeBox(int id);
+  bool boxWithinRate();
+  void chooseSeat(const SeatChoice& choice);
   void end(const QString& reason);
+  void joinTimedOut();
+  void unreachable(QAbstractSocket::SocketError error);
 
   Display& display_;
   JoinedTable table_;
@@ -98,12 +123,21 @@ class JoinClient : public QObject, public EventSink {
   std::vector<int> waited_;
   std::deque<Step> steps_;
   std::vector<int> openBoxes_;  // ids, innermost last
+  int unwinding_ = 0;  // boxes closed whose waits have not ended yet: they end first
+  double boxAllowance_ = 2.0 * BoxesPerSecond;
+  QElapsedTimer boxesRefilled_;
+  std::string seatName_;
   std::function<void()> closeBox_;
   EventSink* localKeys_ = nullptr;
   std::string byeReason_;
   qint64 bytesReceived_ = 0;
   bool ended_ = false;
   QString endReason_;
+  // Joining: where to, its time limit, and whether the handshake is done.
+  QUrl url_;
+  std::chrono::milliseconds joinTimeLimit_ = JoinTimeLimit;
+  QTimer joinTimer_;
+  bool connected_ = false;
 };
 
 }  // namespace kalvo::net

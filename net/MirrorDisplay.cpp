@@ -1,5 +1,8 @@
 #include "MirrorDisplay.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace kalvo::net {
 
 namespace {
@@ -158,21 +161,41 @@ void MirrorDisplay::showNewspaper(const NewspaperPage& page) {
 Answer MirrorDisplay::openBox(const std::string& text, BoxStyle style,
                               const std::function<Answer()>& show) {
   const int id = ++lastBoxId_;
-  boxes_.push_back({id, text, style, std::nullopt});
-  queue(BoxOpen{id, text, style});
+  const int owner = std::exchange(nextHere_, false) ? HostOnly : boxOwner_ ? boxOwner_() : 0;
+  boxes_.push_back({id, text, style, owner, std::nullopt});
+  if (owner != HostOnly) queue(BoxOpen{id, text, style, std::max(owner, 0)});
   flush();
   // Closed whichever way the box ends, a thrown error included.
   struct Close {
     MirrorDisplay& mirror;
     int id;
+    bool shown;
     ~Close() {
       mirror.boxes_.pop_back();
-      mirror.queue(BoxClose{id});
+      if (shown) mirror.queue(BoxClose{id});
+      mirror.closeWhenInnermost();
     }
-  } close{*this, id};
-  const Answer local = show();
+  } close{*this, id, owner != HostOnly};
+  Answer local = Answer::Ok;
+  if (owner > 0) {
+    // Another computer's player answers: the host's window only shows it.
+    const auto kind = style == BoxStyle::Error ? BoxKind::Plain : static_cast<BoxKind>(style);
+    local_.watchBox(text, kind, style == BoxStyle::Error);
+  } else {
+    local = show();
+  }
   const std::optional<Answer> remote = boxes_.back().remote;
   return remote ? *remote : local;
+}
+
+// An answer from afar to a box that had another box over it closes it as
+// soon as the one over it has gone.
+void MirrorDisplay::closeWhenInnermost() {
+  if (boxes_.empty()) return;
+  OpenBox& box = boxes_.back();
+  if (!box.remote || box.closing) return;
+  box.closing = true;
+  if (closeBox_) closeBox_(*box.remote);
 }
 
 Answer MirrorDisplay::messageBox(const std::string& text, BoxKind kind) {
@@ -187,19 +210,38 @@ void MirrorDisplay::errorMessage(const std::string& text) {
   });
 }
 
-void MirrorDisplay::answerBox(int id, Answer answer) {
-  if (boxes_.empty() || boxes_.back().id != id || boxes_.back().remote) return;
-  const bool yesNo =
-      boxes_.back().style == BoxStyle::Warning || boxes_.back().style == BoxStyle::Confirmation;
+void MirrorDisplay::answerBox(int seat, int id, Answer answer) {
+  const auto box = std::find_if(boxes_.begin(), boxes_.end(), [&](const OpenBox& b) {
+    return b.id == id && b.owner == seat && seat > 0;
+  });
+  if (box == boxes_.end() || box->remote) return;
+  const bool yesNo = box->style == BoxStyle::Warning || box->style == BoxStyle::Confirmation;
   if (yesNo == (answer == Answer::Ok)) return;
-  boxes_.back().remote = answer;
-  if (closeBox_) closeBox_(answer);
+  box->remote = answer;
+  closeWhenInnermost();
+}
+
+// As Enter would answer: a question's default, OK for a notice.
+void MirrorDisplay::seatLeft(int seat) {
+  for (OpenBox& box : boxes_) {
+    if (box.owner != seat || box.remote) continue;
+    box.remote = box.style == BoxStyle::Warning        ? Answer::No
+                 : box.style == BoxStyle::Confirmation ? Answer::Yes
+                                                       : Answer::Ok;
+  }
+  closeWhenInnermost();
 }
 
 std::optional<Answer> MirrorDisplay::remoteAnswer(int id) const {
   for (const OpenBox& b : boxes_)
     if (b.id == id) return b.remote;
   return std::nullopt;
+}
+
+int MirrorDisplay::boxOwner(int id) const {
+  for (const OpenBox& b : boxes_)
+    if (b.id == id) return b.owner;
+  return HostOnly;
 }
 
 void MirrorDisplay::closeWindow() {
@@ -235,7 +277,8 @@ std::vector<Operation> MirrorDisplay::snapshot() const {
       if (t.down && local_.isDown(c) == down) ops.push_back(SetDown{c, down});
   }
   if (page_) ops.push_back(ShowPage{*page_});
-  for (const OpenBox& b : boxes_) ops.push_back(BoxOpen{b.id, b.text, b.style});
+  for (const OpenBox& b : boxes_)
+    if (b.owner != HostOnly) ops.push_back(BoxOpen{b.id, b.text, b.style, std::max(b.owner, 0)});
   return ops;
 }
 

@@ -7,6 +7,11 @@
 // It keeps what the table looks like now, control by control, so that a
 // window that joins (or joins again) is sent the whole table at once rather
 // than the game's history.
+//
+// A box belongs to whoever opened it. The host's own boxes (his questions,
+// his files' errors) stay in his window. A box of a move goes to every
+// joined window; when the move is a network seat's, that seat's player alone
+// answers it, and the host's window shows it with buttons that do not act.
 
 #include <functional>
 #include <map>
@@ -49,10 +54,20 @@ class MirrorDisplay : public Display {
   int openBoxId() const { return boxes_.empty() ? 0 : boxes_.back().id; }
   BoxStyle openBoxStyle() const { return boxes_.back().style; }
 
-  // A joined player answered the innermost box: kept for it, and the local
-  // window is asked to close it with that answer.
-  void answerBox(int id, Answer answer);
+  // The network seat whose player answers the boxes of the move opened now,
+  // 0 when the host's window answers them.
+  void setBoxOwner(std::function<int()> owner) { boxOwner_ = std::move(owner); }
+  // The player of `seat` answered a box of his: kept for it, and the local
+  // window is asked to close it with that answer once it is the innermost
+  // box. An answer to a box that is not his, or of the wrong kind, does
+  // nothing.
+  void answerBox(int seat, int id, Answer answer);
+  // The seat's player dropped: his open boxes are answered as Enter would.
+  void seatLeft(int seat);
   std::optional<Answer> remoteAnswer(int id) const;
+  // The seat that answers the box, 0 for the host, -1 for one of the host's
+  // own that no joined window sees; -1 too when no such box is open.
+  int boxOwner(int id) const;
   void setBoxCloser(std::function<void(Answer)> close) { closeBox_ = std::move(close); }
   // Called when the game closes the window: the joined windows are told.
   void setLeaving(std::function<void()> leave) { leave_ = std::move(leave); }
@@ -79,6 +94,10 @@ class MirrorDisplay : public Display {
   int timerInterval(Ctl timer) const override { return local_.timerInterval(timer); }
   Answer messageBox(const std::string& text, BoxKind kind) override;
   void errorMessage(const std::string& text) override;
+  void watchBox(const std::string& text, BoxKind kind, bool error) override {
+    local_.watchBox(text, kind, error);
+  }
+  void nextBoxHere() override { nextHere_ = true; }
   void processPendingEvents() override;
   WorkArea workArea() const override { return local_.workArea(); }
   void closeWindow() override;
@@ -91,11 +110,14 @@ class MirrorDisplay : public Display {
     std::string picture, glyph;  // game file names, when loaded
     Placement placement;         // every part set so far
   };
+  static constexpr int HostOnly = -1;
   struct OpenBox {
     int id;
     std::string text;
     BoxStyle style;
+    int owner;  // a network seat, 0 for the host, HostOnly
     std::optional<Answer> remote;
+    bool closing = false;
   };
 
   void queue(Operation op);
@@ -104,6 +126,7 @@ class MirrorDisplay : public Display {
   void noteGroupDowns();
   void queueWindowDowns();
   Answer openBox(const std::string& text, BoxStyle style, const std::function<Answer()>& show);
+  void closeWhenInnermost();
   void addControlState(std::vector<Operation>& ops, Control c, const Touched& t) const;
 
   Display& local_;
@@ -111,6 +134,8 @@ class MirrorDisplay : public Display {
   std::function<void()> notice_;
   std::function<void(Answer)> closeBox_;
   std::function<void()> leave_;
+  std::function<int()> boxOwner_;
+  bool nextHere_ = false;
   std::vector<Operation> pending_;
 
   std::map<Control, Touched> touched_;

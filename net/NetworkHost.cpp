@@ -31,7 +31,7 @@ QString NetworkHost::ownAddress() {
   return QStringLiteral("127.0.0.1");
 }
 
-bool NetworkHost::offer(const std::vector<int>& seats, std::string& error) {
+bool NetworkHost::offer(const std::vector<OfferedSeat>& seats, std::string& error) {
   QString why;
   if (!listen(&why)) {
     error = why.toStdString();

@@ -35,9 +35,16 @@ class NetworkHost : public NetworkSeats {
   static QString ownAddress();
 
   // --- NetworkSeats ---
-  bool offer(const std::vector<int>& seats, std::string& error) override;
+  bool offer(const std::vector<OfferedSeat>& seats, std::string& error) override;
   bool taken(int seat) const override { return server_ && server_->seatTaken(seat); }
   bool waited(int seat) const override { return server_ && server_->seatWaited(seat); }
+  int asked() const override { return server_ ? server_->askedSeat() : 0; }
+  void admit(int seat, bool yes) override {
+    if (server_) server_->admit(seat, yes);
+  }
+  // The seat to move is played from another computer: the host's window
+  // does not play its move.
+  bool movePlayedFromAfar() const { return server_ && server_->movePlayedFromAfar(); }
   bool hosting() const override { return options_.hosting; }
   std::string invitation() const override;
   std::string code() const override;

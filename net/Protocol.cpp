@@ -17,6 +17,8 @@ enum Type : int {
   TUpdate = 2,
   TSeatWaited = 3,
   TBye = 4,
+  TSeatChoice = 5,
+  THostAsked = 6,
   TJoin = 10,
   TPointer = 11,
   TBoxAnswer = 12,
@@ -115,15 +117,22 @@ QCborMap encodeOp(const ShowPage& o) {
 }
 
 QCborMap encodeOp(const BoxOpen& o) {
-  return QCborMap{
-      {"o", OBoxOpen}, {"id", o.id}, {"s", text(o.text)}, {"k", static_cast<int>(o.style)}};
+  return QCborMap{{"o", OBoxOpen},
+                  {"id", o.id},
+                  {"s", text(o.text)},
+                  {"k", static_cast<int>(o.style)},
+                  {"seat", o.seat}};
 }
 QCborMap encodeOp(const BoxClose& o) { return QCborMap{{"o", OBoxClose}, {"id", o.id}}; }
 
 // --- encoding the messages ---
 
 QCborMap encodeMessage(const Welcome& m) {
-  return QCborMap{{"t", TWelcome}, {"v", m.version}, {"seat", m.seat}, {"token", text(m.token)}};
+  return QCborMap{{"t", TWelcome},
+                  {"v", m.version},
+                  {"seat", m.seat},
+                  {"token", text(m.token)},
+                  {"name", text(m.name)}};
 }
 
 QCborMap encodeMessage(const Update& m) {
@@ -141,8 +150,20 @@ QCborMap encodeMessage(const Bye& m) {
   return QCborMap{{"t", TBye}, {"s", text(m.reason)}, {"b", m.hostLeft}};
 }
 
+QCborMap encodeMessage(const SeatChoice& m) {
+  QCborArray seats;
+  for (const FreeSeat& s : m.seats) seats.append(QCborArray{s.seat, text(s.name), s.dropped});
+  return QCborMap{{"t", TSeatChoice}, {"seats", seats}};
+}
+
+QCborMap encodeMessage(const HostAsked& m) { return QCborMap{{"t", THostAsked}, {"seat", m.seat}}; }
+
 QCborMap encodeMessage(const Join& m) {
-  return QCborMap{{"t", TJoin}, {"v", m.version}, {"code", text(m.code)}, {"token", text(m.token)}};
+  return QCborMap{{"t", TJoin},
+                  {"v", m.version},
+                  {"code", text(m.code)},
+                  {"token", text(m.token)},
+                  {"seat", m.seat}};
 }
 
 QCborMap encodeMessage(const PointerEvent& m) {
@@ -285,11 +306,13 @@ Operation readPage(Fields& f) {
     if (!v.isArray() || v.toArray().size() != 1 + FirmCount) throw Refused{"broken rate sample"};
     const QCborArray a = v.toArray();
     RateSample s;
-    constexpr qint64 low = std::numeric_limits<Int>::min(), high = std::numeric_limits<Int>::max();
-    s.moves = static_cast<Int>(integerOf(a[0], low, high, "sample's moves"));
+    // The moves made so far, and the rates as the game keeps them after
+    // every change: 10 to 310.
+    s.moves = static_cast<Int>(
+        integerOf(a[0], 0, std::numeric_limits<Int>::max(), "sample's moves"));
     for (int firm = 0; firm < FirmCount; ++firm)
       s.rates[static_cast<std::size_t>(firm)] =
-          static_cast<Int>(integerOf(a[firm + 1], low, high, "sample's rate"));
+          static_cast<Int>(integerOf(a[firm + 1], LowestRate, HighestRate, "sample's rate"));
     o.page.samples.push_back(s);
   }
   o.page.headline = f.string("s");
@@ -333,6 +356,7 @@ Operation readOp(const QCborValue& v) {
       o.text = f.string("s");
       o.style = static_cast<BoxStyle>(
           f.number("k", static_cast<int>(BoxStyle::Warning), static_cast<int>(BoxStyle::Error)));
+      o.seat = f.number("seat", 0, MaxPlayers);
       result = std::move(o);
       break;
     }
@@ -344,7 +368,7 @@ Operation readOp(const QCborValue& v) {
 
 HostMessage readHostMessage(const QCborValue& v) {
   Fields f(v, "message");
-  const int type = f.number("t", TWelcome, TBye);
+  const int type = f.number("t", TWelcome, THostAsked);
   HostMessage result;
   switch (type) {
     case TWelcome: {
@@ -352,6 +376,7 @@ HostMessage readHostMessage(const QCborValue& v) {
       m.version = f.number("v", 0, std::numeric_limits<int>::max());
       m.seat = f.number("seat", 1, MaxPlayers);
       m.token = f.string("token", 64);
+      m.name = f.string("name", MaxNameBytes);
       result = std::move(m);
       break;
     }
@@ -372,6 +397,25 @@ HostMessage readHostMessage(const QCborValue& v) {
       result = Bye{std::move(reason), f.flag("b")};
       break;
     }
+    case TSeatChoice: {
+      SeatChoice m;
+      std::set<int> seen;
+      for (const QCborValue& v : f.array("seats", MaxPlayers)) {
+        if (!v.isArray() || v.toArray().size() != 3) throw Refused{"broken free seat"};
+        const QCborArray a = v.toArray();
+        FreeSeat s;
+        s.seat = static_cast<int>(integerOf(a[0], 1, MaxPlayers, "free seat"));
+        if (!seen.insert(s.seat).second) throw Refused{"a free seat twice"};
+        s.name = Fields::textOf(a[1], "free seat's name", MaxNameBytes);
+        if (!a[2].isBool()) throw Refused{"free seat's flag is no boolean"};
+        s.dropped = a[2].toBool();
+        m.seats.push_back(std::move(s));
+      }
+      if (m.seats.empty()) throw Refused{"no free seat to choose"};
+      result = std::move(m);
+      break;
+    }
+    case THostAsked: result = HostAsked{f.number("seat", 1, MaxPlayers)}; break;
     default: throw Refused{"not a message of the host"};
   }
   f.end();
@@ -385,10 +429,13 @@ JoinerMessage readJoinerMessage(const QCborValue& v) {
   switch (type) {
     case TJoin: {
       Join m;
-      // Any version is read, so that a different one can be refused by name.
+      // Any version is read, so that a different one can be refused by name;
+      // the other fields are that version's business.
       m.version = f.number("v", 0, std::numeric_limits<int>::max());
+      if (m.version != ProtocolVersion) return m;
       m.code = f.string("code", 32);
       m.token = f.string("token", 64);
+      m.seat = f.number("seat", 0, MaxPlayers);
       result = std::move(m);
       break;
     }

@@ -22,10 +22,11 @@ namespace kalvo::net {
 
 // Raised whenever a message changes its meaning; a peer of another version
 // is refused at the join.
-inline constexpr int ProtocolVersion = 1;
+inline constexpr int ProtocolVersion = 2;
 inline constexpr qsizetype MaxMessageBytes = 64 * 1024;
 inline constexpr std::size_t MaxTextBytes = 4096;  // one text of a control or a box
 inline constexpr std::size_t MaxOpsPerUpdate = 4096;
+inline constexpr std::size_t MaxNameBytes = 64;  // a player's name, 12 letters in UTF-8
 inline constexpr std::size_t MaxItems = 8;   // items of a radio group
 inline constexpr int MaxCoordinate = 10000;  // places and sizes, either sign
 
@@ -83,11 +84,15 @@ struct ShowPage {
   NewspaperPage page;
   friend bool operator==(const ShowPage&, const ShowPage&) = default;
 };
-// A box opened on the host; boxes nest, and close in the reverse order.
+// A box opened on the host; boxes nest, and close in the reverse order. Only
+// the player of `seat` answers it, the seat whose move it belongs to; every
+// other window shows it with buttons that do not act until the host closes
+// it. Seat 0: no joined player answers it.
 struct BoxOpen {
   int id = 0;
   std::string text;
   BoxStyle style = BoxStyle::Plain;
+  int seat = 0;
   friend bool operator==(const BoxOpen&, const BoxOpen&) = default;
 };
 struct BoxClose {
@@ -106,6 +111,7 @@ struct Welcome {
   int version = ProtocolVersion;
   int seat = 0;
   std::string token;
+  std::string name;  // the seat's player, as the host's setup names him
   friend bool operator==(const Welcome&, const Welcome&) = default;
 };
 // Operations in the order the host did them. A snapshot's first update
@@ -129,7 +135,27 @@ struct Bye {
   friend bool operator==(const Bye&, const Bye&) = default;
 };
 
-using HostMessage = std::variant<Welcome, Update, SeatWaited, Bye>;
+// A seat a player without a token may ask for.
+struct FreeSeat {
+  int seat = 0;
+  std::string name;
+  bool dropped = false;  // its player dropped: the host must agree
+  friend bool operator==(const FreeSeat&, const FreeSeat&) = default;
+};
+// The joiner must choose his seat by its player's name: he joins again
+// with the seat chosen.
+struct SeatChoice {
+  std::vector<FreeSeat> seats;
+  friend bool operator==(const SeatChoice&, const SeatChoice&) = default;
+};
+// The seat asked for was a dropped player's: the host is asked whether to
+// give it away, and the joiner waits for his answer.
+struct HostAsked {
+  int seat = 0;
+  friend bool operator==(const HostAsked&, const HostAsked&) = default;
+};
+
+using HostMessage = std::variant<Welcome, Update, SeatWaited, Bye, SeatChoice, HostAsked>;
 
 // --- joiner to host ---
 
@@ -137,6 +163,7 @@ struct Join {
   int version = ProtocolVersion;
   std::string code;
   std::string token;  // empty, or a Welcome's token: the seat back
+  int seat = 0;       // the seat chosen from a SeatChoice, 0 before
   friend bool operator==(const Join&, const Join&) = default;
 };
 enum class PointerAction { Click, MouseDown, MouseUp };

@@ -71,6 +71,7 @@ class MainWindow : public QWidget, public Display {
   int timerInterval(Ctl timer) const override;
   Answer messageBox(const std::string& text, BoxKind kind) override;
   void errorMessage(const std::string& text) override;
+  void watchBox(const std::string& text, BoxKind kind, bool error) override;
   void processPendingEvents() override;
   WorkArea workArea() const override;
   void closeWindow() override;

@@ -75,6 +75,10 @@ Answer MainWindow::messageBox(const std::string& text, BoxKind kind) {
 
 void MainWindow::errorMessage(const std::string& text) { showErrorBox(this, text); }
 
+void MainWindow::watchBox(const std::string& text, BoxKind kind, bool error) {
+  watchInBox(this, text, kind, error);
+}
+
 // Sleeps until something happens, so that waiting for the typewriter costs
 // no processor time.
 void MainWindow::processPendingEvents() {

@@ -1,6 +1,7 @@
 #include "MessageBoxes.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPushButton>
 
 namespace kalvo {
@@ -22,6 +23,17 @@ void showAsPlainText(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
 void nameOkInRussian(QMessageBox& box) {
   if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText(QStringLiteral("ОК"));
 }
+
+// Only closeInnermostBox ends it: Escape and the close button reject, and
+// rejecting does nothing here.
+class WatchedBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  void reject() override {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
 
 Answer answerOf(QMessageBox::StandardButton button, BoxKind kind) {
   if (kind == BoxKind::Plain) return Answer::Ok;
@@ -78,8 +90,23 @@ void showErrorBox(QWidget* owner, const std::string& text) {
   box.exec();
 }
 
+void watchInBox(QWidget* owner, const std::string& text, BoxKind kind, bool error) {
+  const BoxLook look = boxLook(kind);
+  WatchedBox box(error ? QMessageBox::Critical : look.icon, look.caption, QString(),
+                 error ? QMessageBox::StandardButtons(QMessageBox::Ok) : look.buttons, owner);
+  if (error) box.setWindowTitle(Title);
+  showAsPlainText(box);
+  box.setText(boxText(text));
+  box.setInformativeText(QStringLiteral("Отвечает игрок, чей сейчас ход."));
+  keepAboveOwner(box);
+  nameOkInRussian(box);
+  for (QAbstractButton* button : box.buttons()) button->setEnabled(false);
+  box.exec();
+}
+
 void closeInnermostBox() {
-  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+    box->done(QDialog::Rejected);
 }
 
 }  // namespace kalvo

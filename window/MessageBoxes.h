@@ -34,6 +34,11 @@ Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind);
 // The error box: critical sign, caption "Kalvo 2", OK.
 void showErrorBox(QWidget* owner, const std::string& text);
 
+// A box that a player at another computer answers: it looks as askInBox's
+// or the error box would, but its buttons are greyed, and neither they nor
+// Escape nor the window's close button end it; closeInnermostBox does.
+void watchInBox(QWidget* owner, const std::string& text, BoxKind kind, bool error);
+
 // Closes the innermost open box, as when a player at another computer has
 // answered it; its caller takes that player's answer.
 void closeInnermostBox();

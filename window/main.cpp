@@ -36,11 +36,7 @@ namespace {
 // The seat whose player may act from afar now: none while the game is
 // being set up, loaded, saved or ended.
 int seatToMove(const kalvo::GameState& game) {
-  namespace mode = kalvo::mode;
-  for (std::string_view m : {mode::Begin, mode::MainMenu, mode::HowPlayers, mode::EnterPlayers,
-                             mode::Load, mode::Save, mode::Ending})
-    if (game.Mode == m) return 0;
-  return game.CurPlayer;
+  return kalvo::mode::seatPlays(game.Mode.str()) ? game.CurPlayer : 0;
 }
 
 // A window joined to another computer's game: nothing of the game runs
@@ -94,7 +90,7 @@ int playHere(const kalvo::NetworkStart& network, const kalvo::GameFolders& folde
       mirror, game, [&game] { return seatToMove(game.game()); },
       {hosting ? static_cast<quint16>(network.port) : kalvo::net::DefaultPort, hosting});
   game.setNetworkSeats(&host);
-  kalvo::net::MirroredEvents events(game, mirror);
+  kalvo::net::MirroredEvents events(game, mirror, [&host] { return host.movePlayedFromAfar(); });
   window.setEventSink(&events);
   kalvo::QuitSignals quitSignals([&game] { game.leaveGame(); });
 

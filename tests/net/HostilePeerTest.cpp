@@ -7,6 +7,9 @@
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <filesystem>
+#include <functional>
+#include <iterator>
+#include <memory>
 
 #include "Loopback.h"
 
@@ -28,7 +31,7 @@ struct RawPeer {
   void send(const JoinerMessage& m) { send(encode(m)); }
 
   bool joinWith(const std::string& code, int version = ProtocolVersion) {
-    send(Join{version, code, ""});
+    send(Join{version, code, "", 0});
     return waitFor([&] { return welcomed() || closed; }) && welcomed();
   }
 
@@ -57,7 +60,7 @@ class HostilePeer : public Loopback {
     HostServer::Options options;
     options.joinWithinMs = 1500;
     options.wrongCodeLockMs = 30000;
-    serve({2}, options);
+    serve({{2, "Аня"}}, options);
     host.setUp({"Аня", "Борис"});
     host.local.advance(2500);  // Anna's move at the host
     host.main.WaitForTyping();
@@ -95,7 +98,7 @@ TEST_F(HostilePeer, MessagesThatAreNotTheProtocolsCloseTheConnectionWithAReason)
       {"truncated", true, click.left(click.size() - 2), "Ведущий игры не понял"},
       {"oversized", true, QByteArray(MaxMessageBytes + 100, 'x'), "Ведущий игры не понял"},
       {"a click before the join", false, click, "Сначала нужно назвать код"},
-      {"a second join", true, encode(JoinerMessage{Join{ProtocolVersion, Code, ""}}),
+      {"a second join", true, encode(JoinerMessage{Join{ProtocolVersion, Code, "", 0}}),
        "Вы уже в игре"},
       {"the save key", true, encode(JoinerMessage{PointerEvent{PointerAction::Click, Ctl::Save}}),
        "Эта клавиша не для игрока"},
@@ -119,6 +122,10 @@ TEST_F(HostilePeer, MessagesThatAreNotTheProtocolsCloseTheConnectionWithAReason)
     ASSERT_TRUE(waitFor([&] { return peer.closed; }));
     EXPECT_EQ(peer.reason().rfind(c.reason, 0), 0u) << peer.reason();
     ASSERT_TRUE(waitFor([&] { return !server->seatTaken(2); }));
+    // A dropped seat goes back only to its own player: the next case's peer
+    // finds a seat that no one has taken yet.
+    server->setSeats({});
+    server->setSeats({{2, "Аня"}});
   }
   settle();
   expectGameUntouched();
@@ -200,6 +207,106 @@ TEST_F(HostilePeer, AConnectionThatNeverJoinsIsClosed) {
   ASSERT_TRUE(waitFor([&] { return tcpClosed && silent.closed; }));
   EXPECT_EQ(silent.reason(), "Код игры не назван вовремя");
   expectGameUntouched();
+}
+
+// A TCP connection from the address given (any of 127.0.0.0/8 reaches the
+// host on 127.0.0.1) that sends what it is told and nothing more.
+struct RawTcp {
+  RawTcp(quint16 port, const QByteArray& bytes, const char* from) {
+    socket.bind(QHostAddress(QString::fromLatin1(from)));
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    socket.write(bytes);
+  }
+  bool closed() const { return socket.state() == QAbstractSocket::UnconnectedState; }
+  QTcpSocket socket;
+};
+
+// The start of a WebSocket handshake that never ends.
+const QByteArray PartialUpgrade =
+    "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n";
+
+// Connections that never join, and ones refused, beside a player who joins
+// and plays his move: each is closed, at once or when its time to join is
+// up, while the host goes on serving the player.
+class Crowd : public Loopback {
+ protected:
+  void SetUp() override {
+    host.startUp();
+    HostServer::Options options;
+    options.joinWithinMs = 1000;
+    serve({{1, "Борис"}}, options);
+  }
+};
+
+TEST_F(Crowd, ConnectionsThatNeverJoinOrAreRefusedLeaveThePlayerHisGame) {
+  // Before the player: TCP connections that send nothing, handshakes never
+  // finished, and WebSockets that never name the code; their time runs out
+  // while he plays, his connection among theirs.
+  std::vector<std::unique_ptr<RawTcp>> tcp;
+  std::vector<std::unique_ptr<RawPeer>> silent;
+  for (int i = 0; i < 3; ++i) {
+    tcp.push_back(std::make_unique<RawTcp>(server->port(), QByteArray(), "127.0.0.2"));
+    tcp.push_back(std::make_unique<RawTcp>(server->port(), PartialUpgrade, "127.0.0.3"));
+    silent.push_back(std::make_unique<RawPeer>(url()));
+    ASSERT_TRUE(silent.back()->connected);
+  }
+  auto boris = join();
+  ASSERT_EQ(boris->client.seat(), 1);
+  for (int i = 0; i < 2; ++i) {
+    silent.push_back(std::make_unique<RawPeer>(url()));
+    ASSERT_TRUE(silent.back()->connected);
+  }
+
+  // Refused at once, while the silent ones wait.
+  const QByteArray click = encode(JoinerMessage{PointerEvent{PointerAction::Click, Ctl::Yes}});
+  struct Refusal {
+    const char* what;
+    std::function<void(RawPeer&)> send;
+    const char* reason;  // the start of what the peer is told
+  };
+  const Refusal refusals[] = {
+      {"every seat taken", [](RawPeer& p) { p.joinWith(Code); }, "Все места игроков"},
+      {"a text frame", [](RawPeer& p) { p.socket.sendTextMessage(QStringLiteral("привет")); },
+       "Ведущий игры принимает только"},
+      {"a flood of clicks before the join",
+       [&](RawPeer& p) {
+         for (int i = 0; i < 300; ++i) p.send(click);
+       },
+       "Сначала нужно назвать код"},
+      {"a flood of garbage",
+       [](RawPeer& p) {
+         for (int i = 0; i < 300; ++i) p.send(QByteArray("\xff\xfe garbage", 10));
+       },
+       "Ведущий игры не понял"},
+      {"a wrong code", [](RawPeer& p) { p.joinWith("AAAAAA"); }, "Неверный код игры"},
+  };
+  std::vector<std::unique_ptr<RawPeer>> refused;
+  for (const Refusal& r : refusals) {
+    refused.push_back(std::make_unique<RawPeer>(url()));
+    ASSERT_TRUE(refused.back()->connected) << r.what;
+    r.send(*refused.back());
+  }
+
+  host.setUp({"Борис", "Аня"});
+  host.local.advance(2500);  // Boris's move begins
+  host.main.WaitForTyping();
+  startSale(*boris);
+
+  for (std::size_t i = 0; i < std::size(refusals); ++i) {
+    SCOPED_TRACE(refusals[i].what);
+    ASSERT_TRUE(waitFor([&] { return refused[i]->closed; }));
+    EXPECT_EQ(refused[i]->reason().rfind(refusals[i].reason, 0), 0u) << refused[i]->reason();
+  }
+  for (const auto& s : silent) {
+    ASSERT_TRUE(waitFor([&] { return s->closed; }));
+    EXPECT_EQ(s->reason(), "Код игры не назван вовремя");
+  }
+  for (const auto& t : tcp) ASSERT_TRUE(waitFor([&] { return t->closed(); }));
+
+  EXPECT_TRUE(server->seatTaken(1));
+  EXPECT_TRUE(boris->client.joined()) << boris->client.endReason().toStdString();
+  caughtUp(*boris);
+  finishMove(*boris);
 }
 
 }  // namespace

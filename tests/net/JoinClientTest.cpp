@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <chrono>
+#include <functional>
 
 #include "JoinClient.h"
 #include "Loopback.h"
@@ -46,7 +50,7 @@ class JoinedWindow : public ::testing::Test {
   }
 
   void welcome() {
-    host.send(Welcome{ProtocolVersion, 3, "token"});
+    host.send(Welcome{ProtocolVersion, 3, "token", ""});
     ASSERT_TRUE(waitFor([&] { return joiner.client.joined(); }));
   }
 
@@ -108,12 +112,23 @@ TEST_F(JoinedWindow, SendsOnlyTheKeysASeatPlaysWithAndKeepsTheOthers) {
   EXPECT_EQ(kept.pressed, std::vector<Control>{Ctl::K1});
 }
 
+// Only a box of this seat's move is answered here; a box of another's shows
+// with buttons that do not act, and nothing goes back for it.
 TEST_F(JoinedWindow, AnsweredBoxesGoBackToTheHost) {
   welcome();
-  joiner.display.answerNext(Answer::Yes);
-  ops({BoxOpen{4, "Выйти?", BoxStyle::Confirmation}});
+  joiner.display.answerEvery("Купить?", Answer::Yes);
+  ops({BoxOpen{5, "Переход хода !", BoxStyle::Plain, 1}, BoxClose{5},
+       BoxOpen{6, "Ошибка", BoxStyle::Error, 0}, BoxClose{6},
+       BoxOpen{4, "Купить?", BoxStyle::Confirmation, 3}});
   ASSERT_TRUE(waitFor([&] { return host.got.size() >= 2; }));
+  settle();
+  ASSERT_EQ(host.got.size(), 2u);
   EXPECT_EQ(*decodeJoinerMessage(host.got[1]).message, JoinerMessage(BoxAnswer{4, Answer::Yes}));
+  const auto& boxes = joiner.display.boxes();
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_TRUE(boxes[0].watched);
+  EXPECT_TRUE(boxes[1].watched);
+  EXPECT_FALSE(boxes[2].watched);
 }
 
 TEST_F(JoinedWindow, TheHostLeaving) {
@@ -135,16 +150,16 @@ TEST_F(JoinedWindow, WhatAHostileHostSendsEndsTheGameWithAMessage) {
       {"garbage", {QByteArray("\x00\xff\xfe", 3)}},
       {"an update before the welcome", {encode(HostMessage{Update{false, {}}})}},
       {"a second welcome",
-       {encode(HostMessage{Welcome{ProtocolVersion, 1, ""}}),
-        encode(HostMessage{Welcome{ProtocolVersion, 2, ""}})}},
+       {encode(HostMessage{Welcome{ProtocolVersion, 1, "", ""}}),
+        encode(HostMessage{Welcome{ProtocolVersion, 2, "", ""}})}},
       {"a control gone with its panel",
-       {encode(HostMessage{Welcome{ProtocolVersion, 1, ""}}),
+       {encode(HostMessage{Welcome{ProtocolVersion, 1, "", ""}}),
         encode(HostMessage{Update{false, {Destroy{Ctl::Panel}, SetText{Ctl::Ma, "1"}}}})}},
       {"a control never made",
-       {encode(HostMessage{Welcome{ProtocolVersion, 1, ""}}),
+       {encode(HostMessage{Welcome{ProtocolVersion, 1, "", ""}}),
         encode(HostMessage{Update{false, {SetShown{{Ctl::RateMarker, 2}, true}}}})}},
       {"a control made twice",
-       {encode(HostMessage{Welcome{ProtocolVersion, 1, ""}}),
+       {encode(HostMessage{Welcome{ProtocolVersion, 1, "", ""}}),
         encode(HostMessage{Update{false,
                                   {Create{newControl({Ctl::RateMarker, 2})},
                                    Create{newControl({Ctl::RateMarker, 2})}}}})}},
@@ -162,6 +177,87 @@ TEST_F(JoinedWindow, WhatAHostileHostSendsEndsTheGameWithAMessage) {
     EXPECT_EQ(j.display.boxes().back().text.rfind("Ведущий игры прислал неверные данные", 0), 0u)
         << j.display.boxes().back().text;
   }
+}
+
+// --- joining a host that cannot be reached or does not answer ---
+
+// Where a join goes: a port nothing listens on, a listener that accepts and
+// never says a word, a WebSocket server that never welcomes, each kept open
+// for the test.
+struct NoHost {
+  QUrl url(quint16 port) const { return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)); }
+  QTcpServer tcp;
+  QWebSocketServer webSocket{QStringLiteral("silent"), QWebSocketServer::NonSecureMode};
+};
+
+TEST(Joining, AHostThatCannotBeReachedOrDoesNotAnswerEndsTheJoinSayingWhy) {
+  using namespace std::chrono_literals;
+  struct Case {
+    const char* what;
+    std::function<quint16(NoHost&)> serve;  // the port to join
+    std::string said;                       // PORT stands for the port
+  };
+  const std::vector<Case> cases = {
+      {"nothing listens",
+       [](NoHost& h) {
+         h.tcp.listen(QHostAddress::LocalHost, 0);
+         const quint16 port = h.tcp.serverPort();
+         h.tcp.close();
+         return port;
+       },
+       "Не удаётся связаться с ведущим игры по адресу 127.0.0.1:PORT: соединение отклонено, там "
+       "не ждут игроков."},
+      {"a listener that never answers",
+       [](NoHost& h) {
+         h.tcp.listen(QHostAddress::LocalHost, 0);
+         return h.tcp.serverPort();
+       },
+       "Ведущий игры не ответил за 300 миллисекунд: соединение есть, но рукопожатие WebSocket не "
+       "завершено."},
+      {"a WebSocket server that never welcomes",
+       [](NoHost& h) {
+         h.webSocket.listen(QHostAddress::LocalHost, 0);
+         return h.webSocket.serverPort();
+       },
+       "Ведущий игры не ответил за 300 миллисекунд: вход в игру не подтверждён."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NoHost host;
+    const quint16 port = c.serve(host);
+    ASSERT_NE(port, 0);
+    Joiner j;
+    j.client.setJoinTimeLimit(300ms);
+    j.client.join(host.url(port), QStringLiteral("K7Q2ZD"));
+    ASSERT_TRUE(waitFor([&] { return j.display.closed(); }));
+    std::string said = c.said;
+    if (const auto at = said.find("PORT"); at != std::string::npos)
+      said.replace(at, 4, std::to_string(port));
+    ASSERT_FALSE(j.display.boxes().empty());
+    EXPECT_EQ(j.display.boxes().back().text, said);
+    EXPECT_EQ(j.client.endReason().toStdString(), said);
+  }
+}
+
+// The clock of the join stops at the host's first message: a welcomed
+// window plays on past the time limit.
+TEST(Joining, AWelcomeInTimeStopsTheClock) {
+  using namespace std::chrono_literals;
+  HandHost host;
+  Joiner j;
+  j.client.setJoinTimeLimit(300ms);
+  j.client.join(host.url(), QStringLiteral("K7Q2ZD"));
+  ASSERT_TRUE(waitFor([&] { return !host.got.empty(); }));
+  Welcome welcome;
+  welcome.seat = 2;
+  host.send(HostMessage{welcome});
+  ASSERT_TRUE(waitFor([&] { return j.client.joined(); }));
+  bool pastTheLimit = false;
+  QTimer::singleShot(3 * 300ms, [&] { pastTheLimit = true; });
+  ASSERT_TRUE(waitFor([&] { return pastTheLimit; }));
+  settle();
+  EXPECT_TRUE(j.client.joined()) << j.client.endReason().toStdString();
+  EXPECT_FALSE(j.display.closed());
 }
 
 }  // namespace

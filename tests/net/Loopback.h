@@ -69,7 +69,7 @@ class Loopback : public ::testing::Test {
   static constexpr const char* Code = "K7Q2ZD";
 
   // Serves the host's game for the network seats given.
-  void serve(std::vector<int> seats, HostServer::Options options = {}) {
+  void serve(std::vector<OfferedSeat> seats, HostServer::Options options = {}) {
     options.address = QHostAddress::LocalHost;
     options.seats = std::move(seats);
     options.code = Code;
@@ -82,8 +82,11 @@ class Loopback : public ::testing::Test {
 
   QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())); }
 
-  std::unique_ptr<Joiner> join(const std::string& token = {}) {
+  // Joins with the code; asked which seat is his, the player says yes to the
+  // one of `name`.
+  std::unique_ptr<Joiner> join(const std::string& token = {}, const std::string& name = {}) {
     auto j = std::make_unique<Joiner>();
+    if (!name.empty()) j->display.answerEvery("Вы играете за игрока " + name + " ?", Answer::Yes);
     j->client.join(url(), Code, token);
     EXPECT_TRUE(waitFor([&] { return j->client.joined() || !j->client.endReason().isEmpty(); }));
     EXPECT_TRUE(j->client.joined()) << j->client.endReason().toStdString();

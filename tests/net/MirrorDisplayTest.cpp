@@ -184,43 +184,109 @@ TEST_F(Mirror, AClickCanReachOnlyAShownEnabledControlOnAShownPanelWithNoBoxOpen)
 TEST_F(Mirror, ABoxIsSentBeforeItOpensAndItsCloseAfter) {
   host.local.answerNext([&] {
     EXPECT_EQ(streamed.boxes.size(), 1u) << "the joined windows see the box while it is open";
-    EXPECT_EQ(host.mirror.snapshot().back(), Operation(BoxOpen{1, "Вопрос", BoxStyle::Warning}));
+    EXPECT_EQ(host.mirror.snapshot().back(), Operation(BoxOpen{1, "Вопрос", BoxStyle::Warning, 0}));
     return Answer::Yes;
   });
   EXPECT_EQ(host.mirror.messageBox("Вопрос", BoxKind::Warning), Answer::Yes);
   host.mirror.errorMessage("Ошибка");
   host.mirror.flush();
-  const std::vector<Operation> want = {BoxOpen{1, "Вопрос", BoxStyle::Warning}, BoxClose{1},
-                                       BoxOpen{2, "Ошибка", BoxStyle::Error}, BoxClose{2}};
+  const std::vector<Operation> want = {BoxOpen{1, "Вопрос", BoxStyle::Warning, 0}, BoxClose{1},
+                                       BoxOpen{2, "Ошибка", BoxStyle::Error, 0}, BoxClose{2}};
   EXPECT_EQ(streamed.boxes, want);
   EXPECT_EQ(host.local.errors(), std::vector<std::string>{"Ошибка"});
   EXPECT_FALSE(host.mirror.boxOpen());
 }
 
-TEST_F(Mirror, AJoinedPlayersAnswerClosesTheInnermostBoxAndCounts) {
+// A box of a network seat's move is its player's: only his answer counts,
+// only of the kind the box takes, and the host's window merely shows it.
+TEST_F(Mirror, OnlyTheMovingSeatsPlayerAnswersABoxOfHisMove) {
   MirrorDisplay& m = host.mirror;
+  m.setBoxOwner([] { return 2; });
   std::vector<Answer> closed;
   m.setBoxCloser([&](Answer a) { closed.push_back(a); });
   host.local.answerNext([&] {
     host.local.answerNext([&] {
       const int inner = m.openBoxId();
-      m.answerBox(inner - 1, Answer::Ok);  // not the innermost
-      m.answerBox(inner + 1, Answer::Ok);  // no such box
-      m.answerBox(inner, Answer::Yes);     // not an answer of a plain box
+      m.answerBox(1, inner, Answer::Ok);      // another seat's player
+      m.answerBox(2, inner + 1, Answer::Ok);  // no such box
+      m.answerBox(2, inner, Answer::Yes);     // not an answer of a plain box
       EXPECT_TRUE(closed.empty());
-      m.answerBox(inner, Answer::Ok);
-      m.answerBox(inner, Answer::Ok);  // answered once
+      m.answerBox(2, inner, Answer::Ok);
+      m.answerBox(2, inner, Answer::Ok);  // answered once
       EXPECT_EQ(m.remoteAnswer(inner), Answer::Ok);
       return Answer::Ok;
     });
     m.plainMessage("Новости");
-    m.answerBox(m.openBoxId(), Answer::Ok);  // not an answer of a Yes/No box
-    m.answerBox(m.openBoxId(), Answer::Yes);
-    return Answer::No;  // the local box closed some other way
+    m.answerBox(2, m.openBoxId(), Answer::Ok);  // not an answer of a Yes/No box
+    m.answerBox(2, m.openBoxId(), Answer::Yes);
+    return Answer::No;  // what the host's window says does not count
   });
-  EXPECT_EQ(m.messageBox("Выйти?", BoxKind::Confirmation), Answer::Yes)
+  EXPECT_EQ(m.messageBox("Купить?", BoxKind::Confirmation), Answer::Yes)
       << "the joined player's answer is the box's";
   EXPECT_EQ(closed, (std::vector<Answer>{Answer::Ok, Answer::Yes}));
+  ASSERT_EQ(host.local.boxes().size(), 2u);
+  EXPECT_TRUE(host.local.boxes()[0].watched && host.local.boxes()[1].watched)
+      << "the host's window shows them with buttons that do not act";
+  m.flush();
+  ASSERT_EQ(streamed.boxes.size(), 4u);
+  EXPECT_EQ(std::get<BoxOpen>(streamed.boxes[0]).seat, 2) << "the joined windows know whose it is";
+}
+
+// The host's own boxes (his exit question, his files' errors) never reach a
+// joined window, and no answer from afar reaches them.
+TEST_F(Mirror, TheHostsOwnBoxesStayInHisWindow) {
+  MirrorDisplay& m = host.mirror;
+  m.setBoxOwner([] { return 2; });
+  bool closedFromAfar = false;
+  m.setBoxCloser([&](Answer) { closedFromAfar = true; });
+  host.local.answerNext([&] {
+    m.flush();
+    EXPECT_TRUE(streamed.boxes.empty());
+    for (const Operation& op : m.snapshot()) EXPECT_FALSE(std::holds_alternative<BoxOpen>(op));
+    m.answerBox(2, m.openBoxId(), Answer::Yes);
+    return Answer::No;
+  });
+  m.nextBoxHere();
+  EXPECT_EQ(m.messageBox("Вы действительно хотите выйти?", BoxKind::Confirmation), Answer::No);
+  m.nextBoxHere();
+  m.errorMessage("Не удаётся создать файл kept.kvf");
+  m.plainMessage("Переход хода !");  // the next box is the table's again
+  m.flush();
+  EXPECT_FALSE(closedFromAfar);
+  ASSERT_EQ(streamed.boxes.size(), 2u);
+  EXPECT_EQ(std::get<BoxOpen>(streamed.boxes[0]).text, "Переход хода !");
+}
+
+// An answer to a box that another box covers closes it as soon as the other
+// has gone; a player who drops leaves his boxes answered as Enter would.
+TEST_F(Mirror, ABoxUnderAnotherOrOfADroppedPlayerClosesInTurn) {
+  MirrorDisplay& m = host.mirror;
+  m.setBoxOwner([] { return 3; });
+  std::vector<Answer> closed;
+  m.setBoxCloser([&](Answer a) { closed.push_back(a); });
+  host.local.answerNext([&] {
+    const int outer = m.openBoxId();
+    host.local.answerNext([&] {
+      m.answerBox(3, outer, Answer::Ok);
+      EXPECT_TRUE(closed.empty()) << "not while a box covers it";
+      return Answer::Ok;
+    });
+    m.nextBoxHere();
+    m.plainMessage("Мелодия не играет");
+    EXPECT_EQ(closed, std::vector<Answer>{Answer::Ok});
+    return Answer::Ok;
+  });
+  m.plainMessage("Переход хода !");
+
+  closed.clear();
+  host.local.answerNext([&] {
+    m.seatLeft(2);  // not his box
+    EXPECT_TRUE(closed.empty());
+    m.seatLeft(3);
+    return Answer::Ok;
+  });
+  EXPECT_EQ(m.messageBox("Отдать?", BoxKind::Warning), Answer::No);
+  EXPECT_EQ(closed, std::vector<Answer>{Answer::No});
 }
 
 }  // namespace

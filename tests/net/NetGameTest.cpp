@@ -14,9 +14,10 @@ class NetGame : public Loopback {
   // Boris plays seat 1 from another computer, Anna seat 2 at the host.
   void SetUp() override {
     host.startUp();
-    serve({1});
+    serve({{1, "Борис"}});
     boris = join();
     ASSERT_EQ(boris->client.seat(), 1);
+    EXPECT_EQ(boris->client.seatName(), "Борис");
     host.setUp({"Борис", "Аня"});
     host.local.advance(2500);  // Boris's move begins
     host.main.WaitForTyping();
@@ -58,12 +59,46 @@ TEST_F(NetGame, APlayerWhoDropsMidMoveJoinsAgainAndFinishesIt) {
   finishMove(*again);
 }
 
-TEST_F(NetGame, AWaitedSeatGoesToTheNextPlayerWithTheCode) {
+// A dropped seat goes back to its token's holder; a joiner without it has
+// it only once the host agrees.
+TEST_F(NetGame, ADroppedSeatIsTakenWithoutItsTokenOnlyWhenTheHostAgrees) {
+  const std::string token = boris->client.token();
   boris->client.dropConnection();
   ASSERT_TRUE(waitFor([&] { return server->seatWaited(1); }));
-  auto stranger = join();
+
+  auto asking = [&] {
+    auto j = std::make_unique<Joiner>();
+    j->display.answerEvery(
+        "Вы играете за игрока Борис ?\rОн отключился: ведущий игры должен согласиться.",
+        Answer::Yes);
+    j->client.join(url(), Code);
+    EXPECT_TRUE(waitFor([&] { return server->askedSeat() == 1; }));
+    return j;
+  };
+  auto turnedAway = asking();
+  EXPECT_FALSE(turnedAway->client.joined()) << "not before the host has answered";
+  server->admit(1, false);
+  ASSERT_TRUE(waitFor([&] { return !turnedAway->client.endReason().isEmpty(); }));
+  EXPECT_EQ(turnedAway->client.endReason(), "Ведущий не отдал вам место игрока Борис");
+
+  // Its own player coming back wins over one who asks.
+  auto pushedOut = asking();
+  auto again = join(token);
+  EXPECT_EQ(again->client.seat(), 1);
+  ASSERT_TRUE(waitFor([&] { return !pushedOut->client.endReason().isEmpty(); }));
+  EXPECT_EQ(pushedOut->client.endReason(), "Игрок Борис вернулся на своё место");
+
+  again->client.dropConnection();
+  ASSERT_TRUE(waitFor([&] { return server->seatWaited(1); }));
+  auto stranger = asking();
+  server->admit(1, true);
+  ASSERT_TRUE(waitFor([&] { return stranger->client.joined(); }));
   EXPECT_EQ(stranger->client.seat(), 1);
-  EXPECT_NE(stranger->client.token(), boris->client.token()) << "the old token is spent";
+  EXPECT_NE(stranger->client.token(), token) << "the old token is spent";
+  Joiner late;  // the old token takes the seat no more: it is the new player's
+  late.client.join(url(), Code, again->client.token());
+  ASSERT_TRUE(waitFor([&] { return !late.client.endReason().isEmpty(); }));
+  EXPECT_EQ(late.client.endReason(), "Все места игроков за другими компьютерами заняты");
 }
 
 TEST_F(NetGame, WhenTheHostLeavesTheJoinedWindowSaysSoAndCloses) {
@@ -76,9 +111,9 @@ TEST_F(NetGame, WhenTheHostLeavesTheJoinedWindowSaysSoAndCloses) {
 TEST_F(NetGame, ClicksOutOfTurnOrWhereNoClickCouldReachAreIgnored) {
   // A second network seat, whose player is not to move.
   boris.reset();
-  serve({1, 2});
-  boris = join();
-  auto other = join();
+  serve({{1, "Борис"}, {2, "Аня"}});
+  boris = join({}, "Борис");
+  auto other = join({}, "Аня");
   ASSERT_EQ(other->client.seat(), 2);
   Control unreachable = Ctl::None;
   for (Control c : everyControl())
@@ -110,7 +145,7 @@ TEST_F(LargeTable, ASnapshotLargerThanOneMessageArrivesWhole) {
     bytes += text.size();
   }
   ASSERT_GT(bytes, 2 * static_cast<std::size_t>(MaxMessageBytes));
-  serve({1});
+  serve({{1, "Борис"}});
   auto j = join();
   caughtUp(*j);
   EXPECT_GT(j->client.bytesReceived(), 2 * MaxMessageBytes);

@@ -15,7 +15,8 @@ namespace {
 NewspaperPage somePage() {
   NewspaperPage page;
   page.samples.push_back({0, {110, 110, 110, 110, 110, 110}});
-  page.samples.push_back({7, {10, 310, -5, 2147483647, -2147483647 - 1, 99}});
+  page.samples.push_back({7, {10, 310, 11, 309, 110, 99}});
+  page.samples.push_back({2147483647, {310, 10, 310, 10, 310, 10}});
   page.headline = "Курс фирмы АО \"Заря\" вырос на 100 ед.";
   return page;
 }
@@ -36,14 +37,16 @@ Update everyOperation() {
                  LoadPicture{Ctl::Tablo, "Graph\\Tablo.bmp"}, LoadGlyph{Ctl::Onn, "Graph\\on._ld"},
                  Place{{Ctl::RateMarker, 6}, Placement{491, {}, -3, 23}},
                  Place{Ctl::Mimage, Placement{}}, Create{someRow()}, Destroy{Ctl::Panel},
-                 ShowPage{somePage()}, BoxOpen{7, "Переход хода !", BoxStyle::Plain},
-                 BoxOpen{2147483647, "Ошибка", BoxStyle::Error}, BoxClose{7}}};
+                 ShowPage{somePage()}, BoxOpen{7, "Переход хода !", BoxStyle::Plain, 3},
+                 BoxOpen{2147483647, "Ошибка", BoxStyle::Error, 0}, BoxClose{7}}};
 }
 
 TEST(Protocol, EveryMessageOfTheHostComesBackAsSent) {
   const std::vector<HostMessage> messages = {
-      Welcome{ProtocolVersion, 8, "a1b2c3"},
+      Welcome{ProtocolVersion, 8, "a1b2c3", "Борис"},
       everyOperation(),
+      SeatChoice{{{1, "Борис", true}, {4, "Аня", false}}},
+      HostAsked{8},
       Update{false, {}},
       SeatWaited{3, true},
       SeatWaited{1, false},
@@ -59,8 +62,8 @@ TEST(Protocol, EveryMessageOfTheHostComesBackAsSent) {
 
 TEST(Protocol, EveryMessageOfAJoinedPlayerComesBackAsSent) {
   const std::vector<JoinerMessage> messages = {
-      Join{ProtocolVersion, "K7Q2ZD", ""},
-      Join{99, "", "token"},
+      Join{ProtocolVersion, "K7Q2ZD", "", 0},
+      Join{ProtocolVersion, "K7Q2ZD", "token", 8},
       PointerEvent{PointerAction::Click, Ctl::Yes},
       PointerEvent{PointerAction::MouseDown, Ctl::Pontomon},
       PointerEvent{PointerAction::MouseUp, {Ctl::SlotButton, 1}},
@@ -75,9 +78,20 @@ TEST(Protocol, EveryMessageOfAJoinedPlayerComesBackAsSent) {
   }
 }
 
+// A join of another version is read for its version alone, so that it can
+// be refused by name whatever its other fields are.
+TEST(Protocol, AJoinOfAnotherVersionIsReadForItsVersion) {
+  for (const QCborMap& join : {QCborMap{{"t", 10}, {"v", 1}, {"code", "K7Q2ZD"}, {"token", ""}},
+                               QCborMap{{"t", 10}, {"v", 99}, {"whatever", true}}}) {
+    const Decoded<JoinerMessage> got = decodeJoinerMessage(QCborValue(join).toCbor());
+    ASSERT_TRUE(got.message) << got.error;
+    EXPECT_EQ(std::get<Join>(*got.message).version, join.value("v").toInteger());
+  }
+}
+
 TEST(Protocol, AMessageOfOneSideIsNoMessageOfTheOther) {
   EXPECT_FALSE(decodeHostMessage(encode(JoinerMessage{Join{}})).message);
-  EXPECT_FALSE(decodeJoinerMessage(encode(HostMessage{Welcome{ProtocolVersion, 1, ""}})).message);
+  EXPECT_FALSE(decodeJoinerMessage(encode(HostMessage{Welcome{ProtocolVersion, 1, "", ""}})).message);
 }
 
 // --- hostile input ---
@@ -116,7 +130,8 @@ struct Hostile {
 
 std::vector<Hostile> hostileFromAJoiner() {
   const QByteArray click = encode(JoinerMessage{PointerEvent{PointerAction::Click, Ctl::Yes}});
-  const QCborMap join{{"t", 10}, {"v", 1}, {"code", "123456"}, {"token", ""}};
+  const QCborMap join{
+      {"t", 10}, {"v", ProtocolVersion}, {"code", "123456"}, {"token", ""}, {"seat", 0}};
   const int timer = static_cast<int>(Ctl::Quarz);
   const int none = static_cast<int>(Ctl::None);
   const int slotButton = static_cast<int>(Ctl::SlotButton);
@@ -132,8 +147,10 @@ std::vector<Hostile> hostileFromAJoiner() {
       {"unknown type", cbor(QCborMap{{"t", 99}})},
       {"type of the host", cbor(QCborMap{{"t", 1}})},
       {"type is text", cbor(with(join, "t", "join"))},
-      {"missing field", cbor(QCborMap{{"t", 10}, {"v", 1}, {"code", "1"}})},
-      {"extra field", cbor(with(join, "seat", 3))},
+      {"missing field", cbor(QCborMap{{"t", 10}, {"v", ProtocolVersion}, {"code", "1"}})},
+      {"extra field", cbor(with(join, "extra", 3))},
+      {"seat past the last", cbor(with(join, "seat", MaxPlayers + 1))},
+      {"seat negative", cbor(with(join, "seat", -1))},
       {"key twice", twiceTheKey()},
       {"key not text", cbor(withNumberKey(join))},
       {"code is a number", cbor(with(join, "code", 123456))},
@@ -213,10 +230,23 @@ std::vector<Hostile> hostileFromAHost() {
       {"sample of five rates",
        cbor(updateWith(with(page, "samples", QCborArray{QCborArray{1, 2, 3, 4, 5, 6}})))},
       {"rate past 32 bits",
-       cbor(
-           updateWith(with(page, "samples", QCborArray{QCborArray{1, 2, 3, 4, 5, 6, 1LL << 33}})))},
+       cbor(updateWith(
+           with(page, "samples", QCborArray{QCborArray{1, 110, 110, 110, 110, 110, 1LL << 33}})))},
+      // A game keeps its rates within 10 to 310 and counts its moves from 0.
+      {"rate below 10",
+       cbor(updateWith(
+           with(page, "samples", QCborArray{QCborArray{1, 110, 110, 9, 110, 110, 110}})))},
+      {"rate above 310",
+       cbor(updateWith(
+           with(page, "samples", QCborArray{QCborArray{1, 110, 110, 110, 110, 110, 311}})))},
+      {"rate of the least Int",
+       cbor(updateWith(with(page, "samples",
+                            QCborArray{QCborArray{1, -2147483647 - 1, 110, 110, 110, 110, 110}})))},
+      {"moves below 0",
+       cbor(updateWith(
+           with(page, "samples", QCborArray{QCborArray{-1, 110, 110, 110, 110, 110, 110}})))},
       {"unknown box style",
-       cbor(updateWith(with(firstOp(BoxOpen{1, "x", BoxStyle::Plain}), "k", 4)))},
+       cbor(updateWith(with(firstOp(BoxOpen{1, "x", BoxStyle::Plain, 0}), "k", 4)))},
       {"seat 0", cbor(QCborMap{{"t", 1}, {"v", 1}, {"seat", 0}, {"token", ""}})},
       {"seat 9", cbor(QCborMap{{"t", 3}, {"seat", 9}, {"b", true}})},
   };

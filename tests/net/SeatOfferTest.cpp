@@ -23,7 +23,7 @@ TEST_F(SeatOffer, NoOneJoinsBeforeTheSeatsAreOfferedAndThenTheyDo) {
   host.startUp();
   serve({});
   EXPECT_EQ(refusal(), "Ведущий ещё не открыл места игроков: войдите чуть позже");
-  server->setSeats({2});
+  server->setSeats({{2, "Аня"}});
   auto anna = join();
   EXPECT_EQ(anna->client.seat(), 2);
   EXPECT_TRUE(server->seatTaken(2));
@@ -31,12 +31,12 @@ TEST_F(SeatOffer, NoOneJoinsBeforeTheSeatsAreOfferedAndThenTheyDo) {
 
 TEST_F(SeatOffer, ASeatGivenUpTakesItsPlayerOffAndKeepsTheOthers) {
   host.startUp();
-  serve({1, 2});
-  auto boris = join();
-  auto anna = join();
+  serve({{1, "Борис"}, {2, "Аня"}});
+  auto boris = join({}, "Борис");
+  auto anna = join({}, "Аня");
   ASSERT_EQ(boris->client.seat(), 1);
   ASSERT_EQ(anna->client.seat(), 2);
-  server->setSeats({2});
+  server->setSeats({{2, "Аня"}});
   ASSERT_TRUE(waitFor([&] { return !boris->client.endReason().isEmpty(); }));
   EXPECT_EQ(boris->client.endReason(), "Ведущий отдал ваше место компьютеру");
   EXPECT_FALSE(server->seatTaken(1));

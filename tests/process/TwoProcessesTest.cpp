@@ -197,7 +197,8 @@ TEST(TwoProcesses, AHostAndAJoinedWindowPlayOneGame) {
             "box Игроки за другими компьютерами входят в игру так:|" + invitation.join(' '));
   host.send("answer ok");
   // No move before the seat is taken.
-  ASSERT_TRUE(host.shows("Constext", "ЖДЁМ ИГРОКОВ, КОД " + code));
+  ASSERT_TRUE(host.shows("Constext", "КОД ИГРЫ " + code));
+  ASSERT_TRUE(host.shows("Whomove", "ЖДЁМ ИГРОКОВ"));
 
   Program boris(game, {"--join=127.0.0.1:" + port, "--code=" + code.toLower()});
   ASSERT_TRUE(boris.shows("Whomove", "ХОДИТ БОРИС"));

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "ComputerSeat.h"
 #include "GameFixture.h"
@@ -16,13 +19,22 @@ namespace {
 
 // The network as the game sees it, with seats taken and dropped by the test.
 struct FakeNetworkSeats : NetworkSeats {
-  bool offer(const std::vector<int>& seats, std::string& error) override {
-    offers.push_back(seats);
+  bool offer(const std::vector<OfferedSeat>& seats, std::string& error) override {
+    offers.emplace_back();
+    for (const OfferedSeat& s : seats) {
+      offers.back().push_back(s.seat);
+      names[s.seat] = s.name;
+    }
     if (!refusal.empty()) error = refusal;
     return refusal.empty();
   }
   bool taken(int seat) const override { return sitting.contains(seat); }
   bool waited(int seat) const override { return dropped.contains(seat); }
+  int asked() const override { return askedFor; }
+  void admit(int seat, bool yes) override {
+    admitted.push_back({seat, yes});
+    askedFor = 0;
+  }
   bool hosting() const override { return hostingFlag; }
   std::string invitation() const override { return "адрес 10.0.0.5:47474 код K7P2QX"; }
   std::string code() const override { return "K7P2QX"; }
@@ -33,7 +45,10 @@ struct FakeNetworkSeats : NetworkSeats {
   }
 
   std::vector<std::vector<int>> offers;
+  std::map<int, std::string> names;  // as the seats were offered
   std::set<int> sitting, dropped;
+  int askedFor = 0;
+  std::vector<std::pair<int, bool>> admitted;
   std::string refusal;
   bool hostingFlag = false;
 };
@@ -74,6 +89,7 @@ TEST_F(RemotePlay, EachSeatCanBePlayedFromAnotherComputer) {
               (std::vector<std::string>{"Компьютер", " ", "По сети"}));
   takeSetup();
   ASSERT_EQ(net.offers, (std::vector<std::vector<int>>{{1}}));
+  EXPECT_EQ(net.names[1], "Борис") << "offered under its player's name";
   ASSERT_EQ(display.boxes().size(), 1u);
   EXPECT_EQ(display.boxes()[0].text,
             "Игроки за другими компьютерами входят в игру так:\rадрес 10.0.0.5:47474 код K7P2QX");
@@ -91,7 +107,9 @@ TEST_F(RemotePlay, TheFirstMoveWaitsUntilEverySeatIsTaken) {
     typeOut();
     EXPECT_EQ(game().Mode, "move.1");
   }
-  EXPECT_EQ(console(), "ЖДЁМ ИГРОКОВ, КОД K7P2QX");
+  // The code alone fits the console.
+  EXPECT_EQ(console(), "КОД ИГРЫ K7P2QX");
+  EXPECT_EQ(display.text(Ctl::Whomove), "ЖДЁМ ИГРОКОВ");
   net.sitting.insert(1);
   nextTick();
   typeOut();
@@ -137,6 +155,7 @@ TEST_F(RemotePlay, ADroppedPlayersMoveWaitsAndMayGoToTheComputer) {
   typeOut();
   EXPECT_EQ(game().Mode, "move.1");
   EXPECT_EQ(console(), "ЖДЁМ ИГРОКА БОРИС");
+  EXPECT_EQ(display.text(Ctl::Whomove), "ХОДИТ БОРИС") << "not the player before him";
   const std::size_t before = display.boxes().size();
   display.answerNext(Answer::No);
   nextTick();
@@ -152,6 +171,114 @@ TEST_F(RemotePlay, ADroppedPlayersMoveWaitsAndMayGoToTheComputer) {
   EXPECT_EQ(game().Players[2].IsComputer, 1);
   EXPECT_EQ(net.offers.back(), std::vector<int>{}) << "the seat is no longer offered";
   EXPECT_EQ(game().CurPlayer, 1) << "the computer played the move and passed the turn";
+}
+
+// A drop in the middle of a move is waited for at once, the move standing
+// where it was; the player who comes back finds his question again.
+TEST_F(RemotePlay, ADropInTheMiddleOfAMoveIsWaitedForWhereItStands) {
+  takeSetup(1);
+  net.sitting.insert(1);
+  nextTick();  // Борис's move
+  typeOut();
+  yes();  // he sells
+  typeOut();
+  const std::string mode = game().Mode.str(), asked = console();
+  ASSERT_EQ(mode, "Whichsll");
+  net.drop(1);
+  nextTick();
+  typeOut();
+  EXPECT_EQ(console(), "ЖДЁМ ИГРОКА БОРИС");
+  EXPECT_EQ(display.text(Ctl::Whomove), "ХОДИТ БОРИС");
+  EXPECT_EQ(game().Mode, mode);
+  net.dropped.erase(1);
+  net.sitting.insert(1);
+  nextTick();
+  typeOut();
+  EXPECT_EQ(console(), asked);
+  EXPECT_EQ(game().Mode, mode);
+  EXPECT_EQ(game().CurPlayer, 1);
+}
+
+// Given to the computer in the middle of the move, the seat plays on from
+// where its player stood, at each step where a move can stand.
+struct Midway {
+  const char* stood;
+  void (*playTo)(FakeGame&);
+};
+
+class MidwayHandOver : public RemotePlay, public ::testing::WithParamInterface<Midway> {};
+
+TEST_P(MidwayHandOver, TheComputerGoesOnFromWhereTheMoveStood) {
+  takeSetup(1);
+  for (int draw = 0; draw < 4096; ++draw) random.queue({0});
+  main.computerSeat().setFirmChooser(
+      [](const GameState&, int, const std::vector<int>& candidates,
+         const std::function<Int(int)>&) { return candidates.front(); });
+  net.sitting.insert(1);
+  nextTick();  // Борис's move
+  typeOut();
+  GetParam().playTo(*this);
+  typeOut();
+  ASSERT_NE(game().Mode, "move.1");
+  const Int movesBefore = game().MoveNo;
+  net.drop(1);
+  for (int tick = 1; tick < kalvo::RemoteSeats::TicksBeforeHandOver; ++tick) nextTick();
+  display.answerNext(Answer::Yes);
+  nextTick();
+  EXPECT_EQ(game().Players[1].Name.str(), "Компьютер");
+  EXPECT_EQ(game().CurPlayer, 2) << "the computer finished the move and passed the turn";
+  EXPECT_EQ(game().MoveNo, movesBefore + 1);
+  EXPECT_EQ(game().Mode, "move.1");
+  EXPECT_EQ(game().FirmX, 0);
+  EXPECT_EQ(game().FirmY, 0);
+  EXPECT_TRUE(display.errors().empty());
+}
+
+void click(FakeGame& g, Ctl key) {
+  ASSERT_TRUE(g.display.click(key));
+  g.main.WaitForTyping();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MidwayHandOver,
+    ::testing::Values(Midway{"selling", [](FakeGame& g) { click(g, Ctl::Yes); }},
+                      Midway{"naming the market event's firms",
+                             [](FakeGame& g) {
+                               click(g, Ctl::No);  // no sale
+                               click(g, Ctl::No);  // no purchase: the market event
+                             }},
+                      Midway{"the second half",
+                             [](FakeGame& g) {
+                               g.main.game().Mode = mode::Move2;
+                               g.display.advance(2500);
+                             }}),
+    [](const auto& info) {
+      std::string name;
+      for (char ch : std::string(info.param.stood)) name += std::isalnum(ch) ? ch : '_';
+      return name;
+    });
+
+// A joiner without the token asks for a dropped player's seat: the host
+// alone gives it, in a box of his own whose Enter keeps the seat.
+TEST_F(RemotePlay, TheHostDecidesWhetherADroppedPlayersSeatIsGivenAway) {
+  takeSetup(1);
+  net.sitting.insert(1);
+  nextTick();
+  typeOut();
+  net.drop(1);
+  for (Answer answer : {Answer::No, Answer::Yes}) {
+    net.askedFor = 1;
+    display.answerNext(answer);
+    nextTick();
+    ASSERT_FALSE(display.boxes().empty());
+    EXPECT_EQ(display.boxes().back().text,
+              "Игрок за другим компьютером просит место игрока Борис,\rкоторый отключился.\r"
+              "Отдать ему это место ?");
+    EXPECT_EQ(display.boxes().back().kind, BoxKind::Warning);
+    ASSERT_FALSE(net.admitted.empty());
+    EXPECT_EQ(net.admitted.back(), (std::pair<int, bool>{1, answer == Answer::Yes}));
+  }
+  EXPECT_EQ(net.admitted.size(), 2u);
 }
 
 TEST_F(RemotePlay, AKeptGameOffersItsHumansAgainWhenHosting) {

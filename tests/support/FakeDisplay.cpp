@@ -146,13 +146,27 @@ Answer FakeDisplay::messageBox(const std::string& text, BoxKind kind) {
   if (boxObserver_) boxObserver_(text);
   if (waitObserver_) waitObserver_();
   Answer answer = kind == BoxKind::Plain ? Answer::Ok : Answer::No;
-  if (!answers_.empty()) {
+  if (const auto standing = standing_.find(text); standing != standing_.end()) {
+    answer = standing->second;
+  } else if (!answers_.empty()) {
     auto inside = std::move(answers_.front());
     answers_.pop_front();
     answer = inside();
   }
   boxes_.push_back({text, kind, answer});
   return answer;
+}
+
+void FakeDisplay::watchBox(const std::string& text, BoxKind kind, bool error) {
+  const OpenBox open(openBoxes_);
+  if (boxObserver_) boxObserver_(text);
+  if (waitObserver_) waitObserver_();
+  if (!answers_.empty()) {
+    auto inside = std::move(answers_.front());
+    answers_.pop_front();
+    inside();
+  }
+  boxes_.push_back({text, error ? BoxKind::Plain : kind, Answer::Ok, true});
 }
 
 // The error box is modal like the others: the timers tick under it.

@@ -37,6 +37,7 @@ class FakeDisplay : public Display {
     std::string text;
     BoxKind kind;
     Answer answer;
+    bool watched = false;  // shown for another computer's player to answer
   };
 
   FakeDisplay();
@@ -63,6 +64,10 @@ class FakeDisplay : public Display {
   int timerInterval(Ctl timer) const override;
   Answer messageBox(const std::string& text, BoxKind kind) override;
   void errorMessage(const std::string& text) override;
+  // Recorded like a box; a function queued by answerNext runs inside it,
+  // so a test can wait there for the box to be closed from outside, and
+  // its answer is ignored.
+  void watchBox(const std::string& text, BoxKind kind, bool error) override;
   void processPendingEvents() override;
   WorkArea workArea() const override { return workArea_; }
   void closeWindow() override { closed_ = true; }
@@ -97,6 +102,8 @@ class FakeDisplay : public Display {
   // can let time pass while the box is open.
   void answerNext(Answer a);
   void answerNext(std::function<Answer()> inside);
+  // Every box with this text is answered so, before the answers queued.
+  void answerEvery(const std::string& text, Answer a) { standing_[text] = a; }
   const std::vector<Box>& boxes() const { return boxes_; }
   // Called with the text of every box as it opens.
   void observeBoxes(std::function<void(const std::string&)> observer) {
@@ -148,6 +155,7 @@ class FakeDisplay : public Display {
   long long now_ = 0;
   std::multimap<long long, std::function<void()>> actions_;
   std::deque<std::function<Answer()>> answers_;
+  std::map<std::string, Answer> standing_;
   std::function<void(const std::string&)> boxObserver_;
   std::function<void()> waitObserver_;
   int openBoxes_ = 0;

@@ -61,7 +61,7 @@ TEST_F(JoinedWindow, TheJokeAndMusicKeysActHereAndSendNothingToTheHost) {
   host.startUp();
   net::HostServer::Options options;
   options.address = QHostAddress::LocalHost;
-  options.seats = {1};
+  options.seats = {{1, "Борис"}};
   options.code = QStringLiteral("K7Q2ZD");
   net::HostServer server(
       host.mirror, hostSink, [&] { return host.main.game().CurPlayer; }, options);
