@@ -203,8 +203,7 @@ void HostServer::onNewConnection() {
     connect(socket, &QWebSocket::disconnected, this, [this, p] { onDisconnected(p); });
     const int id = p->id;
     QTimer::singleShot(options_.joinWithinMs, this, [this, id] {
-      for (auto& q : peers_)
-        if (q->id == id && q->seat == 0) refuse(*q, "Код игры не назван вовремя");
+      if (Peer* q = peerById(id); q && q->seat == 0) refuse(*q, "Код игры не назван вовремя");
     });
     if (static_cast<int>(peers_.size()) > options_.mostConnections)
       refuse(*p, "Слишком много подключений к ведущему игры");
@@ -371,11 +370,17 @@ void HostServer::onBoxAnswer(Peer& peer, const BoxAnswer& answer) {
   mirror_.answerBox(peer.seat, answer.id, answer.answer);
 }
 
+// The socket is closed from the event loop, never here: closing reports the
+// disconnection at once, which takes the peer off the list that a caller may
+// be walking, or out from under a caller that goes on with it.
 void HostServer::refuse(Peer& peer, const std::string& reason) {
   if (peer.closing) return;
   send(peer, Bye{reason, false});
   peer.closing = true;
-  peer.socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("refused"));
+  QTimer::singleShot(0, this, [this, id = peer.id] {
+    if (Peer* p = peerById(id))
+      p->socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("refused"));
+  });
 }
 
 void HostServer::onDisconnected(Peer* peer) {
@@ -423,28 +428,32 @@ void HostServer::broadcastOps(const std::vector<Operation>& ops) {
 }
 
 void HostServer::checkLiveness() {
-  // Aborting may report the disconnection at once, which removes the peer.
-  std::vector<QWebSocket*> silent;
+  // Aborting reports the disconnection at once, which removes the peer: the
+  // silent ones are gathered first and each looked up again.
+  std::vector<int> silent;
   for (auto& p : peers_) {
     if (p->heard.elapsed() > options_.silentForMs)
-      silent.push_back(p->socket);
+      silent.push_back(p->id);
     else
       p->socket->ping();
   }
-  for (QWebSocket* socket : silent) socket->abort();
+  for (int id : silent)
+    if (Peer* p = peerById(id)) p->socket->abort();
 }
 
 void HostServer::leave() {
   mirror_.flush();
-  std::vector<QWebSocket*> open;
+  std::vector<int> open;
   for (auto& p : peers_) {
     if (p->closing) continue;
     send(*p, Bye{"Ведущий вышел из игры. Игра окончена.", true});
     p->closing = true;
-    open.push_back(p->socket);
+    open.push_back(p->id);
   }
-  for (QWebSocket* socket : open)
-    socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("host left"));
+  // Each close removes its peer at once.
+  for (int id : open)
+    if (Peer* p = peerById(id))
+      p->socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("host left"));
   pinger_.stop();
   server_->close();
 }

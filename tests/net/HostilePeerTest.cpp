@@ -230,15 +230,17 @@ const QByteArray PartialUpgrade =
 // up, while the host goes on serving the player.
 class Crowd : public Loopback {
  protected:
-  void SetUp() override {
-    host.startUp();
+  void SetUp() override { host.startUp(); }
+
+  void serveWithin(int joinWithinMs) {
     HostServer::Options options;
-    options.joinWithinMs = 1000;
+    options.joinWithinMs = joinWithinMs;
     serve({{1, "Борис"}}, options);
   }
 };
 
 TEST_F(Crowd, ConnectionsThatNeverJoinOrAreRefusedLeaveThePlayerHisGame) {
+  serveWithin(1000);
   // Before the player: TCP connections that send nothing, handshakes never
   // finished, and WebSockets that never name the code; their time runs out
   // while he plays, his connection among theirs.
@@ -290,6 +292,7 @@ TEST_F(Crowd, ConnectionsThatNeverJoinOrAreRefusedLeaveThePlayerHisGame) {
   host.setUp({"Борис", "Аня"});
   host.local.advance(2500);  // Boris's move begins
   host.main.WaitForTyping();
+  caughtUp(*boris);
   startSale(*boris);
 
   for (std::size_t i = 0; i < std::size(refusals); ++i) {
