@@ -31,6 +31,8 @@ inline constexpr Rect Calc{97, 271, 142, 178};
 inline constexpr Rect Notepad{553, 273, 160, 183};
 inline constexpr Rect MoveCounter{344, 448, 97, 17};  // red italic text, plain paper
 inline constexpr Rect Date{536, 440, 81, 25};         // yellow text, needs a dark plate
+// A joined window's own seat, on the page below the date: red italic text.
+inline constexpr Rect OwnSeat{420, 470, 320, 20};
 inline constexpr Rect Records{77, 37, 650, 425};
 
 // ---- console, local to Console.jpg ----

@@ -83,13 +83,16 @@ void JoinClient::join(const QUrl& url, const QString& code, const std::string& t
 // handshake, or the join itself.
 void JoinClient::joinTimedOut() {
   QString what;
-  if (connected_)
+  if (hostAsked_)
+    what = QStringLiteral("он не решил, отдать ли вам место");
+  else if (connected_)
     what = QStringLiteral("вход в игру не подтверждён");
   else if (socket_->localPort() != 0)
     what = QStringLiteral("соединение есть, но рукопожатие WebSocket не завершено");
   else
     what = QStringLiteral("соединение с %1:%2 не установлено").arg(url_.host()).arg(url_.port());
-  end(QStringLiteral("Ведущий игры не ответил за %1: %2.").arg(howLong(joinTimeLimit_), what));
+  end(QStringLiteral("Ведущий игры не ответил за %1: %2.")
+          .arg(howLong(std::chrono::milliseconds(joinTimer_.intervalAsDuration())), what));
 }
 
 void JoinClient::unreachable(QAbstractSocket::SocketError error) {
@@ -147,7 +150,13 @@ void JoinClient::onMessage(const QByteArray& bytes) {
   }
   if (std::holds_alternative<HostAsked>(*got.message)) {
     if (seat_ != 0) return end(QStringLiteral("Ведущий игры прислал неверные данные (host asked)"));
-    return;  // the host decides; his Welcome or his refusal comes next
+    // The host's player decides; his Welcome or his refusal comes next,
+    // within a limit of its own (the clock restarts once this signal is over).
+    hostAsked_ = true;
+    QTimer::singleShot(0, this, [this] {
+      if (!ended_ && seat_ == 0) joinTimer_.start(HostDecisionLimit);
+    });
+    return;
   }
   if (seat_ == 0) return end(QStringLiteral("Ведущий игры прислал неверные данные (not joined)"));
   if (const auto* waited = std::get_if<SeatWaited>(&*got.message)) {
@@ -171,7 +180,9 @@ void JoinClient::chooseSeat(const SeatChoice& choice) {
     std::string question = "Вы играете за игрока " + free.name + " ?";
     if (free.dropped) question += "\rОн отключился: ведущий игры должен согласиться.";
     if (display_.messageBox(question, BoxKind::Confirmation) != Answer::Yes) continue;
-    if (!ended_) send(Join{ProtocolVersion, code_.toStdString(), token_, free.seat});
+    if (ended_) return;
+    send(Join{ProtocolVersion, code_.toStdString(), token_, free.seat});
+    joinTimer_.start(joinTimeLimit_);  // the seat's welcome is awaited as the first was
     return;
   }
   end(QStringLiteral("Вы не выбрали место в игре."));

@@ -47,6 +47,9 @@ class JoinClient : public QObject, public EventSink {
   // Connecting, the WebSocket handshake and the join together may take this
   // long; then the window says which of them the host did not answer.
   static constexpr std::chrono::milliseconds JoinTimeLimit{10000};
+  // How long the host's player may think before he gives a dropped
+  // player's seat to this one, or not.
+  static constexpr std::chrono::milliseconds HostDecisionLimit{120000};
 
   explicit JoinClient(Display& display, QObject* parent = nullptr);
   ~JoinClient() override;
@@ -127,6 +130,7 @@ class JoinClient : public QObject, public EventSink {
   double boxAllowance_ = 2.0 * BoxesPerSecond;
   QElapsedTimer boxesRefilled_;
   std::string seatName_;
+  bool hostAsked_ = false;
   std::function<void()> closeBox_;
   EventSink* localKeys_ = nullptr;
   std::string byeReason_;

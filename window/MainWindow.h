@@ -40,6 +40,9 @@ class MainWindow : public QWidget, public Display {
 
   // Events go nowhere until a sink is set.
   void setEventSink(EventSink* sink) { sink_ = sink; }
+  // A window joined to another computer's game writes on the page whose
+  // seat its player plays, and names it in the window's title.
+  void showOwnSeat(const std::string& name);
 
   // 2 when the window loads the large pictures of "Graph\@2x", else 1;
   // chosen for the screen at start-up.

@@ -14,7 +14,9 @@
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "Pointers.h"
+#include "Pictures.h"
 #include "ProgramPictures.h"
+#include "QtGeometry.h"
 #include "QtText.h"
 #include "RadioGroup.h"
 #include "UpDownArrows.h"
@@ -225,6 +227,30 @@ QWidget* MainWindow::buildRateMarker(const NewControl& wanted, QWidget* parent) 
   if (QWidget* firstField = widgetOf(Ctl::Pontomon); firstField && parent == this)
     marker->stackUnder(firstField);
   return marker;
+}
+
+}  // namespace kalvo
+
+namespace kalvo {
+
+void MainWindow::showOwnSeat(const std::string& name) {
+  const QString text = QStringLiteral("Вы играете за игрока %1").arg(QString::fromStdString(name));
+  setWindowTitle(QStringLiteral("Kalvo 2: %1").arg(QString::fromStdString(name)));
+  auto* note = findChild<QLabel*>(QStringLiteral("OwnSeat"));
+  if (!note) {
+    note = new QLabel(this);
+    note->setObjectName(QStringLiteral("OwnSeat"));
+    note->setGeometry(toQt(layout::OwnSeat));
+    note->setAlignment(Qt::AlignCenter);
+    note->setTextFormat(Qt::PlainText);  // a name typed at the host
+    note->setFont(fontFor(FontLook{Face::MsSansSerif, 13, false, true, false, 0xFF0000}, font()));
+    QPalette palette = note->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    note->setPalette(palette);
+    note->show();
+  }
+  note->setText(text);
+  note->setAccessibleName(text);
 }
 
 }  // namespace kalvo

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <cstdio>
@@ -82,6 +83,19 @@ void TestHook::run(const std::string& line) {
     if (QMessageBox* box = openBox())
       if (QAbstractButton* b = box->button(button)) b->click();
     return;
+  }
+  if (verb == "peek") {
+    in >> name;
+    if (name == "seat") {
+      const auto* note = window_.findChild<QLabel*>(QStringLiteral("OwnSeat"));
+      return say(note ? "seat " + note->text().toStdString() : "no seat");
+    }
+    const QMessageBox* box = openBox();
+    if (!box) return say("no box");
+    bool acts = false;
+    for (const QAbstractButton* b : box->buttons()) acts = acts || b->isEnabled();
+    return say((acts ? "box " : "watched box ") +
+               box->text().replace(QLatin1Char('\n'), QLatin1Char('|')).toStdString());
   }
   if (verb == "await") {
     Await a;

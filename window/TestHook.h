@@ -12,6 +12,9 @@
 //   await oneof CONTROL A|B  prints "ok A" once the control shows one of the
 //                            texts, separated by '|'
 //   await box                prints "box TEXT" once a box is open
+//   peek box                 prints "box TEXT", "watched box TEXT" (its
+//                            buttons do not act) or "no box", at once
+//   peek seat                prints "seat TEXT", a joined window's own seat
 //   answer yes|no|ok         presses that button of the open box
 //   grab FILE                the screen as a PNG picture; prints "ok"
 //   leave                    the program's leaving sequence

@@ -54,6 +54,8 @@ int playJoined(kalvo::NetworkStart network, const kalvo::GameFolders& folders) {
   kalvo::JoinedKeys keys(window, help, extras);
   client.setLocalKeys(&keys);
   client.setBoxCloser([] { kalvo::closeInnermostBox(); });
+  QObject::connect(&client, &kalvo::net::JoinClient::welcomed, &window,
+                   [&window](int, const QString& name) { window.showOwnSeat(name.toStdString()); });
   window.setEventSink(&client);
   kalvo::QuitSignals quitSignals([&window] { window.closeWindow(); });
   std::unique_ptr<kalvo::TestHook> hook;

@@ -97,6 +97,11 @@ class Program {
     send(QStringLiteral("await box"));
     return nextLine();
   }
+  // "peek box" or "peek seat": what the window shows of it now.
+  QString peek(const QString& what) {
+    send("peek " + what);
+    return nextLine();
+  }
   bool endsWith(int status) {
     return process_.waitForFinished(StepBoundMs) && process_.exitStatus() == QProcess::NormalExit &&
            process_.exitCode() == status;
@@ -159,7 +164,9 @@ void answerTheMarketEvent(Program& mover) {
 
 // The rest of the move after the sale: no more sales, no purchase, the
 // market event, No to both questions of the second half, and the turn pass.
-void finishTheMove(Program& mover) {
+// The other program shows the turn pass's box with buttons that do not act
+// until the mover has answered it.
+void finishTheMove(Program& mover, Program& other) {
   mover.send("click No");
   ASSERT_TRUE(mover.shows("Constext", BuyQuestion));
   mover.send("click No");
@@ -169,6 +176,10 @@ void finishTheMove(Program& mover) {
   ASSERT_TRUE(mover.shows("Constext", BuyQuestion));
   mover.send("click No");
   EXPECT_EQ(mover.awaitBox(), "box Переход хода !");
+  EXPECT_EQ(other.awaitBox(), "box Переход хода !");
+  EXPECT_EQ(other.peek("box"), "watched box Переход хода !");
+  other.send("answer ok");  // does nothing there
+  EXPECT_EQ(mover.peek("box"), "box Переход хода !");
   mover.send("answer ok");
 }
 
@@ -202,17 +213,29 @@ TEST(TwoProcesses, AHostAndAJoinedWindowPlayOneGame) {
 
   Program boris(game, {"--join=127.0.0.1:" + port, "--code=" + code.toLower()});
   ASSERT_TRUE(boris.shows("Whomove", "ХОДИТ БОРИС"));
+  EXPECT_EQ(boris.peek("seat"), "seat Вы играете за игрока Борис");
+
+  // Борис's move is his alone: the host's No does not play it, and the
+  // host's own exit question never shows in Борис's window.
+  ASSERT_TRUE(host.shows("Constext", "ПРОДАЁШЬ АКЦИИ ?"));
+  host.send("click No");
+  host.send("click Exitt");
+  EXPECT_EQ(host.awaitBox(), "box Вы действительно хотите выйти?");
+  EXPECT_EQ(boris.peek("box"), "no box");
+  host.send("answer no");
+  EXPECT_EQ(host.text("Constext"), "ПРОДАЁШЬ АКЦИИ ?");
+  EXPECT_EQ(boris.peek("box"), "no box");
 
   // Борис plays his whole move from his own window.
   sellTwoOfTheSecondFirm(boris, host);
-  finishTheMove(boris);
+  finishTheMove(boris, host);
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
   // Then Анна plays hers at the host, and Борис sees the move come back.
   ASSERT_TRUE(host.shows("Whomove", "ХОДИТ АННА"));
   ASSERT_TRUE(boris.shows("Whomove", "ХОДИТ АННА"));
   sellTwoOfTheSecondFirm(host, boris);
-  finishTheMove(host);
+  finishTheMove(host, boris);
   ASSERT_FALSE(::testing::Test::HasFatalFailure());
   ASSERT_TRUE(host.shows("Whomove", "ХОДИТ БОРИС"));
   ASSERT_TRUE(boris.shows("Whomove", "ХОДИТ БОРИС"));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "FakeAudio.h"
 #include "FakeHelp.h"
 #include "FakeRandom.h"
@@ -81,6 +83,12 @@ TEST_F(JoinedWindow, TheJokeAndMusicKeysActHereAndSendNothingToTheHost) {
   client.join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.port())), options.code);
   ASSERT_TRUE(net::test::waitFor([&] { return client.joined(); }))
       << client.endReason().toStdString();
+  // The window writes whose seat it plays, as the host named him.
+  window.showOwnSeat(client.seatName());
+  const auto* note = window.findChild<QLabel*>(QStringLiteral("OwnSeat"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->text().toStdString(), "Вы играете за игрока Борис");
+  EXPECT_EQ(note->accessibleName(), note->text());
   host.setUp({"Борис", "Аня"});
   host.local.advance(2500);  // Boris's move: he is asked what he sells
   host.main.WaitForTyping();
