@@ -86,13 +86,18 @@ void printCrease(QPainter& p) {
   p.fillRect(QRectF(194, 0, 12, 300), crease);
 }
 
-double moveSpan(const NewspaperPage& page) {
-  return page.samples.back().moves - page.samples.front().moves;
+// Moves counted from the first sample's, in floating point: the page comes
+// from outside too (a host's), and two counts of moves far apart would not
+// subtract within an Int.
+double movesSince(const NewspaperPage& page, const RateSample& s) {
+  return static_cast<double>(s.moves) - static_cast<double>(page.samples.front().moves);
 }
+
+double moveSpan(const NewspaperPage& page) { return movesSince(page, page.samples.back()); }
 
 QPointF plotPoint(const NewspaperPage& page, const RateSample& s, double rate) {
   const double span = moveSpan(page);
-  const double along = span > 0 ? (s.moves - page.samples.front().moves) / span : 0;
+  const double along = span > 0 ? std::clamp(movesSince(page, s) / span, 0.0, 1.0) : 0;
   const double up = std::clamp(rate / sheet::TopRate, 0.0, 1.0);
   return {Plot.left() + Plot.width() * along, Plot.bottom() - Plot.height() * up};
 }

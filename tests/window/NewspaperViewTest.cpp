@@ -3,8 +3,10 @@
 // change.
 
 #include <QImage>
+#include <QPainter>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "Pictures.h"
@@ -72,6 +74,27 @@ TEST_F(DeskNewspaper, DrawsItsPageOncePerChange) {
   window.showNewspaper(page("Курс фирмы АО \"Заря\" умножен вдвое"));
   EXPECT_NE(shot(), opened);
   EXPECT_EQ(view().printings(), 2);
+}
+
+// A page from a hostile host may count moves far apart: the chart still runs
+// from the left of the plot to its right, as for any two samples, and no
+// count of moves overflows on the way.
+TEST_F(DeskNewspaper, ChartsMovesFarApartAcrossThePlot) {
+  const auto plot = [](Int first, Int last) {
+    QImage sheet(400, 300, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    printNewspaper(painter, {{{first, {110, 110, 110, 110, 110, 110}},
+                              {last, {220, 60, 110, 110, 310, 10}}},
+                             "Торги открыты"});
+    painter.end();
+    return sheet.copy(toQt(layout::newspaper::Plot).toAlignedRect());
+  };
+  constexpr Int least = std::numeric_limits<Int>::min(), most = std::numeric_limits<Int>::max();
+  const QImage nearby = plot(0, 1);
+  EXPECT_EQ(plot(least, most), nearby);
+  EXPECT_EQ(plot(-1, most), nearby);
+  EXPECT_EQ(plot(least, 0), nearby);
 }
 
 }  // namespace
