@@ -9,6 +9,9 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+// A target whose input has a shape of its own (the network game's messages)
+// gives its own first inputs, beside the shared ones.
+std::vector<std::string> fuzzSeeds() __attribute__((weak));
 
 namespace {
 
@@ -36,7 +39,12 @@ std::vector<std::string> seeds() {
 int main() {
   std::mt19937 random(20261215);
   int runs = 0;
-  for (const std::string& seed : seeds()) {
+  std::vector<std::string> all = seeds();
+  if (fuzzSeeds) {
+    const std::vector<std::string> own = fuzzSeeds();
+    all.insert(all.end(), own.begin(), own.end());
+  }
+  for (const std::string& seed : all) {
     for (int i = 0; i < 400; ++i) {
       std::string input = seed;
       const int edits = 1 + static_cast<int>(random() % 16);

@@ -4,18 +4,23 @@
 # after the other. Each corpus starts from the game's own files.
 # Usage: tests/fuzz/run.sh [SECONDS] [TARGET...]
 #   targets: SaveFile RecordsFile TextFile NewsFile TuneCheck Jpeg Picture HelpPage
+#            HostReads JoinerReads
+# Each target's whole output goes to BUILD/logs/TARGET.log; its last lines,
+# with libFuzzer's final figures, are printed.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(SaveFile RecordsFile TextFile NewsFile TuneCheck Jpeg Picture HelpPage)
+  targets=(SaveFile RecordsFile TextFile NewsFile TuneCheck Jpeg Picture HelpPage HostReads
+    JoinerReads)
 fi
 build=${KALVO_FUZZ_BUILD:-$root/build-fuzz}
 CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVO_FUZZ=ON \
   -DKALVO_BUILD_WINDOW=OFF -DKALVO_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j2 --target "${targets[@]/#/kalvo_fuzz_}"
+cmake --build "$build" -j2 --target "${targets[@]/#/kalvo_fuzz_}" kalvo_fuzz_net_seeds
+mkdir -p "$build/logs" "$build/corpus/HostReads" "$build/corpus/JoinerReads"
 
 # The first inputs: the game's files of each kind, and a short tune.
 seed() {
@@ -28,6 +33,7 @@ tune_seed() {
   printf 'data\x10\0\0\0AAAABBBBCCCCDDDD'
 }
 
+found=0
 for target in "${targets[@]}"; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
@@ -42,10 +48,19 @@ for target in "${targets[@]}"; do
     # A page that takes more than two seconds to lay out is a finding too.
     HelpPage) seed "$corpus" "$root/data/help.html"
       options=(-max_len=200000 -timeout=2 -rss_limit_mb=2048 -detect_leaks=0) ;;
+    # Real messages of both sides; one message is at most 64 KB.
+    HostReads | JoinerReads)
+      "$build/tests/fuzz/kalvo_fuzz_net_seeds" "$build/corpus/HostReads" "$build/corpus/JoinerReads"
+      options=(-max_len=65536 -rss_limit_mb=2048) ;;
   esac
   echo "== $target, ${seconds}s"
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
     LSAN_OPTIONS=suppressions="$root/tests/sanitizer/leaks.supp":print_suppressions=0 \
-    "$build/tests/fuzz/kalvo_fuzz_$target" -max_total_time="$seconds" "${options[@]}" \
-    "$corpus" 2>&1 | tail -n 3
+    "$build/tests/fuzz/kalvo_fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
+    "${options[@]}" "$corpus" >"$build/logs/$target.log" 2>&1 || {
+    echo "== $target found something: $build/logs/$target.log"
+    found=1
+  }
+  tail -n 12 "$build/logs/$target.log"
 done
+exit $found
