@@ -220,6 +220,8 @@ void JoinClient::openBox(const BoxOpen& box) {
   if (openBoxes_.size() >= MostOpenBoxes || !boxWithinRate())
     return end(QStringLiteral("Ведущий игры прислал неверные данные (слишком много окон)"));
   openBoxes_.push_back(box.id);
+  // What came after the box goes on while it is open: its close, above all.
+  if (!steps_.empty()) QTimer::singleShot(0, this, &JoinClient::runSteps);
   const bool ours = box.seat == seat_;
   const bool error = box.style == BoxStyle::Error;
   Answer answer = Answer::Ok;

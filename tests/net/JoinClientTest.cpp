@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QTcpServer>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -189,6 +191,59 @@ struct NoHost {
   QTcpServer tcp;
   QWebSocketServer webSocket{QStringLiteral("silent"), QWebSocketServer::NonSecureMode};
 };
+
+// A window whose boxes wait in an event loop of their own until the host
+// closes them, as the real window's do; it counts how deep they nest.
+struct NestingDisplay : FakeDisplay {
+  void watchBox(const std::string& text, BoxKind kind, bool error) override {
+    FakeDisplay::watchBox(text, kind, error);
+    QEventLoop loop;
+    loops.push_back(&loop);
+    deepest = std::max(deepest, static_cast<int>(loops.size()));
+    loop.exec();
+    loops.pop_back();
+  }
+  void closeInnermost() {
+    if (!loops.empty()) loops.back()->quit();
+  }
+  std::vector<QEventLoop*> loops;
+  int deepest = 0;
+};
+
+// Boxes opened and closed in quick succession each end before the next
+// opens; more of them in a second than any game opens end the game.
+TEST(JoinedBoxes, BoxesTheHostClosesUnwindBeforeTheNextOpensAndTheirRateIsBounded) {
+  for (const int pairs : {JoinClient::BoxesPerSecond, 10 * JoinClient::BoxesPerSecond}) {
+    SCOPED_TRACE(pairs);
+    HandHost host;
+    NestingDisplay display;
+    JoinClient client(display);
+    client.setBoxCloser([&] { display.closeInnermost(); });
+    client.join(host.url(), QStringLiteral("K7Q2ZD"));
+    ASSERT_TRUE(waitFor([&] { return host.peer != nullptr; }));
+    host.send(Welcome{ProtocolVersion, 3, "token", "Борис"});
+    ASSERT_TRUE(waitFor([&] { return client.joined(); }));
+    std::vector<Operation> ops;
+    for (int id = 1; id <= pairs; ++id) {
+      ops.push_back(BoxOpen{id, "Новости", BoxStyle::Plain, 1});
+      ops.push_back(BoxClose{id});
+    }
+    ops.push_back(SetText{Ctl::Constext, "после"});
+    host.send(Update{false, ops});
+    ASSERT_TRUE(waitFor([&] {
+      return display.text(Ctl::Constext) == "ПОСЛЕ" || !client.endReason().isEmpty();
+    }));
+    settle();
+    EXPECT_EQ(display.deepest, 1) << "a closed box ends before the next opens";
+    EXPECT_TRUE(display.loops.empty());
+    if (pairs <= JoinClient::BoxesPerSecond) {
+      EXPECT_TRUE(client.joined()) << client.endReason().toStdString();
+      EXPECT_EQ(display.boxes().size(), static_cast<std::size_t>(pairs));
+    } else {
+      EXPECT_EQ(client.endReason(), "Ведущий игры прислал неверные данные (слишком много окон)");
+    }
+  }
+}
 
 TEST(Joining, AHostThatCannotBeReachedOrDoesNotAnswerEndsTheJoinSayingWhy) {
   using namespace std::chrono_literals;

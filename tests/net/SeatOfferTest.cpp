@@ -46,5 +46,14 @@ TEST_F(SeatOffer, ASeatGivenUpTakesItsPlayerOffAndKeepsTheOthers) {
   EXPECT_EQ(refusal(), "Все места игроков за другими компьютерами заняты");
 }
 
+// Once every seat has been handed to the computer, a joiner is told that
+// none is left, not that none has been opened yet.
+TEST_F(SeatOffer, NoSeatLeftIsToldAsSuch) {
+  host.startUp();
+  serve({{1, "Борис"}});
+  server->setSeats({});
+  EXPECT_EQ(refusal(), "В этой игре больше нет мест для игроков за другими компьютерами");
+}
+
 }  // namespace
 }  // namespace kalvo::net::test
