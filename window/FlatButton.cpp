@@ -21,9 +21,13 @@ FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void FlatButton::setGlyph(const QImage& glyph) {
+void FlatButton::setGlyph(const QImage& glyph) { setGlyph(glyph, embossedGlyph(glyph)); }
+
+void FlatButton::setGlyph(const QImage& glyph, const QImage& disabled) {
+  if (glyph.cacheKey() == glyph_.cacheKey() && disabled.cacheKey() == disabledGlyph_.cacheKey())
+    return;
   glyph_ = glyph;
-  disabledGlyph_ = embossedGlyph(glyph);
+  disabledGlyph_ = disabled;
   update();
 }
 

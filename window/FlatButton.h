@@ -24,6 +24,9 @@ class FlatButton : public QAbstractButton {
 
   // The glyph with its see-through colour already removed.
   void setGlyph(const QImage& glyph);
+  // With its disabled look already made (embossedGlyph); the same pair
+  // again changes nothing.
+  void setGlyph(const QImage& glyph, const QImage& disabled);
   const QImage& glyph() const { return glyph_; }
   const QImage& disabledGlyph() const { return disabledGlyph_; }
 

@@ -96,6 +96,7 @@ class MainWindow : public QWidget, public Display {
   void readStartUpPicturesAhead();
   QImage readGamePicture(const std::string& gameFile, bool keyed);
   QPixmap gamePicture(const std::string& gameFile, bool keyed);
+  const PictureStore::Glyph& gameGlyph(const std::string& gameFile);
 
   // MainWindowBuild.cpp
   void buildControls();

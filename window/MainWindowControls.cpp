@@ -130,9 +130,19 @@ void MainWindow::loadPicture(Control c, const std::string& gameFile) {
   box->setPicture(gamePicture(gameFile, box->keysBitmaps()));
 }
 
+// Each glyph is made once, with its disabled look.
+const PictureStore::Glyph& MainWindow::gameGlyph(const std::string& gameFile) {
+  const QString key =
+      QStringLiteral("%1 %2").arg(QFileInfo(pathOf(gameFile)).absoluteFilePath()).arg(pictureScale_);
+  if (const PictureStore::Glyph* made = pictures_.findGlyph(key)) return *made;
+  const QImage glyph = readGamePicture(gameFile, true);
+  return pictures_.keepGlyph(key, {glyph, embossedGlyph(glyph)});
+}
+
 void MainWindow::loadGlyph(Control c, const std::string& gameFile) {
   auto* button = requireAs<FlatButton>(c);
-  button->setGlyph(readGamePicture(gameFile, true));
+  const PictureStore::Glyph& made = gameGlyph(gameFile);
+  button->setGlyph(made.glyph, made.disabled);
 }
 
 void MainWindow::place(Control c, const Placement& p) {

@@ -52,6 +52,19 @@ const QPixmap* PictureStore::find(const QString& key) const {
   return it == made_.end() ? nullptr : &it->second;
 }
 
-void PictureStore::keep(const QString& key, const QPixmap& picture) { made_[key] = picture; }
+void PictureStore::keep(const QString& key, const QPixmap& picture) {
+  if (made_.size() >= MostKept) made_.clear();
+  made_[key] = picture;
+}
+
+const PictureStore::Glyph* PictureStore::findGlyph(const QString& key) const {
+  const auto it = glyphs_.find(key);
+  return it == glyphs_.end() ? nullptr : &it->second;
+}
+
+const PictureStore::Glyph& PictureStore::keepGlyph(const QString& key, Glyph glyph) {
+  if (glyphs_.size() >= MostKept) glyphs_.clear();
+  return glyphs_[key] = std::move(glyph);
+}
 
 }  // namespace kalvo

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "FlatButton.h"
 #include "PictureBox.h"
 #include "PictureFiles.h"
 #include "PictureStore.h"
@@ -66,6 +67,41 @@ TEST_F(KeptPictures, APictureIsReadFromItsFileOnce) {
   ASSERT_TRUE(QFile::remove(marker));
   EXPECT_NO_THROW(window.loadPicture(Ctl::Tablo, marker.toStdString()));
   EXPECT_EQ(widget<PictureBox>(Ctl::Tablo).picture().size(), QSize(10, 23));
+}
+
+// A host of a network game may load the same glyph thousands of times: once
+// made, a glyph and its disabled look come from memory, even when the file
+// has gone since, and the same glyph again leaves the key as it was.
+TEST_F(KeptPictures, AGlyphIsMadeFromItsFileOnce) {
+  QTemporaryDir dir;
+  const std::string cap = dir.filePath(QStringLiteral("K._ld")).toStdString();
+  QImage picture = filled(29, 24, Qt::magenta);
+  for (int x = 8; x <= 20; ++x) picture.setPixel(x, 12, qRgb(16, 16, 16));
+  ASSERT_TRUE(picture.save(QString::fromStdString(cap), "BMP"));
+  window.loadGlyph(Ctl::K1, cap);
+  const FlatButton& key = widget<FlatButton>(Ctl::K1);
+  const qint64 glyph = key.glyph().cacheKey(), disabled = key.disabledGlyph().cacheKey();
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(cap)));
+  EXPECT_NO_THROW(window.loadGlyph(Ctl::K1, cap));
+  EXPECT_NO_THROW(window.loadGlyph(Ctl::K2, cap));
+  EXPECT_EQ(key.glyph().cacheKey(), glyph);
+  EXPECT_EQ(key.disabledGlyph().cacheKey(), disabled);
+  EXPECT_EQ(widget<FlatButton>(Ctl::K2).glyph().cacheKey(), glyph);
+  EXPECT_EQ(widget<FlatButton>(Ctl::K2).disabledGlyph().cacheKey(), disabled);
+}
+
+// Names past the bound let the kept ones go: the store never grows past it,
+// and the latest is kept.
+TEST(PictureStoreBound, KeepsNoMoreThanItsBound) {
+  PictureStore store;
+  const std::size_t names = 3 * PictureStore::MostKept;
+  for (std::size_t i = 0; i < names; ++i) {
+    store.keep(QString::number(i), QPixmap(1, 1));
+    store.keepGlyph(QString::number(i), {});
+    ASSERT_LE(store.kept(), 2 * PictureStore::MostKept);
+  }
+  EXPECT_NE(store.find(QString::number(names - 1)), nullptr);
+  EXPECT_NE(store.findGlyph(QString::number(names - 1)), nullptr);
 }
 
 }  // namespace
