@@ -1,6 +1,10 @@
 #include "HostServer.h"
 
+#include <sys/resource.h>
+
 #include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <algorithm>
@@ -15,7 +19,21 @@ constexpr std::size_t MostLockouts = 4096;
 // limit a joined window takes.
 constexpr qsizetype UpdateBytes = 48 * 1024;
 
+// After the listener could not take a connection (too many open files, say),
+// it takes them again this much later.
+constexpr int AcceptAgainMs = 1000;
+
 std::string text(const QString& s) { return s.toStdString(); }
+
+// How many sockets peers may hold, joined or in their handshake: those
+// wanted, but never more than half the files the process may open, so that
+// saves, pictures and music can always be opened.
+int socketsWithinFileLimit(int wanted) {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
+  const auto most = static_cast<rlim_t>(std::max(wanted, 1));
+  return static_cast<int>(std::clamp<rlim_t>(files.rlim_cur / 2, 1, most));
+}
 
 std::string newToken() {
   QString token;
@@ -65,11 +83,17 @@ HostServer::HostServer(MirrorDisplay& mirror, EventSink& game, std::function<int
       game_(game),
       seatToMove_(std::move(seatToMove)),
       options_(std::move(options)),
+      listener_(new QTcpServer(this)),
       server_(
           new QWebSocketServer(QStringLiteral("kalvo2"), QWebSocketServer::NonSecureMode, this)) {
   if (options_.code.isEmpty()) options_.code = newCode();
   setSeats(options_.seats);
-  server_->setHandshakeTimeout(options_.joinWithinMs);
+  // The listener takes the connections, so that they are counted before the
+  // handshake; the WebSocket server only does the handshake of those kept.
+  connect(listener_, &QTcpServer::newConnection, this, &HostServer::onTcpConnection);
+  connect(listener_, &QTcpServer::acceptError, this, [this] {
+    QTimer::singleShot(AcceptAgainMs, listener_, [this] { listener_->resumeAccepting(); });
+  });
   connect(server_, &QWebSocketServer::newConnection, this, &HostServer::onNewConnection);
   connect(&pinger_, &QTimer::timeout, this, &HostServer::checkLiveness);
   mirror_.setSender([this](std::vector<Operation> ops) { broadcastOps(ops); });
@@ -91,6 +115,7 @@ HostServer::~HostServer() {
   mirror_.setLeaving(nullptr);
   mirror_.setBoxOwner(nullptr);
   for (auto& p : peers_) p->socket->disconnect(this);
+  for (const auto& [socket, address] : handshakes_) socket->disconnect(this);
 }
 
 QString HostServer::newCode() {
@@ -102,18 +127,19 @@ QString HostServer::newCode() {
 }
 
 bool HostServer::listen(QString* error) {
-  if (!server_->listen(options_.address, options_.port)) {
+  if (!listener_->listen(options_.address, options_.port)) {
     if (error)
       *error = QStringLiteral("Не удаётся ждать игроков на порту %1 (%2)")
                    .arg(options_.port)
-                   .arg(server_->errorString());
+                   .arg(listener_->errorString());
     return false;
   }
+  mostSockets_ = socketsWithinFileLimit(options_.mostConnections + options_.mostHandshakes);
   pinger_.start(options_.pingEveryMs);
   return true;
 }
 
-quint16 HostServer::port() const { return server_->serverPort(); }
+quint16 HostServer::port() const { return listener_->serverPort(); }
 
 void HostServer::setSeats(const std::vector<OfferedSeat>& seats) {
   std::map<int, Seat> kept;
@@ -178,9 +204,41 @@ bool HostServer::seatWaited(int seat) const {
   return it != seats_.end() && it->second.waited;
 }
 
+// A connection beyond the handshakes one address or all may have under way,
+// or beyond the sockets the host keeps, is closed at once; one kept has the
+// time to join for its handshake.
+void HostServer::onTcpConnection() {
+  while (QTcpSocket* socket = listener_->nextPendingConnection()) {
+    const QString address = socket->peerAddress().toString();
+    const auto fromThere = std::count_if(handshakes_.begin(), handshakes_.end(),
+                                         [&](const auto& h) { return h.second == address; });
+    const auto under = static_cast<int>(handshakes_.size());
+    if (fromThere >= options_.handshakesPerAddress || under >= options_.mostHandshakes ||
+        under + static_cast<int>(peers_.size()) >= mostSockets_) {
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
+    handshakes_[socket] = address;
+    // The handshake ends here when it fails or runs out of time, and in
+    // onNewConnection when it succeeds.
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { handshakes_.erase(socket); });
+    connect(socket, &QObject::destroyed, this, [this, socket] { handshakes_.erase(socket); });
+    QTimer::singleShot(options_.joinWithinMs, socket, [this, socket] {
+      if (handshakes_.contains(socket)) socket->abort();
+    });
+    server_->handleConnection(socket);
+  }
+}
+
 void HostServer::onNewConnection() {
   while (QWebSocket* socket = server_->nextPendingConnection()) {
     socket->setParent(this);  // the server hands it over without an owner
+    // Its handshake is over: the TCP socket it came on is the WebSocket's.
+    std::erase_if(handshakes_, [&](const auto& h) {
+      return h.first->peerPort() == socket->peerPort() &&
+             h.first->peerAddress() == socket->peerAddress();
+    });
     static int lastId = 0;
     auto peer = std::make_unique<Peer>();
     peer->id = ++lastId;
@@ -455,6 +513,7 @@ void HostServer::leave() {
     if (Peer* p = peerById(id))
       p->socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("host left"));
   pinger_.stop();
+  listener_->close();
   server_->close();
 }
 

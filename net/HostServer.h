@@ -33,6 +33,8 @@
 #include "NetworkSeats.h"
 #include "Protocol.h"
 
+class QTcpServer;
+class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
 
@@ -53,6 +55,11 @@ class HostServer : public QObject {
     int wrongCodeLockMs = 1000;  // doubles with every wrong code, up to a minute
     int messagesPerSecond = 40;  // a peer's rate, with a burst of twice as many
     int mostConnections = 16;
+    // Connections still in their handshake: from one address, and in all.
+    // A connection beyond them is closed as soon as it is taken, so that
+    // the host's open files stay far below what the process may open.
+    int handshakesPerAddress = 4;
+    int mostHandshakes = 32;
   };
 
   // `seatToMove` answers the seat whose move it is, 0 when none is.
@@ -113,6 +120,7 @@ class HostServer : public QObject {
     qint64 lockedForMs = 0;
   };
 
+  void onTcpConnection();
   void onNewConnection();
   void onMessage(Peer& peer, const QByteArray& bytes);
   void onJoin(Peer& peer, const Join& join);
@@ -136,7 +144,13 @@ class HostServer : public QObject {
   EventSink& game_;
   std::function<int()> seatToMove_;
   Options options_;
+  QTcpServer* listener_;
+  // Does the handshake of the connections the listener keeps.
   QWebSocketServer* server_;
+  // The handshakes under way, with their addresses.
+  std::map<QTcpSocket*, QString> handshakes_;
+  // Peers and handshakes together at most, set when listening.
+  int mostSockets_ = 0;
   QTimer pinger_;
   std::vector<std::unique_ptr<Peer>> peers_;
   std::map<int, Seat> seats_;

@@ -3,13 +3,18 @@
 // game goes on with its saves untouched.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <QFile>
 #include <QTcpSocket>
 #include <QWebSocket>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <system_error>
 
 #include "Loopback.h"
 
@@ -212,7 +217,7 @@ TEST_F(HostilePeer, AConnectionThatNeverJoinsIsClosed) {
 // A TCP connection from the address given (any of 127.0.0.0/8 reaches the
 // host on 127.0.0.1) that sends what it is told and nothing more.
 struct RawTcp {
-  RawTcp(quint16 port, const QByteArray& bytes, const char* from) {
+  RawTcp(quint16 port, const QByteArray& bytes, const QByteArray& from) {
     socket.bind(QHostAddress(QString::fromLatin1(from)));
     socket.connectToHost(QHostAddress::LocalHost, port);
     socket.write(bytes);
@@ -308,6 +313,107 @@ TEST_F(Crowd, ConnectionsThatNeverJoinOrAreRefusedLeaveThePlayerHisGame) {
 
   EXPECT_TRUE(server->seatTaken(1));
   EXPECT_TRUE(boris->client.joined()) << boris->client.endReason().toStdString();
+  caughtUp(*boris);
+  finishMove(*boris);
+}
+
+// The descriptors the process has open; nothing when it can open no more.
+std::optional<int> openDescriptors() {
+  std::error_code error;
+  std::filesystem::directory_iterator it("/proc/self/fd", error);
+  if (error) return std::nullopt;
+  int count = 0;
+  for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
+    if (error) return std::nullopt;
+    ++count;
+  }
+  return count;
+}
+
+// The process may open no more than so many files until the end of the test.
+class FileLimit {
+ public:
+  explicit FileLimit(rlim_t most) {
+    if (getrlimit(RLIMIT_NOFILE, &before_) != 0) return;
+    rlimit lower = before_;
+    lower.rlim_cur = std::min(most, before_.rlim_max);
+    lowered_ = setrlimit(RLIMIT_NOFILE, &lower) == 0;
+  }
+  ~FileLimit() {
+    if (lowered_) setrlimit(RLIMIT_NOFILE, &before_);
+  }
+  FileLimit(const FileLimit&) = delete;
+  FileLimit& operator=(const FileLimit&) = delete;
+  bool lowered() const { return lowered_; }
+
+ private:
+  rlimit before_{};
+  bool lowered_ = false;
+};
+
+// Handshakes begun and never finished, by the hundred, from one address and
+// from many, while a player plays: the host keeps only a few of them open,
+// another address still gets through, and the host can still open its files.
+TEST_F(Crowd, HalfFinishedHandshakesLeaveTheHostItsFiles) {
+  FileLimit limit(384);
+  ASSERT_TRUE(limit.lowered());
+  serveWithin(10000);  // none of the flood runs out of time during the test
+  auto boris = join();
+  host.setUp({"Борис", "Аня"});
+  host.local.advance(2500);  // Boris's move begins
+  host.main.WaitForTyping();
+  caughtUp(*boris);
+
+  // The host's own descriptors beyond those it had: all that are open, less
+  // the flood's ends of its connections; the most seen while the flood lasts.
+  const std::optional<int> before = openDescriptors();
+  ASSERT_TRUE(before);
+  std::vector<std::unique_ptr<RawTcp>> flood;
+  int hostMost = 0;
+  bool ranOut = false;
+  const auto look = [&] {
+    int ends = 0;
+    for (const auto& t : flood) ends += t->socket.socketDescriptor() != -1;
+    const std::optional<int> open = openDescriptors();
+    ranOut = ranOut || !open;
+    if (open) hostMost = std::max(hostMost, *open - *before - ends);
+  };
+  QTimer looking;
+  QObject::connect(&looking, &QTimer::timeout, look);
+  looking.start(1);
+  const auto floodFrom = [&](int count, const std::function<QByteArray(int)>& address) {
+    for (int i = 0; i < count; ++i) {
+      flood.push_back(std::make_unique<RawTcp>(server->port(), PartialUpgrade, address(i)));
+      if (i % 20 < 19 && i + 1 < count) continue;
+      ASSERT_TRUE(waitFor([&] {
+        return std::none_of(flood.begin(), flood.end(), [](const auto& t) {
+          return t->socket.state() == QAbstractSocket::ConnectingState;
+        });
+      }));
+      settle();
+      look();
+    }
+  };
+
+  floodFrom(100, [](int) { return QByteArray("127.0.0.2"); });
+  RawPeer other(url());  // from 127.0.0.1
+  EXPECT_TRUE(other.connected) << "one address's handshakes leave room for others";
+  startSale(*boris);
+
+  floodFrom(200, [](int i) { return "127.0.0." + QByteArray::number(3 + i % 10); });
+  // The 32 handshakes the host has under way at most, the other address's
+  // connection and a few descriptors the toolkit opens on the way.
+  EXPECT_LE(hostMost, 32 + 8) << "of " << flood.size() << " handshakes";
+  EXPECT_FALSE(ranOut) << "the process could open no more files";
+
+  std::vector<std::unique_ptr<QFile>> files;
+  for (int i = 0; i < 64; ++i) {
+    files.push_back(std::make_unique<QFile>(
+        QString::fromStdString((host.folder.path() / ("file" + std::to_string(i))).string())));
+    ASSERT_TRUE(files.back()->open(QIODevice::WriteOnly)) << i << " files open";
+  }
+  files.clear();
+
   caughtUp(*boris);
   finishMove(*boris);
 }
