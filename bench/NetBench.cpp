@@ -45,6 +45,7 @@ class NetBench : public Loopback {
     options.messagesPerSecond = 1 << 20;  // the flood guard is not measured here
     serve({{1, "Борис"}}, options);
     auto boris = join();
+    boris->client.setHostPace({1e9, 1e9, 1e12, 1e12});  // nor is the joined window's
     host.setUp({"Борис", "Аня"});
     host.local.advance(2500);
     host.main.WaitForTyping();

@@ -51,6 +51,8 @@ JoinClient::JoinClient(Display& display, QObject* parent)
   connect(socket_, &QWebSocket::connected, this, [this] {
     send(Join{ProtocolVersion, code_.toStdString(), token_});
   });
+  // The host's pace is checked before its message is read.
+  connect(socket_, &QWebSocket::binaryMessageReceived, this, &JoinClient::checkPace);
   connect(socket_, &QWebSocket::binaryMessageReceived, this, &JoinClient::onMessage);
   connect(socket_, &QWebSocket::textMessageReceived, this,
           [this] { end(QStringLiteral("Ведущий игры прислал не то (text frame)")); });
@@ -66,6 +68,7 @@ JoinClient::JoinClient(Display& display, QObject* parent)
           });
   joinTimer_.setSingleShot(true);
   connect(&joinTimer_, &QTimer::timeout, this, &JoinClient::joinTimedOut);
+  hostClock_.start();
   boxesRefilled_.start();
 }
 
@@ -93,6 +96,17 @@ void JoinClient::joinTimedOut() {
     what = QStringLiteral("соединение с %1:%2 не установлено").arg(url_.host()).arg(url_.port());
   end(QStringLiteral("Ведущий игры не ответил за %1: %2.")
           .arg(howLong(std::chrono::milliseconds(joinTimer_.intervalAsDuration())), what));
+}
+
+void JoinClient::setHostPace(const HostPace& pace) {
+  hostMessages_ = Allowance(pace.messagesPerSecond, pace.messagesBurst);
+  hostBytes_ = Allowance(pace.bytesPerSecond, pace.bytesBurst);
+}
+
+void JoinClient::checkPace(const QByteArray& bytes) {
+  const qint64 now = hostClock_.elapsed();
+  if (!hostMessages_.take(1, now) || !hostBytes_.take(double(bytes.size()), now))
+    end(QStringLiteral("Ведущий игры прислал неверные данные (слишком много сообщений)"));
 }
 
 void JoinClient::unreachable(QAbstractSocket::SocketError error) {

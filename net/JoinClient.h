@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "Allowance.h"
 #include "EventSink.h"
 #include "JoinedTable.h"
 #include "Protocol.h"
@@ -56,6 +57,16 @@ class JoinClient : public QObject, public EventSink {
 
   // Another time limit for joining, before join().
   void setJoinTimeLimit(std::chrono::milliseconds limit) { joinTimeLimit_ = limit; }
+
+  // What a host may send. An honest one sends a few dozen messages a second
+  // at most, while the console types, and a whole table when a window joins;
+  // a host that sends more, past a generous burst, is left before its
+  // messages keep the window busy.
+  struct HostPace {
+    double messagesPerSecond = 200, messagesBurst = 2000;
+    double bytesPerSecond = 128 * 1024, bytesBurst = 512 * 1024;
+  };
+  void setHostPace(const HostPace& pace);
 
   // Connects to ws://HOST:PORT and joins with the code; a token from an
   // earlier join asks for the same seat again.
@@ -115,6 +126,7 @@ class JoinClient : public QObject, public EventSink {
   void chooseSeat(const SeatChoice& choice);
   void end(const QString& reason);
   void joinTimedOut();
+  void checkPace(const QByteArray& bytes);
   void unreachable(QAbstractSocket::SocketError error);
 
   Display& display_;
@@ -142,6 +154,10 @@ class JoinClient : public QObject, public EventSink {
   std::chrono::milliseconds joinTimeLimit_ = JoinTimeLimit;
   QTimer joinTimer_;
   bool connected_ = false;
+  // The host's pace so far.
+  Allowance hostMessages_{HostPace{}.messagesPerSecond, HostPace{}.messagesBurst};
+  Allowance hostBytes_{HostPace{}.bytesPerSecond, HostPace{}.bytesBurst};
+  QElapsedTimer hostClock_;
 };
 
 }  // namespace kalvo::net

@@ -294,6 +294,52 @@ TEST(Joining, AHostThatCannotBeReachedOrDoesNotAnswerEndsTheJoinSayingWhy) {
   }
 }
 
+// A host that sends beyond the pace an honest host keeps, past the burst, is
+// left before its messages keep the window busy: too many messages, or too
+// many bytes. A host within the burst plays on. The pace is made small here.
+TEST(HostPace, AHostThatSendsTooMuchIsLeft) {
+  JoinClient::HostPace pace;
+  pace.messagesPerSecond = 1;
+  pace.messagesBurst = 20;
+  pace.bytesPerSecond = 1;
+  pace.bytesBurst = 20 * 1024;
+  const Update small{false, {SetText{Ctl::Con, "Ход 1"}}};
+  const Update large{false, {SetText{Ctl::Constext, std::string(4000, 'x')}}};
+  struct Case {
+    const char* what;
+    Update update;
+    int times;
+    bool left;
+  };
+  const Case cases[] = {
+      {"messages within the burst", small, 15, false},
+      {"messages past the burst", small, 60, true},
+      {"bytes within the burst", large, 3, false},
+      {"bytes past the burst", large, 8, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HandHost host;
+    Joiner j;
+    j.client.setHostPace(pace);
+    j.client.join(host.url(), QStringLiteral("K7Q2ZD"));
+    ASSERT_TRUE(waitFor([&] { return !host.got.empty(); }));
+    Welcome welcome;
+    welcome.seat = 2;
+    host.send(HostMessage{welcome});
+    for (int i = 0; i < c.times; ++i) host.send(HostMessage{c.update});
+    host.send(HostMessage{Update{false, {SetText{Ctl::Con, "конец"}}}});
+    ASSERT_TRUE(waitFor([&] { return j.display.text(Ctl::Con) == "конец" || j.display.closed(); }));
+    settle();
+    if (c.left) {
+      EXPECT_EQ(j.client.endReason().toStdString(),
+                "Ведущий игры прислал неверные данные (слишком много сообщений)");
+    } else {
+      EXPECT_TRUE(j.client.joined()) << j.client.endReason().toStdString();
+    }
+  }
+}
+
 // The clock of the join stops at the host's first message: a welcomed
 // window plays on past the time limit.
 TEST(Joining, AWelcomeInTimeStopsTheClock) {
