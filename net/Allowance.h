@@ -10,8 +10,7 @@ namespace kalvo::net {
 
 class Allowance {
  public:
-  Allowance(double perSecond, double burst)
-      : perSecond_(perSecond), burst_(burst), left_(burst) {}
+  Allowance(double perSecond, double burst) : perSecond_(perSecond), burst_(burst), left_(burst) {}
 
   // Takes `amount` at `nowMs` when the budget holds it; a refusal takes
   // nothing.

@@ -13,9 +13,9 @@ QString howLong(std::chrono::milliseconds limit) {
   const bool whole = limit.count() % 1000 == 0;
   const long long n = whole ? limit.count() / 1000 : limit.count();
   const long long last = n % 10, lastTwo = n % 100;
-  const int form = last == 1 && lastTwo != 11                              ? 0
+  const int form = last == 1 && lastTwo != 11                                 ? 0
                    : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? 1
-                                                                          : 2;
+                                                                              : 2;
   static const char* const seconds[] = {"секунду", "секунды", "секунд"};
   static const char* const milliseconds[] = {"миллисекунду", "миллисекунды", "миллисекунд"};
   return QStringLiteral("%1 %2").arg(n).arg(
@@ -31,8 +31,7 @@ QString whyUnreachable(QAbstractSocket::SocketError error) {
     case QAbstractSocket::NetworkError: return QStringLiteral("сеть недоступна");
     case QAbstractSocket::SocketTimeoutError: return QStringLiteral("время ожидания истекло");
     case QAbstractSocket::SocketAccessError: return QStringLiteral("нет доступа к сети");
-    case QAbstractSocket::SocketResourceError:
-      return QStringLiteral("не хватает ресурсов системы");
+    case QAbstractSocket::SocketResourceError: return QStringLiteral("не хватает ресурсов системы");
     case QAbstractSocket::RemoteHostClosedError:
       return QStringLiteral("соединение закрыто, не начавшись");
     default: return QStringLiteral("ошибка сети");

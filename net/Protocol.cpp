@@ -308,8 +308,8 @@ Operation readPage(Fields& f) {
     RateSample s;
     // The moves made so far, and the rates as the game keeps them after
     // every change: 10 to 310.
-    s.moves = static_cast<Int>(
-        integerOf(a[0], 0, std::numeric_limits<Int>::max(), "sample's moves"));
+    s.moves =
+        static_cast<Int>(integerOf(a[0], 0, std::numeric_limits<Int>::max(), "sample's moves"));
     for (int firm = 0; firm < FirmCount; ++firm)
       s.rates[static_cast<std::size_t>(firm)] =
           static_cast<Int>(integerOf(a[firm + 1], LowestRate, HighestRate, "sample's rate"));

@@ -132,8 +132,9 @@ void MainWindow::loadPicture(Control c, const std::string& gameFile) {
 
 // Each glyph is made once, with its disabled look.
 const PictureStore::Glyph& MainWindow::gameGlyph(const std::string& gameFile) {
-  const QString key =
-      QStringLiteral("%1 %2").arg(QFileInfo(pathOf(gameFile)).absoluteFilePath()).arg(pictureScale_);
+  const QString key = QStringLiteral("%1 %2")
+                          .arg(QFileInfo(pathOf(gameFile)).absoluteFilePath())
+                          .arg(pictureScale_);
   if (const PictureStore::Glyph* made = pictures_.findGlyph(key)) return *made;
   const QImage glyph = readGamePicture(gameFile, true);
   return pictures_.keepGlyph(key, {glyph, embossedGlyph(glyph)});

@@ -40,7 +40,8 @@ Update snapshot() {
     const Rect at = rateMarkerPlace(firm, 110);
     u.ops.push_back(Place{marker, {.left = at.x, .top = at.y}});
   }
-  for (Ctl key : consoleGlyphKeys()) u.ops.push_back(LoadGlyph{key, std::string(describe(key).glyph)});
+  for (Ctl key : consoleGlyphKeys())
+    u.ops.push_back(LoadGlyph{key, std::string(describe(key).glyph)});
   for (Ctl key : calculatorGlyphKeys())
     u.ops.push_back(LoadGlyph{key, std::string(describe(key).glyph)});
   for (const PictureFile& p : startUpPictures())
@@ -86,14 +87,15 @@ std::vector<std::string> hostMessageSeeds() {
       bytesOf(encode(HostMessage{setupRows()})),
       bytesOf(encode(HostMessage{Update{false, {SetText{Ctl::Constext, "ПРОДАЁШЬ"}}}})),
       // One of each look a control takes, few bytes apart.
+      bytesOf(encode(HostMessage{
+          Update{false,
+                 {LoadGlyph{Ctl::K1, "Graph\\K1._ld"}, LoadPicture{Ctl::Tablo, "Graph\\Tablo.bmp"},
+                  SetDown{Ctl::Fir2, true}, SetText{Ctl::Con, "Ход 2"}}}})),
       bytesOf(encode(HostMessage{Update{false,
-                                        {LoadGlyph{Ctl::K1, "Graph\\K1._ld"},
-                                         LoadPicture{Ctl::Tablo, "Graph\\Tablo.bmp"},
-                                         SetDown{Ctl::Fir2, true}, SetText{Ctl::Con, "Ход 2"}}}})),
-      bytesOf(encode(HostMessage{Update{false,
-                                        {box(4, "Продаёшь ?", BoxStyle::Confirmation),
-                                         BoxClose{4}, box(5, "Ошибка", BoxStyle::Error)}}})),
-      bytesOf(encode(HostMessage{Update{false, {Destroy{{Ctl::SlotButton, 3}}, Destroy{Ctl::Saod}}}})),
+                                        {box(4, "Продаёшь ?", BoxStyle::Confirmation), BoxClose{4},
+                                         box(5, "Ошибка", BoxStyle::Error)}}})),
+      bytesOf(
+          encode(HostMessage{Update{false, {Destroy{{Ctl::SlotButton, 3}}, Destroy{Ctl::Saod}}}})),
       bytesOf(encode(HostMessage{SeatWaited{3, true}})),
       bytesOf(encode(HostMessage{Bye{"Ведущий вышел из игры. Игра окончена.", true}})),
   };

@@ -16,16 +16,16 @@ TEST(Allowance, ABurstAtOnceThenASteadyRate) {
   };
   // Ten a second, twenty at once.
   const Step steps[] = {
-      {0, 20, true},        // the whole burst
-      {0, 1, false},        // nothing left
-      {50, 1, false},       // half of one has come back
-      {100, 1, true},       // one a tenth of a second
-      {100, 0.5, false},    // a refusal takes nothing...
-      {200, 1, true},       // ...so the next one is there in time
-      {60000, 21, false},   // a long quiet gives the burst back, no more
-      {60000, 20, true},
-      {59000, 1, false},    // a clock that goes back gives nothing
-      {60100, 1, true},
+      {0, 20, true},       // the whole burst
+      {0, 1, false},       // nothing left
+      {50, 1, false},      // half of one has come back
+      {100, 1, true},      // one a tenth of a second
+      {100, 0.5, false},   // a refusal takes nothing...
+      {200, 1, true},      // ...so the next one is there in time
+      {60000, 21, false},  // a long quiet gives the burst back, no more
+      {60000, 20, true},   // all of it
+      {59000, 1, false},   // a clock that goes back gives nothing
+      {60100, 1, true},    // and comes back from where it was
   };
   Allowance budget(10, 20);
   for (const Step& s : steps) {

@@ -42,8 +42,8 @@ NewControl sized(Control id, int w, int h) {
 }
 
 TEST(JoinedTable, AppliesWhatAControlTakesAndRefusesWhatItsKindCannot) {
-  const Control group{Ctl::PlayerKindGroup, 1}, slot{Ctl::SlotButton, 2}, slotName{Ctl::SlotEdit, 2},
-      marker{Ctl::RateMarker, 3};
+  const Control group{Ctl::PlayerKindGroup, 1}, slot{Ctl::SlotButton, 2},
+      slotName{Ctl::SlotEdit, 2}, marker{Ctl::RateMarker, 3};
   const std::vector<KindCase> cases = {
       // texts: fields, labels, panels, buttons and the setup's framed groups
       {"text on a display field", SetText{Ctl::Constext, "ПРОДАЁШЬ АКЦИИ ?"}, true},

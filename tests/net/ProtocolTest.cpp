@@ -298,10 +298,10 @@ TEST(Protocol, IntegersBeyondSixtyFourBitsAreRefused) {
       {"size of a control made", true, updateWith(with(create, "r", QCborArray{1, 2, 3, marker})),
        true},
       {"moves of a rate sample", true,
-       updateWith(with(page, "samples", QCborArray{QCborArray{marker, 110, 110, 110, 110, 110, 110}})),
+       updateWith(
+           with(page, "samples", QCborArray{QCborArray{marker, 110, 110, 110, 110, 110, 110}})),
        true},
-      {"box id of a closing", true,
-       updateWith(QCborMap{{"o", 12}, {"id", marker}}), false},
+      {"box id of a closing", true, updateWith(QCborMap{{"o", 12}, {"id", marker}}), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -84,9 +84,9 @@ TEST_F(DeskNewspaper, ChartsMovesFarApartAcrossThePlot) {
     QImage sheet(400, 300, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
-    printNewspaper(painter, {{{first, {110, 110, 110, 110, 110, 110}},
-                              {last, {220, 60, 110, 110, 310, 10}}},
-                             "Торги открыты"});
+    printNewspaper(painter,
+                   {{{first, {110, 110, 110, 110, 110, 110}}, {last, {220, 60, 110, 110, 310, 10}}},
+                    "Торги открыты"});
     painter.end();
     return sheet.copy(toQt(layout::newspaper::Plot).toAlignedRect());
   };
