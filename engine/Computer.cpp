@@ -89,21 +89,12 @@ void ComputerSeat::nameRemainingFirms() {
   if (!row) return;
   const bool several = row->namedCount > 1;
   for (int i = from; i < row->namedCount; ++i) {
-    const RateStep step = row->named[static_cast<std::size_t>(i)].step;
     std::vector<int> excluded = {game.EventFirm};
     if (i >= 1) excluded.push_back(game.FirmX);
     if (i >= 2) excluded.push_back(game.FirmY);
-    const auto gain = [&game, step](int f) {
-      return shareGain(step, game.Rates[f].Rate, game.EventAmount2);
-    };
-    const int f = choice(std::move(excluded), gain, several);
+    const int f = nameFirm(row->named[static_cast<std::size_t>(i)].step, std::move(excluded), several);
     if (i == 0) game.FirmX = static_cast<Byte>(f);
     if (i == 1) game.FirmY = static_cast<Byte>(f);
-    game.SelFirm = static_cast<Byte>(f);
-    Int& rate = game.Rates[f].Rate;
-    rate = applyStep(step, rate, game.EventAmount2);
-    applyRateLimits(game, game.SelFirm);
-    board_.show();
   }
   if (several) game.FirmX = game.FirmY = 0;
   game.Mode = mode::Move2;
@@ -121,20 +112,27 @@ void ComputerSeat::nameFirms(const EventRow& row) {
     board_.show();
   Byte* remembered[] = {&game.AiFirmX, &game.AiFirmY, &game.AiFirmZ};
   for (int i = 0; i < row.namedCount; ++i) {
-    const RateStep step = row.named[static_cast<std::size_t>(i)].step;
     std::vector<int> excluded = {game.EventFirm};
     if (several) excluded = {game.EventFirm, game.AiFirmX, game.AiFirmY};
-    const auto gain = [&game, step](int f) {  // what one share of a candidate gains
-      return shareGain(step, game.Rates[f].Rate, game.EventAmount2);
-    };
-    const int f = choice(std::move(excluded), gain, several);
+    const int f = nameFirm(row.named[static_cast<std::size_t>(i)].step, std::move(excluded), several);
     if (several) *remembered[i] = static_cast<Byte>(f);
-    game.SelFirm = static_cast<Byte>(f);
-    Int& rate = game.Rates[f].Rate;
-    rate = applyStep(step, rate, game.EventAmount2);
-    applyRateLimits(game, game.SelFirm);
-    board_.show();
   }
+}
+
+// One firm named, by the computer's rule among those not excluded, and its
+// rate changed by the step within the limits; returns the firm.
+int ComputerSeat::nameFirm(const RateStep& step, std::vector<int> excluded, bool several) {
+  GameState& game = c_.game;
+  const auto gain = [&game, &step](int f) {  // what one share of a candidate gains
+    return shareGain(step, game.Rates[f].Rate, game.EventAmount2);
+  };
+  const int f = choice(std::move(excluded), gain, several);
+  game.SelFirm = static_cast<Byte>(f);
+  Int& rate = game.Rates[f].Rate;
+  rate = applyStep(step, rate, game.EventAmount2);
+  applyRateLimits(game, game.SelFirm);
+  board_.show();
+  return f;
 }
 
 }  // namespace kalvo

@@ -14,6 +14,7 @@
 namespace kalvo {
 
 struct EventRow;
+struct RateStep;
 
 class ComputerSeat {
  public:
@@ -33,6 +34,7 @@ class ComputerSeat {
 
  private:
   void nameFirms(const EventRow& row);
+  int nameFirm(const RateStep& step, std::vector<int> excluded, bool several);
   int choice(std::vector<int> excluded, const std::function<Int(int)>& change, bool reseedEachDraw);
 
   const GameContext& c_;

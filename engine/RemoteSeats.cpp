@@ -8,10 +8,8 @@ namespace kalvo {
 
 bool RemoteSeats::open(const std::vector<int>& seats) {
   if (!network_ || seats.empty()) return true;
-  std::vector<OfferedSeat> offered;
-  for (int seat : seats) offered.push_back({seat, c_.game.Players[seat].Name.str()});
   std::string error;
-  if (!network_->offer(offered, error)) {
+  if (!network_->offer(offered(seats), error)) {
     c_.showError(error, BoxFor::ThisComputer);
     return false;
   }
@@ -102,10 +100,15 @@ void RemoteSeats::handToComputer(int seat) {
   player.Name = ComputerName;
   player.IsComputer = 1;
   std::erase(seats_, seat);
-  std::vector<OfferedSeat> offered;
-  for (int s : seats_) offered.push_back({s, c_.game.Players[s].Name.str()});
   std::string error;
-  if (!network_->offer(offered, error)) c_.showError(error, BoxFor::ThisComputer);
+  if (!network_->offer(offered(seats_), error)) c_.showError(error, BoxFor::ThisComputer);
+}
+
+// Each seat under its player's name, by which a joiner chooses it.
+std::vector<OfferedSeat> RemoteSeats::offered(const std::vector<int>& seats) const {
+  std::vector<OfferedSeat> named;
+  for (int seat : seats) named.push_back({seat, c_.game.Players[seat].Name.str()});
+  return named;
 }
 
 // The console and the line naming who moves tell what the game waits for;

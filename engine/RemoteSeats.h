@@ -49,6 +49,7 @@ class RemoteSeats {
 
  private:
   bool everySeatTaken() const;
+  std::vector<OfferedSeat> offered(const std::vector<int>& seats) const;
   void answerAsk();
   Turn watchDrop(int seat);
   void handToComputer(int seat);
