@@ -156,13 +156,17 @@ void JoinClient::onMessage(const QByteArray& bytes) {
     return;
   }
   if (const auto* choice = std::get_if<SeatChoice>(&*got.message)) {
-    if (seat_ != 0) return end(QStringLiteral("Ведущий игры прислал неверные данные (seat choice)"));
+    if (seat_ != 0)
+      return end(QStringLiteral(
+          "Ведущий игры прислал неверные данные (выбор места, когда место уже дано)"));
     // The player is asked once the socket's signal has returned.
     QTimer::singleShot(0, this, [this, c = *choice] { chooseSeat(c); });
     return;
   }
   if (std::holds_alternative<HostAsked>(*got.message)) {
-    if (seat_ != 0) return end(QStringLiteral("Ведущий игры прислал неверные данные (host asked)"));
+    if (seat_ != 0)
+      return end(QStringLiteral(
+          "Ведущий игры прислал неверные данные (вопрос о месте, когда место уже дано)"));
     // The host's player decides; his Welcome or his refusal comes next,
     // within a limit of its own (the clock restarts once this signal is over).
     hostAsked_ = true;
@@ -220,8 +224,9 @@ void JoinClient::runSteps() {
 }
 
 bool JoinClient::boxWithinRate() {
-  boxAllowance_ = std::min(2.0 * BoxesPerSecond,
-                           boxAllowance_ + BoxesPerSecond * double(boxesRefilled_.restart()) / 1000);
+  boxAllowance_ =
+      std::min(2.0 * BoxesPerSecond,
+               boxAllowance_ + BoxesPerSecond * double(boxesRefilled_.restart()) / 1000);
   if (boxAllowance_ < 1.0) return false;
   boxAllowance_ -= 1.0;
   return true;
