@@ -104,7 +104,7 @@ void Calendar::tellNews() {
     return;
   }
   c_.random.randomize();
-  const auto item = readNewsItem(c_.folders, 1 + c_.random.draw(103));
+  const auto item = readNewsItem(c_.folders, 1 + c_.random.draw(NewsDrawLines));
   if (!item) return;  // the file ended before a whole item: no news this time
   int concerned = 0;
   for (int f = 1; f <= FirmCount && concerned == 0; ++f)

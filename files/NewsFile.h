@@ -11,6 +11,9 @@
 namespace kalvo {
 
 inline constexpr const char* NewsFile = "Events.kvf";
+// The news is looked for from a line drawn among the first 103, so only the
+// items whose text starts within them can ever come.
+inline constexpr int NewsDrawLines = 103;
 
 struct TEvent {
   std::string Text;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -73,7 +74,25 @@ TEST_F(GameTexts, TheNewsNamesEveryFirmForBetterAndForWorse) {
 }
 
 TEST_F(GameTexts, EveryLineTheNewsCanStartFromLeadsToAWholeItem) {
-  for (int n = 1; n <= 103; ++n) EXPECT_TRUE(readNewsItem(inGameFolder, n).has_value()) << n;
+  for (int n = 1; n <= NewsDrawLines; ++n)
+    EXPECT_TRUE(readNewsItem(inGameFolder, n).has_value()) << n;
+}
+
+// Only the items the draw can reach ever come: each firm of the catalogue
+// must have one among them, and good news must not crowd out the bad.
+TEST_F(GameTexts, TheDrawReachesNewsOfEveryFirmForBetterAndForWorse) {
+  std::map<std::string, int> reached;
+  int rises = 0, falls = 0;
+  std::set<std::string> texts;
+  for (int n = 1; n <= NewsDrawLines; ++n) {
+    const auto item = readNewsItem(inGameFolder, n);
+    ASSERT_TRUE(item.has_value()) << n;
+    if (!texts.insert(item->Text).second) continue;
+    ++reached[item->Firm];
+    (item->Sign == "+" ? rises : falls) += 1;
+  }
+  for (const std::string& firm : lines("Firms.kvf")) EXPECT_GE(reached[firm], 1) << firm;
+  EXPECT_GE(std::min(rises, falls) * 5, (rises + falls) * 2) << rises << " + and " << falls << " -";
 }
 
 }  // namespace
