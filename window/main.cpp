@@ -13,6 +13,7 @@
 
 #include "ClockRandom.h"
 #include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "Errors.h"
 #include "FolderChoice.h"
 #include "Fonts.h"
@@ -136,6 +137,7 @@ int main(int argc, char* argv[]) {
   kalvo::nameProgram();
   kalvo::NetworkStart network;
   if (const auto status = kalvo::answerCommandLine(argc, argv, network)) return *status;
+  if (const auto status = kalvo::answerMissingDisplay(argc, argv)) return *status;
   QApplication app(argc, argv);
   kalvo::installQtRussian();
   const kalvo::GameFolders folders = kalvo::settleGameFolders();
