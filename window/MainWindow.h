@@ -109,6 +109,7 @@ class MainWindow : public QWidget, public Display {
   QWidget* buildPanel(const ControlDesc& d, QWidget* parent);
   QWidget* buildUpDown(const ControlDesc& d, QWidget* parent);
   void setUpCommon(QWidget* w, const ControlDesc& d);
+  void followFirstCaption(QWidget* w, const ControlDesc& d);
   QWidget* buildRunTime(const NewControl& wanted, QWidget* parent);
   QWidget* buildSlotButton(const NewControl& wanted, QWidget* parent);
   QWidget* buildSlotEdit(const NewControl& wanted, QWidget* parent);

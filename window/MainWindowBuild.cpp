@@ -55,6 +55,7 @@ void MainWindow::buildControls() {
     QWidget* parent = d.parent == Ctl::None ? this : require(d.parent);
     QWidget* w = buildWidget(d, parent);
     setUpCommon(w, d);
+    followFirstCaption(w, d);
     remember(d.id, w);
   }
 }
@@ -94,6 +95,14 @@ void MainWindow::setUpCommon(QWidget* w, const ControlDesc& d) {
   applyPointer(w, d.pointer);
   w->setEnabled(d.enabled);
   w->setVisible(d.shown);
+}
+
+// A label or button tells screen readers what it shows from the start, as
+// it does after every later text (the records places their "-"). A text
+// field tells its text itself, and a panel's caption lies under what lies
+// on the panel (the records table's under its picture).
+void MainWindow::followFirstCaption(QWidget* w, const ControlDesc& d) {
+  if (d.kind == Kind::Label || d.kind == Kind::FlatButton) followCaption(d.id, w, toQt(d.text));
 }
 
 QWidget* MainWindow::buildButton(const ControlDesc& d, QWidget* parent) {

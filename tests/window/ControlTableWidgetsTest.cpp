@@ -1,6 +1,7 @@
 // The control table built into widgets: names, kinds, places, parents,
 // hints, pointers, first states, stacking and the window itself.
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -123,6 +124,33 @@ TEST_F(WindowControlTable, EveryWidgetHasItsRussianAccessibleName) {
     if (name.isEmpty()) nameless.emplace(ctlName(d.id));
   }
   EXPECT_EQ(nameless, namesOf({Ctl::SaodChange}));
+}
+
+// A screen reader hears what each control shows as soon as the window is
+// built, not only after the game's first text: the records places' "-"
+// too, beside their name. Asked as the reader asks, through the accessible
+// interface. Pictures and arrows show no text, and a panel's caption lies
+// under what lies on it (the records table's under its picture).
+TEST_F(WindowControlTable, EveryControlTellsScreenReadersWhatItShowsFromTheStart) {
+  const std::set<Kind> textless = {Kind::Timer, Kind::Picture, Kind::UpDown, Kind::Panel};
+  std::set<std::string> telling;
+  for (const ControlDesc& d : controlTable()) {
+    if (textless.contains(d.kind)) continue;
+    const QString shown = toQt(window.text(d.id));
+    if (shown.isEmpty()) continue;
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(window.widgetOf(d.id));
+    ASSERT_NE(reader, nullptr) << ctlName(d.id);
+    const QStringList heard = {reader->text(QAccessible::Name), reader->text(QAccessible::Value),
+                               reader->text(QAccessible::Description)};
+    EXPECT_TRUE(heard.contains(shown)) << ctlName(d.id) << " shows " << shown.toStdString()
+                                       << ", heard: " << heard.join(" | ").toStdString();
+    telling.emplace(ctlName(d.id));
+  }
+  EXPECT_EQ(telling, namesOf({Ctl::Label1, Ctl::Label2, Ctl::Ma, Ctl::Speed, Ctl::Rec1, Ctl::Rec2,
+                              Ctl::Rec3, Ctl::Rec4, Ctl::Rec5}));
+  QAccessibleInterface* place = QAccessible::queryAccessibleInterface(window.widgetOf(Ctl::Rec3));
+  EXPECT_EQ(place->text(QAccessible::Name), QStringLiteral(u"Рекорд"));
+  EXPECT_EQ(place->text(QAccessible::Description), QStringLiteral("-"));
 }
 
 // Right after start-up only the start keys and the firm buttons can be
