@@ -59,6 +59,19 @@ PictureError tooLarge(const QString& path, QSize size, QSize largest) {
                                 .arg(largest.height()));
 }
 
+// Qt's own bound on a picture's memory, for pixels that come out larger
+// than the header check below saw. The pixels of a PNG of 16 bits a channel
+// take 8 bytes each, so the bound is the large set's largest picture at 8
+// bytes a pixel, and a megabyte more. It is one value for every picture:
+// Qt keeps it for the whole program, and the start-up pictures are read on
+// a thread of their own while the window reads others.
+constexpr int MostBytesPerPixel = 8;
+int toolkitPictureLimitMb() {
+  const QSize largest = largestPicture(2);
+  const qint64 bytes = qint64{MostBytesPerPixel} * largest.width() * largest.height();
+  return static_cast<int>(bytes >> 20) + 1;
+}
+
 QImage decodeWithQt(const std::string& bytes, const QString& path, const char* format,
                     QSize largest) {
   QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -66,9 +79,7 @@ QImage decodeWithQt(const std::string& bytes, const QString& path, const char* f
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, format);
   reader.setDecideFormatFromContent(false);
-  // Qt's own bound, a little above the largest picture's pixels, for what
-  // the header check below cannot see.
-  reader.setAllocationLimit(static_cast<int>(4LL * largest.width() * largest.height() >> 20) + 1);
+  reader.setAllocationLimit(toolkitPictureLimitMb());
   const QSize size = reader.size();
   if (!size.isValid()) throw brokenPicture(path, reader.errorString());
   if (!fits(size, largest)) throw tooLarge(path, size, largest);

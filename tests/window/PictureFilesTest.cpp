@@ -2,6 +2,7 @@
 // out, which pictures stay opaque, and what a missing or broken file says.
 
 #include <QDir>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <cstring>
 
@@ -154,6 +155,39 @@ TEST_F(WindowPictures, BitmapsFarLargerThanTheirSetsPlaceAreRefused) {
         ": картинка слишком велика (" + std::to_string(c.width) + "x2 точек";
     EXPECT_EQ(error.find(refusal) != std::string::npos, c.refused) << error;
     EXPECT_EQ(error.empty(), !c.refused) << error;
+  }
+}
+
+// A PNG of 16 bits a channel takes 8 bytes a pixel, twice what an ordinary
+// picture takes: the large set's largest one loads whole, and one a pixel
+// beyond the set's place either way is refused by its size as any other.
+TEST_F(WindowPictures, SixteenBitPngsLoadUpToTheLargeSetsPlace) {
+  QDir(dir.path()).mkpath(QStringLiteral("@2x"));
+  const struct {
+    QSize size;
+    const char* refusal;  // empty: it loads
+  } cases[] = {
+      {{4096, 3072}, ""},
+      {{4097, 1}, "картинка слишком велика (4097x1 точек, а её место не больше 4096x3072)"},
+      {{1, 3073}, "картинка слишком велика (1x3073 точек, а её место не больше 4096x3072)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    const QString path = QString::fromStdString(file("@2x/deep.png"));
+    QImage deep(c.size, QImage::Format_RGBA64);
+    deep.fill(Ink);
+    ASSERT_TRUE(deep.save(path, "PNG"));
+    ASSERT_EQ(QImageReader(path).imageFormat(), QImage::Format_RGBA64);
+    QImage read;
+    const std::string error = pictureErrorOf([&] { read = readPicture(path); });
+    if (*c.refusal) {
+      EXPECT_EQ(error, "Не удаётся открыть файл " + path.toStdString() + ": " + c.refusal +
+                           ". Верните файл на место или переустановите игру.");
+      continue;
+    }
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(read.size(), c.size);
+    EXPECT_EQ(read.pixelColor(4095, 3071), Ink);
   }
 }
 
