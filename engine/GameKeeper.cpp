@@ -1,30 +1,63 @@
 #include "GameKeeper.h"
 
+#include "BoundedRead.h"
 #include "Errors.h"
 #include "KeptGameFile.h"
 
 namespace kalvo {
 
-std::optional<std::string> GameKeeper::keep(const GameState& game, Int typingInterval) {
-  try {
-    writeKeptGame(folders_, game, typingInterval);
-    faultShown_ = false;
-    return std::nullopt;
-  } catch (const FileError& e) {
-    if (faultShown_) return std::nullopt;
-    faultShown_ = true;
-    return std::string("Текущая игра не сохранена на случай сбоя: ") + e.what() +
-           ". Игра продолжается.";
-  }
+namespace {
+
+constexpr const char* NotKept = "Текущая игра не сохранена на случай сбоя: ";
+constexpr const char* PlaysOn = ". Игра продолжается.";
+
+}  // namespace
+
+// Why this program cannot keep its game, none once the kept game is its
+// own. A kept game found on taking the lock is no game of this program's: a
+// program that was killed left it, and the next start offers it.
+std::optional<std::string> GameKeeper::takeKeptGame() {
+  if (lock_.held()) return std::nullopt;
+  if (!lock_.take()) return "в папке сохранений уже сохраняется другая запущенная игра";
+  if (!fileExists(folders_.pathOf(KeptGameFile))) return std::nullopt;
+  lock_.release();
+  return "в папке сохранений лежит прерванная игра, её предложит следующий запуск программы";
 }
 
-void GameKeeper::forget() { removeKeptGame(folders_); }
+std::optional<std::string> GameKeeper::keep(const GameState& game, Int typingInterval) {
+  std::optional<std::string> fault;
+  try {
+    fault = takeKeptGame();
+    if (!fault) writeKeptGame(folders_, game, typingInterval);
+  } catch (const FileError& e) {
+    fault = e.what();
+  }
+  if (!fault) {
+    faultShown_ = false;
+    return std::nullopt;
+  }
+  if (faultShown_) return std::nullopt;
+  faultShown_ = true;
+  return NotKept + *fault + PlaysOn;
+}
+
+void GameKeeper::forget() {
+  if (!lock_.held()) return;
+  removeKeptGame(folders_);
+  lock_.release();
+}
 
 std::optional<SavedGame> GameKeeper::interrupted() {
+  if (!fileExists(folders_.pathOf(KeptGameFile))) return std::nullopt;
+  try {
+    if (!lock_.take()) return std::nullopt;  // its program runs and keeps it
+  } catch (const FileError& e) {
+    throw FileError(std::string("Прерванную игру продолжить нельзя. ") + e.what());
+  }
   try {
     return readKeptGame(folders_);
   } catch (const FileError& e) {
-    removeKeptGame(folders_);
+    forget();
     throw FileError(std::string("Прерванную игру продолжить нельзя, она удалена. ") + e.what());
   }
 }

@@ -4,33 +4,51 @@
 // and every turn pass), and the next start offers to go on with it. A game
 // that ends by its own end, or that the player leaves with the exit key, is
 // forgotten; one that a signal or a crash ends stays kept.
+//
+// One game is kept in a folder, and it belongs to the program that keeps it
+// while that program runs (KeptGameLock.h). A second program in the folder
+// is not offered it and never removes it or writes over it; its own game is
+// not kept, which it is told once, until the first program forgets its game.
+// A game left by a program that was killed while another ran is not written
+// over either: the next start offers it.
 
 #include <optional>
 #include <string>
 
 #include "GameFolders.h"
 #include "GameState.h"
+#include "KeptGameLock.h"
 #include "SaveFile.h"
 
 namespace kalvo {
 
 class GameKeeper {
  public:
-  explicit GameKeeper(const GameFolders& folders) : folders_(folders) {}
+  explicit GameKeeper(const GameFolders& folders) : folders_(folders), lock_(folders) {}
 
   // Keeps the game as it stands. Returns the message to show when keeping
   // fails for the first time since it last worked, so that a folder that
   // cannot be written is reported once and not at every move.
   std::optional<std::string> keep(const GameState& game, Int typingInterval);
 
+  // Forgets this program's own kept game; another's stays.
   void forget();
 
-  // The game that was interrupted, none without one. A kept game that cannot
-  // go on is removed and reported by a FileError.
+  // Leaving, the program keeps nothing more: its kept game stays for the
+  // next start, which may come before this program has quite ended.
+  void letGo() { lock_.release(); }
+
+  // The game of a program that was interrupted and runs no more; none
+  // without one, and none while another running program keeps its game.
+  // The game offered is this program's from now on, until it is forgotten.
+  // A kept game that cannot go on is removed and reported by a FileError.
   std::optional<SavedGame> interrupted();
 
  private:
+  std::optional<std::string> takeKeptGame();
+
   const GameFolders& folders_;
+  KeptGameLock lock_;
   bool faultShown_ = false;
 };
 

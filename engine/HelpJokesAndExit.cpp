@@ -42,6 +42,7 @@ void TMain::RecExitClick() { leaveGame(); }
 void TMain::leaveGame() {
   if (waits_.leaving()) return;
   waits_.beginLeaving();
+  rooms_->keeper.letGo();
   audio_.close();
   display_.closeWindow();
 }

@@ -15,7 +15,8 @@ namespace kalvo {
 inline constexpr const char* KeptGameFile = "kept.kvf";
 
 // Replaces the kept game whole, or throws FileError and leaves the one kept
-// before as it was.
+// before as it was. Whose the kept
+// game is, is the caller's to know (KeptGameLock.h).
 void writeKeptGame(const GameFolders& folders, const GameState& game, Int typingInterval);
 
 // The kept game, checked as a saved slot is checked; none when there is no
@@ -24,7 +25,7 @@ void writeKeptGame(const GameFolders& folders, const GameState& game, Int typing
 std::optional<SavedGame> readKeptGame(const GameFolders& folders);
 
 // Removes the kept game, if there is one; a file that cannot be removed is
-// only offered again.
+// only offered again. The caller holds the kept game (KeptGameLock.h).
 void removeKeptGame(const GameFolders& folders);
 
 }  // namespace kalvo

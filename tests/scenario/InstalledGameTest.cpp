@@ -75,7 +75,7 @@ TEST_F(InstalledGame, SavesAndRecordsOnlyInThePlayersFolder) {
 
   EXPECT_TRUE(display.errors().empty());
   EXPECT_EQ(filesIn(player.path()),
-            (std::vector<std::string>{"kalvo2.lock", "records.kvf", "saved.kvf"}))
+            (std::vector<std::string>{"kalvo2.lock", "kept.lock", "records.kvf", "saved.kvf"}))
       << "and the game in progress, which is forgotten at its end";
   EXPECT_EQ(TSaveFile::readFile({{}, player.path()}).slotName(3), "Дома");
   EXPECT_EQ(filesIn(folder.path()), gameFiles) << "the data folder is never written";

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "BoundedRead.h"
 #include "GameFixture.h"
@@ -56,7 +58,23 @@ class KeptGame : public GameFixture {
   }
 
   bool kept() const { return fileExists(folder.path() / KeptGameFile); }
+
+  // The first player of the kept game, which tells whose game it is.
+  std::string keptFirstPlayer() const {
+    const auto saved = readKeptGame(folder.folders());
+    return saved ? saved->players[1].Name.str() : "";
+  }
+
+  static bool toldNotKept(const FakeGame& g, const std::string& why) {
+    return g.display.errors().size() == 1 &&
+           g.display.errors()[0] ==
+               "Текущая игра не сохранена на случай сбоя: " + why + ". Игра продолжается.";
+  }
 };
+
+constexpr const char* AnotherKeeps = "в папке сохранений уже сохраняется другая запущенная игра";
+constexpr const char* OneWaits =
+    "в папке сохранений лежит прерванная игра, её предложит следующий запуск программы";
 
 // Each way a signal can find a running game; the leaving sequence is what
 // the signal runs.
@@ -258,6 +276,7 @@ TEST_F(KeptGame, ALoadedGameIsKeptAsLoaded) {
   ASSERT_TRUE(display.click({Ctl::SlotButton, 4}));
   display.type({Ctl::SlotEdit, 4}, "Седьмой");
   ASSERT_TRUE(display.click(Ctl::SaodChange));
+  main.leaveGame();
   folder.remove(KeptGameFile);
 
   FakeGame next{folder.folders()};
@@ -308,8 +327,8 @@ TEST_F(KeptGame, TwoRunningGamesSavingIntoDifferentSlotsKeepBoth) {
   display.type({Ctl::SlotEdit, 1}, "Игра А");
 
   FakeGame b{folder.folders()};
-  restart(b, Answer::Yes);  // B goes on with the game A keeps
-  ASSERT_EQ(b.main.game().Mode, "move.1");
+  restart(b, Answer::Yes);
+  b.setUpGame({"Вера", "Глеб"});
   b.main.game().Players[1].Rubles = 1234;
   ASSERT_TRUE(b.display.click(Ctl::Save));
   ASSERT_TRUE(b.display.click({Ctl::SlotButton, 2}));
@@ -323,6 +342,85 @@ TEST_F(KeptGame, TwoRunningGamesSavingIntoDifferentSlotsKeepBoth) {
   EXPECT_EQ(file.slotName(2), "Игра Б");
   EXPECT_EQ(file.loadSlot(2).players[1].Rubles, 1234);
   EXPECT_EQ(file.loadSlot(1).players[1].Rubles, 5000);
+}
+
+// The second start of the program while the first plays is asked nothing,
+// whatever it would answer: No would remove the first one's protection, Yes
+// would play the live game twice. Its own game is not kept, and leaving
+// with the exit key it forgets nothing; the first one goes on keeping.
+TEST_F(KeptGame, ASecondGameNeitherOffersNorTakesTheGameOfARunningOne) {
+  playIntoTheSecondMove();
+  const std::string keptBytes = folder.read(KeptGameFile);
+  for (const Answer answer : {Answer::No, Answer::Yes}) {
+    FakeGame second{folder.folders()};
+    second.startUp();
+    second.display.answerEvery(Offer, answer);
+    second.main.offerKeptGame();
+    EXPECT_TRUE(second.display.boxes().empty()) << "nothing is offered";
+    EXPECT_EQ(second.main.game().Mode, "begin");
+    second.setUpGame({"Вера", "Глеб"});
+    EXPECT_TRUE(toldNotKept(second, AnotherKeeps))
+        << testing::PrintToString(second.display.errors());
+    second.display.answerNext(Answer::Yes);
+    ASSERT_TRUE(second.display.click(Ctl::Exitt));
+    ASSERT_TRUE(second.display.closed());
+    EXPECT_EQ(folder.read(KeptGameFile), keptBytes);
+  }
+  endTheMove();
+  EXPECT_EQ(readKeptGame(folder.folders())->moveNo, 3) << "the first game keeps its moves";
+}
+
+// Once the first program forgets its game, the second keeps its own from
+// its next move on.
+TEST_F(KeptGame, TheSecondGameIsKeptOnceTheFirstForgetsItsGame) {
+  playIntoTheSecondMove();
+  FakeGame second{folder.folders()};
+  restart(second, Answer::Yes);
+  second.setUpGame({"Вера", "Глеб"});
+  display.answerNext(Answer::Yes);
+  ASSERT_TRUE(display.click(Ctl::Exitt));
+  EXPECT_FALSE(kept());
+  second.display.advance(2500);
+  second.main.game().Mode = mode::Guess2;
+  second.main.game().MovePhase = 2;
+  ASSERT_TRUE(second.display.click(Ctl::No));
+  EXPECT_EQ(keptFirstPlayer(), "Вера");
+  EXPECT_EQ(second.display.errors().size(), 1u) << "told once, when it was not kept";
+}
+
+// A program that is gone without leaving, killed or crashed, holds its kept
+// game no more: a program that was running meanwhile does not write over
+// it, and the next start offers it.
+TEST_F(KeptGame, TheGameOfAProgramThatIsGoneIsOfferedAndNotWrittenOver) {
+  auto first = std::make_unique<FakeGame>(folder.folders());
+  first->startUp();
+  first->setUpGame({"Анна", "Борис"});
+  setUpGame({"Вера", "Глеб"});  // the second program, running meanwhile
+  EXPECT_TRUE(toldNotKept(*this, AnotherKeeps));
+  first.reset();
+
+  nextTick();
+  endTheMove();
+  EXPECT_EQ(keptFirstPlayer(), "Анна");
+  EXPECT_EQ(display.errors().size(), 1u) << "a second fault is not told again";
+
+  FakeGame next{folder.folders()};
+  restart(next, Answer::Yes);
+  expectOffered(next);
+  EXPECT_EQ(next.main.game().Players[1].Name.str(), "Анна");
+  EXPECT_EQ(next.main.game().Mode, "move.1");
+}
+
+// A program that runs while the kept game of another waits for the next
+// start is told why its own game is not kept.
+TEST_F(KeptGame, AProgramThatRunsIsToldThatAnInterruptedGameWaits) {
+  setUpGame({"Вера", "Глеб"});
+  main.leaveGame();
+  FakeGame running{folder.folders()};
+  running.startUp();  // started before the first left, so it was offered nothing
+  running.setUpGame({"Анна", "Борис"});
+  EXPECT_TRUE(toldNotKept(running, OneWaits)) << testing::PrintToString(running.display.errors());
+  EXPECT_EQ(keptFirstPlayer(), "Вера");
 }
 
 }  // namespace

@@ -284,6 +284,7 @@ TEST_F(RemotePlay, TheHostDecidesWhetherADroppedPlayersSeatIsGivenAway) {
 TEST_F(RemotePlay, AKeptGameOffersItsHumansAgainWhenHosting) {
   setUpGame({"Анна", Computer, "Борис"});
   nextTick();  // the first move is kept
+  main.leaveGame();  // and the host is interrupted
   FakeNetworkSeats again;
   again.hostingFlag = true;
   FakeGame next{folder.folders()};
@@ -306,6 +307,7 @@ TEST_F(RemotePlay, AKeptGameOffersItsHumansAgainWhenHosting) {
 TEST_F(RemotePlay, AKeptGameAsksNothingWhenNotHosting) {
   setUpGame({"Анна", "Борис"});
   nextTick();
+  main.leaveGame();
   FakeNetworkSeats again;
   FakeGame next{folder.folders()};
   next.main.setNetworkSeats(&again);

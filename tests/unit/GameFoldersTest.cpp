@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "CatalogAndJokes.h"
+#include "FolderLock.h"
 #include "GameFolders.h"
+#include "KeptGameFile.h"
+#include "KeptGameLock.h"
 #include "NewsFile.h"
 #include "RecordsFile.h"
 #include "SaveFile.h"
@@ -19,6 +22,9 @@ TEST(GameFolders, OnlyTheSavesAndTheRecordsLiveInThePlayersFolder) {
   } cases[] = {
       {SavedGamesFile, "/home/anna/.local/share/kalvo2/saved.kvf"},
       {RecordsFile, "/home/anna/.local/share/kalvo2/records.kvf"},
+      {KeptGameFile, "/home/anna/.local/share/kalvo2/kept.kvf"},
+      {FolderLockFile, "/home/anna/.local/share/kalvo2/kalvo2.lock"},
+      {KeptGameLockFile, "/home/anna/.local/share/kalvo2/kept.lock"},
       {"Graph\\Tablo.bmp", "/usr/share/kalvo2/Graph/Tablo.bmp"},
       {"Audio\\7.wav", "/usr/share/kalvo2/Audio/7.wav"},
       {"help.hlp", "/usr/share/kalvo2/help.hlp"},

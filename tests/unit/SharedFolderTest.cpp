@@ -17,6 +17,7 @@
 #include "Errors.h"
 #include "FolderLock.h"
 #include "KeptGameFile.h"
+#include "KeptGameLock.h"
 #include "RecordsFile.h"
 #include "SaveFile.h"
 
@@ -274,6 +275,47 @@ TEST_F(SharedFolder, AGameKilledWhileKeepingLeavesTheKeptGameWhole) {
   ::kill(keeper, SIGKILL);
   EXPECT_EQ(endOf(keeper), 100 + SIGKILL);
   checkWhole();
+}
+
+// The kept game's lock is held by one program at a time, and only as long
+// as that program lives: a second one learns at once that it is taken, and
+// takes it once the first is killed.
+TEST_F(SharedFolder, TheKeptGameIsHeldByOneRunningProgramAtATime) {
+  int toParent[2];
+  ASSERT_EQ(::pipe(toParent), 0);
+  const pid_t owner = otherGame([&toParent] {
+    KeptGameLock lock(here);
+    const char taken = lock.take() ? 'y' : 'n';
+    if (::write(toParent[1], &taken, 1) != 1) return 1;
+    for (;;) ::pause();
+  });
+  char taken = 0;
+  ASSERT_EQ(::read(toParent[0], &taken, 1), 1);
+  ASSERT_EQ(taken, 'y');
+  KeptGameLock lock(here);
+  EXPECT_FALSE(lock.take()) << "the owner runs";
+  EXPECT_FALSE(lock.held());
+  ::kill(owner, SIGKILL);
+  EXPECT_EQ(endOf(owner), 100 + SIGKILL);
+  EXPECT_TRUE(lock.take()) << "the owner is gone";
+  EXPECT_TRUE(lock.take()) << "held already";
+  KeptGameLock another(here);
+  EXPECT_FALSE(another.take());
+  lock.release();
+  EXPECT_TRUE(another.take());
+  ::close(toParent[0]);
+  ::close(toParent[1]);
+}
+
+TEST_F(SharedFolder, AKeptGameLockThatIsNoFileIsRefused) {
+  fs::create_symlink(dir_ / "elsewhere", here.pathOf(KeptGameLockFile));
+  KeptGameLock lock(here);
+  EXPECT_THROW(lock.take(), FileError);
+  EXPECT_FALSE(fs::exists(dir_ / "elsewhere")) << "the link is not followed";
+  fs::remove(here.pathOf(KeptGameLockFile));
+  fs::create_directory(here.pathOf(KeptGameLockFile));
+  EXPECT_THROW(lock.take(), FileError);
+  EXPECT_FALSE(lock.held());
 }
 
 }  // namespace
