@@ -2,6 +2,7 @@
 
 #include "CatalogAndJokes.h"
 #include "Errors.h"
+#include "Leftovers.h"
 #include "Rooms.h"
 #include "Rules.h"
 
@@ -96,10 +97,12 @@ void TMain::Click(Control c) {
   guarded([&] { routeClick(c); });
 }
 
-// At the start, before anything else. A signal that ends the game while
-// the question is open leaves the kept game for the next start.
+// At the start, before anything else: what a killed write left goes, and
+// an interrupted game is offered. A signal that ends the game while the
+// question is open leaves the kept game for the next start.
 void TMain::offerKeptGame() {
   guarded([&] {
+    removeLeftovers(folders_);
     const std::optional<SavedGame> saved = rooms_->keeper.interrupted();
     if (!saved) return;
     if (context_.ask("Продолжить прерванную игру?", BoxKind::Confirmation,

@@ -155,7 +155,8 @@ class TMain : public EventSink {
   void RecExitClick();
 
   // The game that a signal or a crash interrupted: offered at the start,
-  // before anything else.
+  // before anything else, unless the program that keeps it still runs. The
+  // new files that a killed write left in the player's folder go first.
   void offerKeptGame();
 
   // Leaving the game: the music stops and the window closes. Final: the

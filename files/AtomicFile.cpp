@@ -42,10 +42,13 @@ struct Temporary {
   std::string path;
 };
 
+constexpr std::size_t SuffixLength = 16;
+constexpr std::string_view TemporaryEnd = ".new";
+
 std::string randomSuffix() {
   static std::random_device source;
   const std::uint64_t bits = (std::uint64_t{source()} << 32) ^ source();
-  char text[17];
+  char text[SuffixLength + 1];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
   return text;
 }
@@ -53,7 +56,7 @@ std::string randomSuffix() {
 Temporary createTemporary(std::string_view gameFile, const std::string& target) {
   constexpr int Tries = 16;
   for (int i = 0; i < Tries; ++i) {
-    Temporary t{-1, target + "." + randomSuffix() + ".new"};
+    Temporary t{-1, target + "." + randomSuffix() + std::string(TemporaryEnd)};
     t.fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (t.fd >= 0) return t;
     if (errno != EEXIST) break;
@@ -94,6 +97,15 @@ void replaceFile(const std::filesystem::path& path, std::string_view gameFile,
     fail(gameFile, "Не удаётся записать файл");
   }
   syncFolderOf(path);
+}
+
+bool isTemporaryOf(std::string_view name, std::string_view fileName) {
+  const std::size_t length = fileName.size() + 1 + SuffixLength + TemporaryEnd.size();
+  if (name.size() != length || !name.starts_with(fileName) || !name.ends_with(TemporaryEnd))
+    return false;
+  const std::string_view suffix = name.substr(fileName.size() + 1, SuffixLength);
+  return name[fileName.size()] == '.' &&
+         suffix.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 }  // namespace kalvo

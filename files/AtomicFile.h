@@ -15,4 +15,8 @@ namespace kalvo {
 void replaceFile(const std::filesystem::path& path, std::string_view gameFile,
                  const std::string& bytes);
 
+// True when `name` is a name that replaceFile gives the new bytes of the file
+// named `fileName`, as a save that was killed while writing leaves it behind.
+bool isTemporaryOf(std::string_view name, std::string_view fileName);
+
 }  // namespace kalvo

@@ -4,6 +4,7 @@
 
 #include "AtomicFile.h"
 #include "BoundedRead.h"
+#include "FolderLock.h"
 
 namespace kalvo {
 
@@ -15,6 +16,9 @@ constexpr const char* KeptName = "Прерванная";
 void writeKeptGame(const GameFolders& folders, const GameState& game, Int typingInterval) {
   TSaveFile file;
   file.storeSlot(KeptSlot, KeptName, game, typingInterval);
+  // Under the folder's lock, as every write of the game's files, so that a
+  // start that clears what killed writes left never takes this one's file.
+  const FolderLock lock(folders);
   replaceFile(folders.pathOf(KeptGameFile), KeptGameFile, file.bytes());
 }
 

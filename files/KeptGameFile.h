@@ -14,8 +14,8 @@ namespace kalvo {
 
 inline constexpr const char* KeptGameFile = "kept.kvf";
 
-// Replaces the kept game whole, or throws FileError and leaves the one kept
-// before as it was. Whose the kept
+// Replaces the kept game whole, under the folder's lock (FolderLock.h), or
+// throws FileError and leaves the one kept before as it was. Whose the kept
 // game is, is the caller's to know (KeptGameLock.h).
 void writeKeptGame(const GameFolders& folders, const GameState& game, Int typingInterval);
 

@@ -423,5 +423,15 @@ TEST_F(KeptGame, AProgramThatRunsIsToldThatAnInterruptedGameWaits) {
   EXPECT_EQ(keptFirstPlayer(), "Вера");
 }
 
+// What a write killed in the middle left beside the game's files goes at
+// the next start.
+TEST_F(KeptGame, AStartRemovesWhatAKilledWriteLeft) {
+  const std::string leftover = std::string(KeptGameFile) + ".0123456789abcdef.new";
+  folder.write(leftover, "the half of a game");
+  FakeGame next{folder.folders()};
+  restart(next, Answer::Yes);
+  EXPECT_FALSE(fs::exists(folder.path() / leftover));
+}
+
 }  // namespace
 }  // namespace kalvo::test

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "AtomicFile.h"
@@ -18,6 +20,7 @@
 #include "FolderLock.h"
 #include "KeptGameFile.h"
 #include "KeptGameLock.h"
+#include "Leftovers.h"
 #include "RecordsFile.h"
 #include "SaveFile.h"
 
@@ -203,7 +206,9 @@ TEST_F(SharedFolder, ALockFileThatIsNoFileIsRefused) {
     place();
     EXPECT_THROW(FolderLock(here, std::chrono::milliseconds(0)), FileError);
     EXPECT_THROW(TSaveFile::saveSlot(here, TSaveFile(), 1, "x", gameMarked(1), Typing), FileError);
+    EXPECT_THROW(writeKeptGame(here, gameMarked(1), Typing), FileError);
     EXPECT_FALSE(fileExists(here.pathOf("saved.kvf"))) << "nothing is written without the lock";
+    EXPECT_FALSE(fileExists(here.pathOf(KeptGameFile))) << "nor the kept game";
   }
 }
 
@@ -316,6 +321,73 @@ TEST_F(SharedFolder, AKeptGameLockThatIsNoFileIsRefused) {
   fs::create_directory(here.pathOf(KeptGameLockFile));
   EXPECT_THROW(lock.take(), FileError);
   EXPECT_FALSE(lock.held());
+}
+
+// A game killed in the middle of a write: the system stops it as its file
+// grows past a few bytes, and its new bytes stay under their new name.
+void killInTheMiddle(const std::function<void()>& write) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    write();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the write ran through";
+}
+
+std::set<std::string> namesIn(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+  return names;
+}
+
+// Only the new files that the game's own writes left go: none behind a
+// link, no folder, no other file, whatever its name.
+TEST_F(SharedFolder, AStartRemovesOnlyWhatTheGamesKilledWritesLeft) {
+  killInTheMiddle([] { writeKeptGame(here, gameMarked(3), Typing); });
+  killInTheMiddle([] { TSaveFile::saveSlot(here, TSaveFile(), 2, "x", gameMarked(2), Typing); });
+  killInTheMiddle([] { recordResult(here, PlayerName("Анна"), 700); });
+  const std::set<std::string> stays = {
+      "kalvo2.lock",
+      "victim",
+      "saved.kvf.0123456789abcdef.new",  // a link to the victim
+      "kept.kvf.fedcba9876543210.new",   // a folder
+      "saved.kvf.0123456789ABCDEF.new",
+      "saved.kvf.0123456789abcde.new",
+      "saved.kvf.0123456789abcdef.old",
+      "notes.kvf.0123456789abcdef.new",
+      "xsaved.kvf.0123456789abcdef.new",
+  };
+  std::ofstream(dir_ / "victim") << "precious";
+  fs::create_symlink(dir_ / "victim", dir_ / "saved.kvf.0123456789abcdef.new");
+  fs::create_directory(dir_ / "kept.kvf.fedcba9876543210.new");
+  for (const std::string& name : stays)
+    if (!fs::exists(fs::symlink_status(dir_ / name))) std::ofstream(dir_ / name) << "not ours";
+  ASSERT_EQ(namesIn(dir_).size(), stays.size() + 3) << "one left by each killed write";
+
+  removeLeftovers(here);
+  EXPECT_EQ(namesIn(dir_), stays);
+  EXPECT_EQ(readFileStart(dir_ / "victim", "victim", 100), "precious");
+}
+
+// A game that writes holds the folder's lock: its new file is not taken
+// while it does, and goes at a start after it was killed.
+TEST_F(SharedFolder, ANewFileThatAnotherGameWritesNowStays) {
+  const fs::path writing = dir_ / "records.kvf.00000000000000ff.new";
+  std::ofstream(writing) << "being written";
+  {
+    const FolderLock writer(here);
+    removeLeftovers(here);
+    EXPECT_TRUE(fs::exists(writing));
+  }
+  removeLeftovers(here);
+  EXPECT_FALSE(fs::exists(writing));
 }
 
 }  // namespace
