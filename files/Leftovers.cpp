@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "AtomicFile.h"
 #include "Errors.h"
@@ -29,18 +30,31 @@ bool isLeftover(const fs::directory_entry& entry) {
   return false;
 }
 
+// A folder of the player's holds a few files; one that holds a great many
+// more is looked through only so far, so that it cannot hold up the start.
+constexpr int MostEntriesLookedAt = 10000;
+
+std::vector<fs::path> leftoversIn(const fs::path& folder) {
+  std::vector<fs::path> found;
+  std::error_code error;
+  int looked = 0;
+  for (fs::directory_iterator it(folder, error), end;
+       !error && it != end && looked < MostEntriesLookedAt; it.increment(error), ++looked)
+    if (isLeftover(*it)) found.push_back(it->path());
+  return found;
+}
+
 }  // namespace
 
 void removeLeftovers(const GameFolders& folders) {
+  if (leftoversIn(folders.player).empty()) return;  // the usual start locks nothing
   try {
     // Every game writes its new files under this lock, so none of those
-    // seen while it is held is being written.
+    // found while it is held is being written.
     const FolderLock lock(folders, std::chrono::milliseconds(0));
-    std::error_code error;
-    for (fs::directory_iterator it(folders.player, error), end; !error && it != end;
-         it.increment(error)) {
+    for (const fs::path& leftover : leftoversIn(folders.player)) {
       std::error_code notRemoved;  // stays for the next start
-      if (isLeftover(*it)) fs::remove(it->path(), notRemoved);
+      fs::remove(leftover, notRemoved);
     }
   } catch (const FileError&) {
     // The folder is taken or cannot be locked: the next start cleans it.
