@@ -1,7 +1,8 @@
 // The game in progress survives a signal: it is kept at the start of every
 // move, offered at the next start and taken at the start of the move that
 // was interrupted. A game that ended, or that the player left with the exit
-// key, is not offered.
+// key, is not offered, and neither is the game of a program that still runs
+// in the same folder.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "BoundedRead.h"
 #include "GameFixture.h"
 #include "KeptGameFile.h"
+#include "KeptGameLock.h"
 #include "SaveFile.h"
 
 namespace kalvo::test {
@@ -421,6 +423,31 @@ TEST_F(KeptGame, AProgramThatRunsIsToldThatAnInterruptedGameWaits) {
   running.setUpGame({"Анна", "Борис"});
   EXPECT_TRUE(toldNotKept(running, OneWaits)) << testing::PrintToString(running.display.errors());
   EXPECT_EQ(keptFirstPlayer(), "Вера");
+}
+
+// Without its lock no kept game is offered, removed or written: whose it
+// is cannot be told. Both are said, and the game plays on.
+TEST_F(KeptGame, AKeptGameWhoseLockIsNoFileIsNeitherOfferedNorTouched) {
+  playIntoTheSecondMove();
+  main.leaveGame();
+  const std::string keptBytes = folder.read(KeptGameFile);
+  fs::remove(folder.path() / KeptGameLockFile);
+  fs::create_directory(folder.path() / KeptGameLockFile);
+  FakeGame next{folder.folders()};
+  restart(next, Answer::No);
+  EXPECT_TRUE(next.display.boxes().empty());
+  ASSERT_EQ(next.display.errors().size(), 1u);
+  EXPECT_EQ(next.display.errors()[0].rfind(
+                "Прерванную игру продолжить нельзя. Не удаётся открыть файл kept.lock", 0),
+            0u)
+      << next.display.errors()[0];
+  next.setUpGame({"Вера", "Глеб"});
+  ASSERT_EQ(next.display.errors().size(), 2u);
+  EXPECT_EQ(next.display.errors()[1].rfind(
+                "Текущая игра не сохранена на случай сбоя: Не удаётся открыть файл kept.lock", 0),
+            0u)
+      << next.display.errors()[1];
+  EXPECT_EQ(folder.read(KeptGameFile), keptBytes);
 }
 
 // What a write killed in the middle left beside the game's files goes at
