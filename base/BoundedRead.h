@@ -26,9 +26,4 @@ std::string readWholeFile(const std::filesystem::path& path, std::string_view ga
 
 bool fileExists(const std::filesystem::path& path);
 
-// The error of a file that the system refused, errno `error`: the game's
-// words, the system's own (English) words in parentheses, and what the
-// player can do about it.
-FileError systemFileError(std::string_view gameFile, const char* what, int error, bool writing);
-
 }  // namespace kalvo

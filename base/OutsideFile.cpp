@@ -5,17 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <new>
+
+#include "SystemErrors.h"
 
 namespace kalvo {
 
 namespace {
 
-// The system's own words follow in parentheses: they are English.
-std::string unreadable(int error) {
-  return "файл не читается (" + std::string(std::strerror(error)) + ")";
-}
+std::string unreadable(int error) { return "файл не читается (" + systemReason(error) + ")"; }
 
 std::string tooLarge(std::size_t size, std::size_t largest) {
   return "файл слишком велик (" + std::to_string(size) + " байт, а их может быть не больше " +

@@ -79,4 +79,9 @@ std::string toCapitals(std::string_view utf8) {
   return out;
 }
 
+std::string endSentence(std::string text) {
+  if (text.empty() || (text.back() != '.' && text.back() != '!' && text.back() != '?')) text += '.';
+  return text;
+}
+
 }  // namespace kalvo

@@ -23,6 +23,11 @@ std::string firstChars(std::string_view utf8, int n);
 // other characters stay as they are.
 std::string toCapitals(std::string_view utf8);
 
+// A message that ends as one sentence ends: a full stop is added unless it
+// ends in one already (or in "!" or "?"), so that messages joined from
+// others never end in two.
+std::string endSentence(std::string text);
+
 // A text of capacity N: assigning a longer text keeps its first N characters.
 template <int N>
 class FixedText {

@@ -3,13 +3,14 @@
 #include "BoundedRead.h"
 #include "Errors.h"
 #include "KeptGameFile.h"
+#include "Text.h"
 
 namespace kalvo {
 
 namespace {
 
-constexpr const char* NotKept = "Текущая игра не сохранена на случай сбоя: ";
-constexpr const char* PlaysOn = ". Игра продолжается.";
+constexpr const char* NotKept = "Текущая игра не сохранена на случай сбоя. ";
+constexpr const char* PlaysOn = " Игра продолжается.";
 
 }  // namespace
 
@@ -18,10 +19,10 @@ constexpr const char* PlaysOn = ". Игра продолжается.";
 // program that was killed left it, and the next start offers it.
 std::optional<std::string> GameKeeper::takeKeptGame() {
   if (lock_.held()) return std::nullopt;
-  if (!lock_.take()) return "в папке сохранений уже сохраняется другая запущенная игра";
+  if (!lock_.take()) return "В папке сохранений уже сохраняется другая запущенная игра";
   if (!fileExists(folders_.pathOf(KeptGameFile))) return std::nullopt;
   lock_.release();
-  return "в папке сохранений лежит прерванная игра, её предложит следующий запуск программы";
+  return "В папке сохранений лежит прерванная игра, её предложит следующий запуск программы";
 }
 
 std::optional<std::string> GameKeeper::keep(const GameState& game, Int typingInterval) {
@@ -38,7 +39,7 @@ std::optional<std::string> GameKeeper::keep(const GameState& game, Int typingInt
   }
   if (faultShown_) return std::nullopt;
   faultShown_ = true;
-  return NotKept + *fault + PlaysOn;
+  return NotKept + endSentence(*fault) + PlaysOn;
 }
 
 void GameKeeper::forget() {
@@ -52,13 +53,13 @@ std::optional<SavedGame> GameKeeper::interrupted() {
   try {
     if (!lock_.take()) return std::nullopt;  // its program runs and keeps it
   } catch (const FileError& e) {
-    throw FileError(std::string("Прерванную игру продолжить нельзя. ") + e.what());
+    throw FileError("Прерванную игру продолжить нельзя. " + endSentence(e.what()));
   }
   try {
     return readKeptGame(folders_);
   } catch (const FileError& e) {
     forget();
-    throw FileError(std::string("Прерванную игру продолжить нельзя, она удалена. ") + e.what());
+    throw FileError("Прерванную игру продолжить нельзя, она удалена. " + endSentence(e.what()));
   }
 }
 

@@ -6,19 +6,19 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <random>
 
-#include "BoundedRead.h"
 #include "Errors.h"
+#include "SystemErrors.h"
 
 namespace kalvo {
 
 namespace {
 
-[[noreturn]] void fail(std::string_view gameFile, const char* what) {
-  throw systemFileError(gameFile, what, errno, true);
+[[noreturn]] void fail(const std::filesystem::path& path, std::string_view gameFile,
+                       const char* what) {
+  throw systemFileError(path, gameFile, what, errno, true);
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -26,6 +26,7 @@ bool writeAll(int fd, const std::string& bytes) {
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;  // taking no byte at all has no reason of its own
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
@@ -53,15 +54,22 @@ std::string randomSuffix() {
   return text;
 }
 
-Temporary createTemporary(std::string_view gameFile, const std::string& target) {
+// A folder that is missing is made (once) and the file created in it.
+Temporary createTemporary(const std::filesystem::path& path, std::string_view gameFile) {
   constexpr int Tries = 16;
+  bool folderMade = false;
   for (int i = 0; i < Tries; ++i) {
-    Temporary t{-1, target + "." + randomSuffix() + std::string(TemporaryEnd)};
+    Temporary t{-1, path.string() + "." + randomSuffix() + std::string(TemporaryEnd)};
     t.fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (t.fd >= 0) return t;
+    if (errno == ENOENT && !folderMade) {
+      makeFolderOf(path, gameFile);
+      folderMade = true;
+      continue;
+    }
     if (errno != EEXIST) break;
   }
-  fail(gameFile, "Не удаётся создать файл");
+  fail(path, gameFile, "Не удаётся создать файл");
 }
 
 // The new name of the file reaches the disk too, so that after a power cut
@@ -77,10 +85,17 @@ void syncFolderOf(const std::filesystem::path& path) {
 
 }  // namespace
 
+void makeFolderOf(const std::filesystem::path& path, std::string_view gameFile) {
+  if (!path.has_parent_path()) return;
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  if (error) throw folderError(path.parent_path(), gameFile, error.value());
+}
+
 void replaceFile(const std::filesystem::path& path, std::string_view gameFile,
                  const std::string& bytes) {
   const std::string target = path.string();
-  const Temporary temporary = createTemporary(gameFile, target);
+  const Temporary temporary = createTemporary(path, gameFile);
   bool ok = writeAll(temporary.fd, bytes) && ::fsync(temporary.fd) == 0;
   int error = ok ? 0 : errno;
   if (::close(temporary.fd) != 0 && ok) {
@@ -93,8 +108,7 @@ void replaceFile(const std::filesystem::path& path, std::string_view gameFile,
   }
   if (!ok) {
     ::unlink(temporary.path.c_str());
-    errno = error;
-    fail(gameFile, "Не удаётся записать файл");
+    throw systemFileError(path, gameFile, "Не удаётся записать файл", error, true);
   }
   syncFolderOf(path);
 }

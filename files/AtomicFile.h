@@ -19,4 +19,10 @@ void replaceFile(const std::filesystem::path& path, std::string_view gameFile,
 // named `fileName`, as a save that was killed while writing leaves it behind.
 bool isTemporaryOf(std::string_view name, std::string_view fileName);
 
+// Makes the folder of the game file at `path`, and the folders above it,
+// when they are missing: the player's folder may have gone while the game
+// ran, or could not be made at its start. Throws FileError naming the
+// folder and the system's reason when it cannot be made.
+void makeFolderOf(const std::filesystem::path& path, std::string_view gameFile);
+
 }  // namespace kalvo

@@ -6,12 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <thread>
 
+#include "AtomicFile.h"
 #include "Errors.h"
 #include "GameFolders.h"
+#include "SystemErrors.h"
 
 namespace kalvo {
 
@@ -22,16 +23,21 @@ constexpr auto PollInterval = std::chrono::milliseconds(10);
 // The lock file is only ever opened, never read or written: a link is not
 // followed, and anything but a regular file in its place is refused.
 int openLockFile(const GameFolders& folders) {
-  const std::string path = folders.pathOf(FolderLockFile).string();
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0)
-    throw FileError(std::string("Не удаётся открыть файл ") + FolderLockFile +
-                    " в папке сохранений: " + std::strerror(errno));
+  const std::filesystem::path path = folders.pathOf(FolderLockFile);
+  const auto open = [&path] {
+    return ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  };
+  int fd = open();
+  if (fd < 0 && errno == ENOENT) {
+    makeFolderOf(path, FolderLockFile);
+    fd = open();
+  }
+  if (fd < 0) throw systemFileError(path, FolderLockFile, "Не удаётся открыть файл", errno, true);
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    throw FileError(std::string("Не удаётся открыть файл ") + FolderLockFile +
-                    " в папке сохранений: это не обычный файл");
+    throw FileError(std::string("Не удаётся открыть файл ") + FolderLockFile + " в папке " +
+                    folderOf(path) + ": это не обычный файл. Уберите то, что лежит на его месте.");
   }
   return fd;
 }
@@ -46,10 +52,9 @@ FolderLock::FolderLock(const GameFolders& folders, std::chrono::milliseconds pat
     if (!busy || std::chrono::steady_clock::now() >= deadline) {
       const int error = errno;
       ::close(fd_);
-      throw FileError(busy ? std::string("Папка сохранений занята другой запущенной игрой. "
-                                         "Попробуйте ещё раз.")
-                           : std::string("Не удаётся занять папку сохранений: ") +
-                                 std::strerror(error));
+      throw busy ? FileError("Папка сохранений занята другой запущенной игрой. Попробуйте ещё раз.")
+                 : systemFileError(folders.pathOf(FolderLockFile), FolderLockFile,
+                                   "Не удаётся заблокировать файл", error, true);
     }
     std::this_thread::sleep_for(PollInterval);
   }

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "BoundedRead.h"
+#include "FileSizeLimit.h"
 #include "GameFixture.h"
+#include "GameKeeper.h"
 #include "KeptGameFile.h"
 #include "KeptGameLock.h"
 #include "SaveFile.h"
@@ -70,13 +72,13 @@ class KeptGame : public GameFixture {
   static bool toldNotKept(const FakeGame& g, const std::string& why) {
     return g.display.errors().size() == 1 &&
            g.display.errors()[0] ==
-               "Текущая игра не сохранена на случай сбоя: " + why + ". Игра продолжается.";
+               "Текущая игра не сохранена на случай сбоя. " + why + ". Игра продолжается.";
   }
 };
 
-constexpr const char* AnotherKeeps = "в папке сохранений уже сохраняется другая запущенная игра";
+constexpr const char* AnotherKeeps = "В папке сохранений уже сохраняется другая запущенная игра";
 constexpr const char* OneWaits =
-    "в папке сохранений лежит прерванная игра, её предложит следующий запуск программы";
+    "В папке сохранений лежит прерванная игра, её предложит следующий запуск программы";
 
 // Each way a signal can find a running game; the leaving sequence is what
 // the signal runs.
@@ -299,7 +301,7 @@ TEST_F(KeptGame, AGameThatCannotBeKeptIsReportedOnceAndPlaysOn) {
   fs::create_directories(folder.path() / KeptGameFile / "blocked");
   setUpGame({"Анна", "Борис"});
   ASSERT_EQ(display.errors().size(), 1u);
-  EXPECT_EQ(display.errors()[0].rfind("Текущая игра не сохранена на случай сбоя: ", 0), 0u)
+  EXPECT_EQ(display.errors()[0].rfind("Текущая игра не сохранена на случай сбоя. ", 0), 0u)
       << display.errors()[0];
   for (int move = 1; move <= 2; ++move) {
     nextTick();
@@ -317,6 +319,43 @@ TEST_F(KeptGame, AGameThatCannotBeKeptIsReportedOnceAndPlaysOn) {
   nextTick();
   endTheMove();
   EXPECT_EQ(display.errors().size(), 2u);
+}
+
+// Why the game could not be kept is said in Russian, naming the folder, and
+// each sentence ends in one full stop.
+TEST_F(KeptGame, AGameThatCannotBeKeptSaysWhy) {
+  const std::string notKept =
+      "Текущая игра не сохранена на случай сбоя. Не удаётся записать файл "
+      "kept.kvf в папке " +
+      folder.path().string() + ": ";
+  const fs::path kept = folder.path() / KeptGameFile;
+  const struct {
+    const char* what;
+    std::function<std::optional<std::string>(GameKeeper&)> keep;
+    std::string says;
+  } cases[] = {
+      {"a folder in its place",
+       [&](GameKeeper& keeper) {
+         fs::create_directories(kept / "blocked");
+         return keeper.keep(game(), 1);
+       },
+       notKept + "на месте файла лежит папка. Уберите то, что лежит на месте файла или папки. "
+                 "Игра продолжается."},
+      {"a full disk",
+       [&](GameKeeper& keeper) {
+         const FileSizeLimit fullDisk(1000);
+         return keeper.keep(game(), 1);
+       },
+       notKept + "превышен предел размера файла. Снимите предел размера файлов, заданный игре. "
+                 "Игра продолжается."},
+  };
+  setUpGame({"Анна", "Борис"});
+  const GameFolders folders = folder.folders();  // the keeper holds on to them
+  for (const auto& c : cases) {
+    fs::remove_all(kept);
+    GameKeeper keeper(folders);
+    EXPECT_EQ(c.keep(keeper), c.says) << c.what;
+  }
 }
 
 // Two games in one folder: A opens its save panel, B saves into slot 2,
@@ -444,7 +483,7 @@ TEST_F(KeptGame, AKeptGameWhoseLockIsNoFileIsNeitherOfferedNorTouched) {
   next.setUpGame({"Вера", "Глеб"});
   ASSERT_EQ(next.display.errors().size(), 2u);
   EXPECT_EQ(next.display.errors()[1].rfind(
-                "Текущая игра не сохранена на случай сбоя: Не удаётся открыть файл kept.lock", 0),
+                "Текущая игра не сохранена на случай сбоя. Не удаётся открыть файл kept.lock", 0),
             0u)
       << next.display.errors()[1];
   EXPECT_EQ(folder.read(KeptGameFile), keptBytes);

@@ -54,12 +54,17 @@ TEST_F(AtomicFile, ReplacesTheWholeFile) {
 }
 
 // A disk that fills up in the middle of the new bytes: the new file goes,
-// the old one stays whole.
+// the old one stays whole, and the message says why.
 TEST_F(AtomicFile, AFailedWriteLeavesTheOldFile) {
   replace("saved.kvf", "eight slots");
-  {
+  try {
     const test::FileSizeLimit fullDisk(4);
-    EXPECT_THROW(replace("saved.kvf", "lost? this is longer than four bytes"), FileError);
+    replace("saved.kvf", "lost? this is longer than four bytes");
+    ADD_FAILURE() << "written past the limit";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "Не удаётся записать файл saved.kvf в папке " + dir_.string() +
+                                         ": превышен предел размера файла. Снимите предел "
+                                         "размера файлов, заданный игре.");
   }
   EXPECT_EQ(read("saved.kvf", 100), "eight slots");
   EXPECT_EQ(names(), Names{"saved.kvf"});
@@ -101,27 +106,40 @@ TEST_F(AtomicFile, TheNewFileNeverFollowsALinkNorReusesAFile) {
                             "victim"}));
 }
 
-// The player reads Russian and what to do; the system's English words
-// follow in parentheses, never alone.
-TEST_F(AtomicFile, ErrorsAreRussianWithTheSystemsWordsInParentheses) {
+// The player reads, in Russian, which file failed, the folder it lies in,
+// why and what to do; never the system's English words.
+TEST_F(AtomicFile, ErrorsNameTheFileItsFolderAndTheReasonInRussian) {
   std::filesystem::create_directory(dir_ / "folder.kvf");
   std::ofstream(dir_ / "big.hlp", std::ios::binary) << "0123456789";
+  std::ofstream(dir_ / "plain", std::ios::binary) << "a file where a folder should be";
+  std::filesystem::create_symlink(dir_ / "gone", dir_ / "saves");
+  std::filesystem::create_directories(dir_ / "records.kvf" / "x");
+  const std::string in = " в папке " + dir_.string();
   const struct {
     std::function<void()> act;
     std::string says;
   } cases[] = {
       {[this] { readWholeFile(dir_ / "help.hlp", "help.hlp", 100); },
-       "Не удаётся открыть файл help.hlp (No such file or directory). Верните файл на место или "
-       "переустановите игру."},
+       "Не удаётся открыть файл help.hlp" + in +
+           ": нет такого файла или папки. Верните файл на место или переустановите игру."},
       {[this] { readWholeFile(dir_ / "folder.kvf", "folder.kvf", 100); },
-       "Не удаётся открыть файл folder.kvf: это не обычный файл. Верните файл на место или "
-       "переустановите игру."},
+       "Не удаётся открыть файл folder.kvf" + in +
+           ": это не обычный файл. Верните файл на место или переустановите игру."},
       {[this] { readWholeFile(dir_ / "big.hlp", "big.hlp", 9); },
        "Файл big.hlp слишком велик: больше 0 КБ. Верните файл игры на место или переустановите "
        "игру."},
-      {[this] { replaceFile(dir_ / "none/saved.kvf", "none/saved.kvf", "x"); },
-       "Не удаётся создать файл none/saved.kvf (No such file or directory). Проверьте, что папка "
-       "файла на месте."},
+      {[this] { replace("plain/saved.kvf", "x"); },
+       "Не удаётся создать файл plain/saved.kvf" + in +
+           "/plain: в пути к файлу вместо папки лежит файл. Уберите то, что лежит на месте файла "
+           "или папки."},
+      {[this] { replace("records.kvf", "table"); },
+       "Не удаётся записать файл records.kvf" + in +
+           ": на месте файла лежит папка. Уберите то, что лежит на месте файла или папки."},
+      // The missing folder is made; a link that leads nowhere stands in its way.
+      {[this] { replace("saves/saved.kvf", "x"); },
+       "Не удаётся создать папку " + (dir_ / "saves").string() +
+           " для файла saves/saved.kvf: имя уже занято файлом или ссылкой. Уберите то, что "
+           "лежит на месте файла или папки."},
   };
   for (const auto& c : cases) {
     try {
@@ -131,6 +149,38 @@ TEST_F(AtomicFile, ErrorsAreRussianWithTheSystemsWordsInParentheses) {
       EXPECT_EQ(std::string(e.what()), c.says);
     }
   }
+}
+
+// The player's folder may be gone, or could not be made when the game
+// started: it is made when the file is written.
+TEST_F(AtomicFile, AMissingFolderIsMadeForTheFile) {
+  replace("new/deeper/saved.kvf", "slots");
+  EXPECT_EQ(read("new/deeper/saved.kvf", 100), "slots");
+}
+
+// A folder the player may not write into, and one below it that cannot be
+// made there, both say so. Root may write anywhere: nothing to refuse.
+TEST_F(AtomicFile, AReadOnlyFolderIsNamedWithItsReason) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a folder without write permission";
+  std::filesystem::create_directory(dir_ / "ro");
+  std::filesystem::permissions(
+      dir_ / "ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const auto errorOf = [this](const char* gameFile) -> std::string {
+    try {
+      replace(gameFile, "x");
+    } catch (const FileError& e) {
+      return e.what();
+    }
+    return "written";
+  };
+  EXPECT_EQ(errorOf("ro/kept.kvf"), "Не удаётся создать файл ro/kept.kvf в папке " +
+                                        (dir_ / "ro").string() +
+                                        ": нет прав доступа. Проверьте права на файл и его папку.");
+  EXPECT_EQ(errorOf("ro/kalvo2/kept.kvf"),
+            "Не удаётся создать папку " + (dir_ / "ro" / "kalvo2").string() +
+                " для файла ro/kalvo2/kept.kvf: нет прав доступа. Проверьте права на файл и его "
+                "папку.");
+  std::filesystem::permissions(dir_ / "ro", std::filesystem::perms::owner_all);
 }
 
 }  // namespace

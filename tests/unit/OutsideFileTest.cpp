@@ -56,5 +56,17 @@ TEST_F(OutsideFileTest, RefusesWhatIsNotAFileOfSaneSize) {
   }
 }
 
+// A file that cannot be read says why in Russian, never in the system's
+// English words. /proc/self/mem is a regular file of no size whose first
+// page is never mapped: it fails to read for root too.
+TEST_F(OutsideFileTest, AnUnreadableFileSaysWhyInRussian) {
+  EXPECT_EQ(readOutsideFile("/proc/self/mem", 100).problem,
+            "файл не читается (ошибка ввода-вывода)");
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads a file without read permission";
+  const std::filesystem::path locked = write("locked.wav", "RIFF");
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  EXPECT_EQ(readOutsideFile(locked, 100).problem, "файл не читается (нет прав доступа)");
+}
+
 }  // namespace
 }  // namespace kalvo

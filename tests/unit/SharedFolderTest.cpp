@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -210,6 +211,63 @@ TEST_F(SharedFolder, ALockFileThatIsNoFileIsRefused) {
     EXPECT_FALSE(fileExists(here.pathOf("saved.kvf"))) << "nothing is written without the lock";
     EXPECT_FALSE(fileExists(here.pathOf(KeptGameFile))) << "nor the kept game";
   }
+}
+
+// What stands in the lock's way is named in Russian, with the folder.
+TEST_F(SharedFolder, TheLockSaysInRussianWhatStandsInItsWay) {
+  const std::string in = "Не удаётся открыть файл kalvo2.lock в папке " + dir_.string() + ": ";
+  const std::string removeIt = ". Уберите то, что лежит на месте файла или папки.";
+  std::ofstream(dir_ / "plain", std::ios::binary) << "a file where a folder should be";
+  fs::create_symlink(dir_ / "gone", dir_ / "saves");
+  const struct {
+    std::function<void()> place;
+    fs::path folder;
+    std::string says;
+  } cases[] = {
+      {[] { fs::create_directory(here.pathOf(FolderLockFile)); }, dir_,
+       in + "на месте файла лежит папка" + removeIt},
+      {[] { fs::create_symlink("/dev/null", here.pathOf(FolderLockFile)); }, dir_,
+       in + "на месте файла лежит ссылка или в пути слишком много ссылок" + removeIt},
+      {[] { ASSERT_EQ(::mkfifo(here.pathOf(FolderLockFile).c_str(), 0600), 0); }, dir_,
+       in + "это не обычный файл. Уберите то, что лежит на его месте."},
+      {[] {}, dir_ / "plain",
+       "Не удаётся открыть файл kalvo2.lock в папке " + (dir_ / "plain").string() +
+           ": в пути к файлу вместо папки лежит файл" + removeIt},
+      {[] {}, dir_ / "saves",
+       "Не удаётся создать папку " + (dir_ / "saves").string() +
+           " для файла kalvo2.lock: имя уже занято файлом или ссылкой" + removeIt},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(here.pathOf(FolderLockFile));
+    c.place();
+    try {
+      const FolderLock lock(GameFolders{dir_, c.folder}, std::chrono::milliseconds(0));
+      ADD_FAILURE() << "locked: " << c.says;
+    } catch (const FileError& e) {
+      EXPECT_EQ(std::string(e.what()), c.says);
+    }
+  }
+}
+
+// The player's folder that is gone is made again for the lock.
+TEST_F(SharedFolder, TheLockMakesAMissingPlayersFolder) {
+  const GameFolders gone{dir_, dir_ / "kalvo2"};
+  EXPECT_NO_THROW(FolderLock(gone, std::chrono::milliseconds(0)));
+  EXPECT_TRUE(fileExists(gone.pathOf(FolderLockFile)));
+}
+
+TEST_F(SharedFolder, TheLockInAReadOnlyFolderSaysSo) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a folder without write permission";
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  try {
+    const FolderLock lock(here, std::chrono::milliseconds(0));
+    ADD_FAILURE() << "locked";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Не удаётся открыть файл kalvo2.lock в папке " + dir_.string() +
+                  ": нет прав доступа. Проверьте права на файл и его папку.");
+  }
+  fs::permissions(dir_, fs::perms::owner_all);
 }
 
 TEST_F(SharedFolder, TheKeptGameIsAFileOfItsOwn) {
