@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QUrl>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -134,6 +135,10 @@ int playHere(const kalvo::NetworkStart& network, const kalvo::GameFolders& folde
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A write past the size limit of files (ulimit -f) would end the game
+  // with SIGXFSZ; ignored, the write fails (EFBIG) and the game reports it
+  // as it reports a full disk, keeping the old file.
+  std::signal(SIGXFSZ, SIG_IGN);
   kalvo::nameProgram();
   kalvo::NetworkStart network;
   if (const auto status = kalvo::answerCommandLine(argc, argv, network)) return *status;

@@ -1,0 +1,119 @@
+#pragma once
+// The real program, run from a copy of the build's game folder under the
+// offscreen platform and driven through its test hook on the standard
+// input; every step waits for what the window shows, never for a time.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QStringList>
+#include <filesystem>
+#include <string>
+
+namespace kalvo::test {
+
+namespace fs = std::filesystem;
+
+// The longest any one step may take before the test gives up on it.
+constexpr int StepBoundMs = 30000;
+
+// The game folder of the build, with a program of its own: a game played in
+// place keeps its files beside the program.
+class GameCopy {
+ public:
+  GameCopy() {
+    path_ = fs::path(KALVO_TEST_WORK_DIR) / ("real-program-" + std::to_string(::getpid()));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+    const fs::path game(KALVO_GAME_DIR);
+    for (const char* name : {"Graph", "Audio", "Firms.kvf", "Frames.kvf", "Events.kvf", "help.hlp"})
+      fs::create_symlink(game / name, path_ / name);
+    fs::copy_file(game / "kalvo2", path_ / "kalvo2");
+    fs::permissions(path_ / "kalvo2", fs::perms::owner_all);
+  }
+  ~GameCopy() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  fs::path program() const { return path_ / "kalvo2"; }
+  const fs::path& folder() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// One running program and its hook.
+class Program {
+ public:
+  // `largestFile` bounds every file the program writes (as ulimit -f does),
+  // in bytes; none by default.
+  Program(const GameCopy& game, const QStringList& arguments, rlim_t largestFile = RLIM_INFINITY) {
+    if (largestFile != RLIM_INFINITY)
+      process_.setChildProcessModifier([largestFile] {
+        rlimit limit = {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = largestFile;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+      });
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" KALVO_OFFSCREEN_SCREEN);
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    env.insert("KALVO_TEST_HOOK", "1");
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::SeparateChannels);
+    process_.start(QString::fromStdString(game.program().string()), arguments);
+  }
+  ~Program() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();
+    process_.waitForFinished(StepBoundMs);
+  }
+
+  void send(const QString& line) {
+    process_.write((line + QLatin1Char('\n')).toUtf8());
+    process_.waitForBytesWritten(StepBoundMs);
+  }
+  // The next line the program prints; empty when none comes within the bound.
+  QString nextLine() {
+    while (!process_.canReadLine())
+      if (!process_.waitForReadyRead(StepBoundMs)) return {};
+    return QString::fromUtf8(process_.readLine()).chopped(1);
+  }
+  // Waits until the control shows the text.
+  bool shows(const QString& control, const QString& text) {
+    send("await text " + control + ' ' + text);
+    return nextLine() == QLatin1String("ok");
+  }
+  // Waits until the control shows one of the texts; returns that one, or
+  // an empty text when none comes within the bound.
+  QString showsOneOf(const QString& control, const QStringList& texts) {
+    send("await oneof " + control + ' ' + texts.join(QLatin1Char('|')));
+    const QString line = nextLine();
+    return line.startsWith(QLatin1String("ok ")) ? line.mid(3) : QString();
+  }
+  // What the control shows now.
+  QString text(const QString& control) {
+    send("show " + control);
+    const QString line = nextLine();
+    return line.startsWith(QLatin1String("text ")) ? line.mid(5) : QString();
+  }
+  QString awaitBox() {
+    send(QStringLiteral("await box"));
+    return nextLine();
+  }
+  // "peek box" or "peek seat": what the window shows of it now.
+  QString peek(const QString& what) {
+    send("peek " + what);
+    return nextLine();
+  }
+  bool endsWith(int status) {
+    return process_.waitForFinished(StepBoundMs) && process_.exitStatus() == QProcess::NormalExit &&
+           process_.exitCode() == status;
+  }
+
+ private:
+  QProcess process_;
+};
+
+}  // namespace kalvo::test
