@@ -35,6 +35,20 @@ int socketsWithinFileLimit(int wanted) {
   return static_cast<int>(std::clamp<rlim_t>(files.rlim_cur / 2, 1, most));
 }
 
+// Why the port cannot be listened on, in the player's words: Qt's own are
+// English, or missing from its translation.
+QString whyNotListening(QAbstractSocket::SocketError error) {
+  switch (error) {
+    case QAbstractSocket::AddressInUseError:
+      return QStringLiteral("порт уже занят другой программой");
+    case QAbstractSocket::SocketAccessError: return QStringLiteral("нет прав на этот порт");
+    case QAbstractSocket::SocketAddressNotAvailableError:
+      return QStringLiteral("у этого компьютера нет такого адреса");
+    case QAbstractSocket::SocketResourceError: return QStringLiteral("не хватает ресурсов системы");
+    default: return QStringLiteral("ошибка сети");
+  }
+}
+
 std::string newToken() {
   QString token;
   for (int i = 0; i < 4; ++i)
@@ -129,9 +143,9 @@ QString HostServer::newCode() {
 bool HostServer::listen(QString* error) {
   if (!listener_->listen(options_.address, options_.port)) {
     if (error)
-      *error = QStringLiteral("Не удаётся ждать игроков на порту %1 (%2)")
+      *error = QStringLiteral("Не удаётся ждать игроков на порту %1: %2.")
                    .arg(options_.port)
-                   .arg(listener_->errorString());
+                   .arg(whyNotListening(listener_->serverError()));
     return false;
   }
   mostSockets_ = socketsWithinFileLimit(options_.mostConnections + options_.mostHandshakes);

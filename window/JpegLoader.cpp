@@ -16,6 +16,8 @@ namespace {
 
 // libjpeg reports a fatal error by calling error_exit, which must not return.
 // It jumps back into decode() below; the message is kept for the error box.
+// libjpeg's own words are English: the message names the fault in Russian
+// from libjpeg's number for it.
 struct ErrorManager {
   jpeg_error_mgr pub;  // first, so that libjpeg's pointer is ours too
   std::jmp_buf jump;
@@ -23,9 +25,21 @@ struct ErrorManager {
   bool tooManyScans;
 };
 
+void nameFault(int code, char* message) {
+  switch (code) {
+    case JERR_INPUT_EMPTY: std::snprintf(message, JMSG_LENGTH_MAX, "в файле нет ни байта"); break;
+    case JERR_INPUT_EOF:
+    case JWRN_JPEG_EOF:
+      std::snprintf(message, JMSG_LENGTH_MAX, "файл обрывается раньше конца картинки");
+      break;
+    case JERR_NO_SOI: std::snprintf(message, JMSG_LENGTH_MAX, "это не картинка JPEG"); break;
+    default: std::snprintf(message, JMSG_LENGTH_MAX, "ошибка JPEG номер %d", code);
+  }
+}
+
 void failJump(j_common_ptr cinfo) {
   auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-  (*cinfo->err->format_message)(cinfo, err->message);
+  nameFault(cinfo->err->msg_code, err->message);
   std::longjmp(err->jump, 1);
 }
 
@@ -137,7 +151,7 @@ QImage decodeJpeg(const std::string& bytes, const QString& path, QSize largest) 
       decode(reinterpret_cast<const unsigned char*>(bytes.data()),
              static_cast<unsigned long>(bytes.size()), largest, &image, message);
   switch (outcome) {
-    case Outcome::Broken: throw brokenPicture(path, QString::fromLocal8Bit(message));
+    case Outcome::Broken: throw brokenPicture(path, QString::fromUtf8(message));
     case Outcome::TooLarge:
       throw pictureError(path, QStringLiteral("картинка слишком велика (%1 точек, а её место не "
                                               "больше %2x%3)")

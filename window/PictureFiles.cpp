@@ -72,6 +72,17 @@ int toolkitPictureLimitMb() {
   return static_cast<int>(bytes >> 20) + 1;
 }
 
+// Qt's own words for a broken picture are English (or missing from the
+// translation): the game names the fault itself.
+QString readerProblem(const QImageReader& reader) {
+  switch (reader.error()) {
+    case QImageReader::UnsupportedFormatError: return QStringLiteral("это картинка не того вида");
+    case QImageReader::InvalidDataError: return QStringLiteral("данные картинки испорчены");
+    case QImageReader::DeviceError: return QStringLiteral("ошибка чтения");
+    default: return QStringLiteral("картинка не читается");
+  }
+}
+
 QImage decodeWithQt(const std::string& bytes, const QString& path, const char* format,
                     QSize largest) {
   QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -81,10 +92,10 @@ QImage decodeWithQt(const std::string& bytes, const QString& path, const char* f
   reader.setDecideFormatFromContent(false);
   reader.setAllocationLimit(toolkitPictureLimitMb());
   const QSize size = reader.size();
-  if (!size.isValid()) throw brokenPicture(path, reader.errorString());
+  if (!size.isValid()) throw brokenPicture(path, readerProblem(reader));
   if (!fits(size, largest)) throw tooLarge(path, size, largest);
   QImage image = reader.read();
-  if (image.isNull()) throw brokenPicture(path, reader.errorString());
+  if (image.isNull()) throw brokenPicture(path, readerProblem(reader));
   // A header may tell one size and the pixels come out another.
   if (!fits(image.size(), largest)) throw tooLarge(path, image.size(), largest);
   return image;

@@ -14,12 +14,12 @@ namespace kalvo {
 // SDL and SDL_mixer bring some forty libraries of codecs and sound servers
 // with them. They are loaded when the first track is opened, not at start-up,
 // so the window appears at once and uses no memory for sound until it plays.
+// Their own words for a failure are English and stay out of the messages.
 struct SdlAudio::Library {
   void* sdl = nullptr;
   void* mixer = nullptr;
   decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
   decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
-  decltype(&SDL_GetError) getError = nullptr;
   decltype(&SDL_SetHint) setHint = nullptr;
   decltype(&SDL_RWFromConstMem) fromMemory = nullptr;
   decltype(&Mix_OpenAudio) openAudio = nullptr;
@@ -37,21 +37,19 @@ struct SdlAudio::Library {
   static void find(void* library, const char* name, F& function) {
     function = reinterpret_cast<F>(dlsym(library, name));
     if (!function)
-      throw AudioError(std::string("Музыка не играет: библиотека звука неполна. "
-                                   "Игра идёт без музыки (нет ") +
-                       name + ")");
+      throw AudioError(std::string("Музыка не играет: в библиотеке звука нет функции ") + name +
+                       ". Игра идёт без музыки.");
   }
 
   Library() {
     sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
     mixer = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW) : nullptr;
     if (!mixer)
-      throw AudioError(std::string("Музыка не играет: библиотека звука SDL2_mixer не найдена. "
-                                   "Игра идёт без музыки (") +
-                       dlerror() + ")");
+      throw AudioError(
+          "Музыка не играет: библиотека звука SDL2_mixer не найдена. "
+          "Игра идёт без музыки.");
     find(sdl, "SDL_InitSubSystem", initSubSystem);
     find(sdl, "SDL_QuitSubSystem", quitSubSystem);
-    find(sdl, "SDL_GetError", getError);
     find(sdl, "SDL_SetHint", setHint);
     find(sdl, "SDL_RWFromConstMem", fromMemory);
     find(mixer, "Mix_OpenAudio", openAudio);
@@ -70,9 +68,8 @@ struct SdlAudio::Library {
 
 namespace {
 
-AudioError noDevice(const std::string& detail) {
-  return AudioError("Музыка не играет: нет звукового устройства. Игра идёт без музыки (" + detail +
-                    ")");
+AudioError noDevice() {
+  return AudioError("Музыка не играет: нет звукового устройства. Игра идёт без музыки.");
 }
 
 }  // namespace
@@ -93,11 +90,10 @@ void SdlAudio::openDevice() {
   // SDL would catch SIGINT and SIGTERM for an event queue that nobody reads,
   // and the game could then no longer be ended from outside.
   sdl_->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (sdl_->initSubSystem(SDL_INIT_AUDIO) != 0) throw noDevice(sdl_->getError());
+  if (sdl_->initSubSystem(SDL_INIT_AUDIO) != 0) throw noDevice();
   if (sdl_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    const std::string error = sdl_->getError();
     sdl_->quitSubSystem(SDL_INIT_AUDIO);
-    throw noDevice(error);
+    throw noDevice();
   }
   deviceOpen_ = true;
 }
@@ -130,8 +126,8 @@ void SdlAudio::open() {
   if (source) music_ = sdl_->loadMusic(source, MUS_WAV, 1);  // frees the source either way
   if (!music_) {
     tune_.clear();
-    throw AudioError("Мелодия " + file_ + " не открывается. Игра идёт без музыки (" +
-                     sdl_->getError() + ")");
+    throw AudioError("Мелодия " + file_ +
+                     " не открывается: библиотека звука её не читает. Игра идёт без музыки.");
   }
 }
 
@@ -139,8 +135,7 @@ void SdlAudio::play() {
   if (skipping_) return;
   if (!music_) throw AudioError("Музыка не открыта: устройство не открыто");
   if (sdl_->playMusic(music_, 1) != 0)
-    throw AudioError("Мелодия " + file_ + " не играет. Игра идёт без музыки (" + sdl_->getError() +
-                     ")");
+    throw AudioError("Мелодия " + file_ + " не играет. Игра идёт без музыки.");
   started_ = true;
 }
 

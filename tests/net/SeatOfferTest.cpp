@@ -55,5 +55,22 @@ TEST_F(SeatOffer, NoSeatLeftIsToldAsSuch) {
   EXPECT_EQ(refusal(), "В этой игре больше нет мест для игроков за другими компьютерами");
 }
 
+// A port another program holds is said in Russian, not in the toolkit's
+// English words.
+TEST_F(SeatOffer, APortThatIsTakenIsSaidInRussian) {
+  host.startUp();
+  serve({});
+  HostServer::Options options;
+  options.address = QHostAddress::LocalHost;
+  options.port = server->port();
+  HostServer second(
+      host.mirror, sink, [] { return 0; }, options);
+  QString error;
+  EXPECT_FALSE(second.listen(&error));
+  EXPECT_EQ(error.toStdString(), "Не удаётся ждать игроков на порту " +
+                                     std::to_string(server->port()) +
+                                     ": порт уже занят другой программой.");
+}
+
 }  // namespace
 }  // namespace kalvo::net::test

@@ -74,7 +74,8 @@ TEST_F(WindowJpeg, AMissingFileIsNamed) {
                 ": файл не найден. Верните файл на место или переустановите игру.");
 }
 
-TEST_F(WindowJpeg, BrokenFilesAreReportedWithLibjpegsWords) {
+// libjpeg's own words are English; the game names the fault in Russian.
+TEST_F(WindowJpeg, BrokenFilesSayWhatIsWrongInRussian) {
   const QByteArray good = readBytes(writeStripes("good.jpg"));
   ASSERT_GT(good.size(), 1000);
   QByteArray garbage(2000, '\0');
@@ -82,23 +83,20 @@ TEST_F(WindowJpeg, BrokenFilesAreReportedWithLibjpegsWords) {
   const struct {
     const char* name;
     QByteArray bytes;
-    const char* libjpegSays;
+    const char* reason;
   } cases[] = {
-      {"cut-in-scan.jpg", good.left(good.size() - 200), "Premature end of JPEG file"},
-      {"cut-in-header.jpg", good.left(100), "Premature end of JPEG file"},
-      {"garbage.jpg", garbage, "Not a JPEG file"},
-      {"empty.jpg", QByteArray(), "Empty input file"},
+      {"cut-in-scan.jpg", good.left(good.size() - 200), "файл обрывается раньше конца картинки"},
+      {"cut-in-header.jpg", good.left(100), "файл обрывается раньше конца картинки"},
+      {"garbage.jpg", garbage, "это не картинка JPEG"},
+      {"empty.jpg", QByteArray(), "в файле нет ни байта"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     writeBytes(path(c.name), c.bytes);
     const std::string error = pictureErrorOf([&] { loadJpeg(path(c.name)); });
-    EXPECT_EQ(
-        error.rfind("Не удаётся открыть файл " + path(c.name).toStdString() + ": файл повреждён (",
-                    0),
-        0u)
-        << error;
-    EXPECT_NE(error.find(c.libjpegSays), std::string::npos) << error;
+    EXPECT_EQ(error, "Не удаётся открыть файл " + path(c.name).toStdString() +
+                         ": файл повреждён (" + c.reason +
+                         "). Верните файл на место или переустановите игру.");
   }
 }
 

@@ -113,8 +113,8 @@ TEST_F(WindowPictures, UnreadablePicturesNameTheFileAndKeepThePictureShown) {
   } cases[] = {
       {file("missing.bmp"), "файл не найден"},
       {file("missing.jpg"), "файл не найден"},
-      {file("broken.bmp"), "файл повреждён ("},
-      {file("broken._ld"), "файл повреждён ("},
+      {file("broken.bmp"), "файл повреждён (картинка не читается)."},
+      {file("broken._ld"), "файл повреждён (картинка не читается)."},
   };
   for (const auto& c : cases) {
     const std::string error = pictureErrorOf([&] { window.loadPicture(Ctl::Tablo, c.name); });

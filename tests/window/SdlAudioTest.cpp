@@ -113,6 +113,22 @@ TEST_F(SdlAudioTest, AMissingTrackIsAnErrorAndLeavesNothingOpen) {
   EXPECT_THROW(player.pauseResume(), AudioError);
 }
 
+// The sound library's own words for a failure are English: the message
+// says what is wrong in Russian without them.
+TEST_F(SdlAudioTest, NoSoundDeviceIsSaidInRussian) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SdlAudio silent{localPath(dir.path())};
+  silent.setFile("Audio\\1.wav");
+  try {
+    silent.open();
+    ADD_FAILURE() << "opened without a driver";
+  } catch (const AudioError& e) {
+    EXPECT_STREQ(e.what(), "Музыка не играет: нет звукового устройства. Игра идёт без музыки.");
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_EQ(silent.mode(), PlayerState::NotReady);
+}
+
 // The head of a 16-bit tune with the given fields, a chunk before its sound
 // and four frames of sound.
 std::string tuneBytes(std::uint16_t channels, std::uint32_t rate, const std::string& before) {
