@@ -15,6 +15,11 @@ namespace kalvo {
 
 inline constexpr const char* FolderLockFile = "kalvo2.lock";
 
+// Opens the lock file `lockFile` of the player's folder, made when missing,
+// for flock. Throws FileError with a Russian message when it cannot, or when
+// something other than a regular file stands in its place.
+int openLockFile(const GameFolders& folders, const char* lockFile);
+
 class FolderLock {
  public:
   // Waits for the other game at most `patience`, which is far longer than

@@ -8,34 +8,15 @@
 #include <cerrno>
 #include <string>
 
-#include "BoundedRead.h"
 #include "Errors.h"
+#include "FolderLock.h"
+#include "SystemErrors.h"
 
 namespace kalvo {
 
-namespace {
-
-// The lock file is only ever opened, never read or written: a link is not
-// followed, and anything but a regular file in its place is refused, so that
-// nothing put there can take the kept game from its owner or stand for it.
-int openLockFile(const GameFolders& folders) {
-  const std::string path = folders.pathOf(KeptGameLockFile).string();
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) throw systemFileError(KeptGameLockFile, "Не удаётся открыть файл", errno, true);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    throw FileError(std::string("Не удаётся открыть файл ") + KeptGameLockFile +
-                    ": это не обычный файл. Удалите его из папки сохранений.");
-  }
-  return fd;
-}
-
-}  // namespace
-
 bool KeptGameLock::take() {
   if (held()) return true;
-  const int fd = openLockFile(folders_);
+  const int fd = openLockFile(folders_, KeptGameLockFile);
   int taken;
   do taken = ::flock(fd, LOCK_EX | LOCK_NB);
   while (taken != 0 && errno == EINTR);
@@ -46,7 +27,8 @@ bool KeptGameLock::take() {
   const int error = errno;
   ::close(fd);
   if (error == EWOULDBLOCK) return false;
-  throw systemFileError(KeptGameLockFile, "Не удаётся занять файл", error, true);
+  throw systemFileError(folders_.pathOf(KeptGameLockFile), KeptGameLockFile,
+                        "Не удаётся занять файл", error, true);
 }
 
 void KeptGameLock::release() {

@@ -350,6 +350,7 @@ TEST_F(KeptGame, AGameThatCannotBeKeptSaysWhy) {
                  "Игра продолжается."},
   };
   setUpGame({"Анна", "Борис"});
+  main.leaveGame();  // its program lets the kept game go, so the keepers below may keep it
   const GameFolders folders = folder.folders();  // the keeper holds on to them
   for (const auto& c : cases) {
     fs::remove_all(kept);
