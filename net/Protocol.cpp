@@ -4,175 +4,87 @@
 #include <QCborMap>
 #include <QCborStreamReader>
 #include <QCborValue>
+#include <algorithm>
 #include <limits>
 #include <set>
+#include <type_traits>
+
+#include "MessageFields.h"
 
 namespace kalvo::net {
 
 namespace {
 
-// The message types, as numbers on the wire. Numbers are never reused.
-enum Type : int {
-  TWelcome = 1,
-  TUpdate = 2,
-  TSeatWaited = 3,
-  TBye = 4,
-  TSeatChoice = 5,
-  THostAsked = 6,
-  TJoin = 10,
-  TPointer = 11,
-  TBoxAnswer = 12,
-};
+using fields::Kind;
+using fields::Kinds;
+using fields::Many;
+using fields::Number;
+using fields::Part;
+using fields::Range;
+using fields::Shape;
+using fields::Tagged;
+using fields::Text;
+using fields::Whole;
 
-// The operations inside an update.
-enum OpType : int {
-  OSetText = 1,
-  OSetShown,
-  OSetEnabled,
-  OSetDown,
-  OLoadPicture,
-  OLoadGlyph,
-  OPlace,
-  OCreate,
-  ODestroy,
-  OShowPage,
-  OBoxOpen,
-  OBoxClose,
-};
+// --- writing ---
 
-QCborValue text(const std::string& s) { return QCborValue(QString::fromStdString(s)); }
-
-QCborArray control(Control c) {
-  return QCborArray{static_cast<qint64>(c.ctl), static_cast<qint64>(c.index)};
-}
-
-// --- encoding the operations ---
-
-QCborMap op(int type, Control c) { return QCborMap{{"o", type}, {"c", control(c)}}; }
-
-QCborMap encodeOp(const SetText& o) {
-  QCborMap m = op(OSetText, o.control);
-  m.insert(QStringLiteral("s"), text(o.text));
-  return m;
-}
-
-QCborMap flagOp(int type, Control c, bool on) {
-  QCborMap m = op(type, c);
-  m.insert(QStringLiteral("b"), on);
-  return m;
-}
-QCborMap encodeOp(const SetShown& o) { return flagOp(OSetShown, o.control, o.on); }
-QCborMap encodeOp(const SetEnabled& o) { return flagOp(OSetEnabled, o.control, o.on); }
-QCborMap encodeOp(const SetDown& o) { return flagOp(OSetDown, o.control, o.on); }
-
-QCborMap encodeOp(const LoadPicture& o) {
-  QCborMap m = op(OLoadPicture, o.control);
-  m.insert(QStringLiteral("s"), text(o.gameFile));
-  return m;
-}
-QCborMap encodeOp(const LoadGlyph& o) {
-  QCborMap m = op(OLoadGlyph, o.control);
-  m.insert(QStringLiteral("s"), text(o.gameFile));
-  return m;
-}
-
-// The four parts of a placement; a part not set is null.
-QCborArray placement(const Placement& p) {
-  QCborArray a;
-  for (const std::optional<int>& v : {p.left, p.top, p.width, p.height})
-    a.append(v ? QCborValue(*v) : QCborValue(nullptr));
-  return a;
-}
-
-QCborMap encodeOp(const Place& o) {
-  QCborMap m = op(OPlace, o.control);
-  m.insert(QStringLiteral("p"), placement(o.placement));
-  return m;
-}
-
-QCborMap encodeOp(const Create& o) {
-  const NewControl& w = o.wanted;
-  QCborMap m = op(OCreate, w.id);
-  m.insert(QStringLiteral("parent"), static_cast<qint64>(w.parent));
-  m.insert(QStringLiteral("r"), QCborArray{w.place.x, w.place.y, w.place.w, w.place.h});
-  m.insert(QStringLiteral("s"), text(w.text));
-  QCborArray items;
-  for (const std::string& item : w.items) items.append(text(item));
-  m.insert(QStringLiteral("items"), items);
-  m.insert(QStringLiteral("ro"), w.readOnly);
-  m.insert(QStringLiteral("b"), w.shown);
-  return m;
-}
-
-QCborMap encodeOp(const Destroy& o) { return op(ODestroy, o.control); }
-
-QCborMap encodeOp(const ShowPage& o) {
-  QCborArray samples;
-  for (const RateSample& s : o.page.samples) {
-    QCborArray sample{static_cast<qint64>(s.moves)};
-    for (Int r : s.rates) sample.append(static_cast<qint64>(r));
-    samples.append(sample);
+// A message as its description says, every field in its order; the bounds
+// are the reader's business.
+class Writer {
+ public:
+  template <Number T>
+  static QCborValue value(const T& x, Range) {
+    return static_cast<qint64>(x);
   }
-  return QCborMap{{"o", OShowPage}, {"samples", samples}, {"s", text(o.page.headline)}};
-}
+  static QCborValue value(bool x) { return x; }
+  static QCborValue value(const std::string& s, Text) { return QString::fromStdString(s); }
+  static QCborValue value(const std::optional<int>& x, Range) {
+    return x ? QCborValue(*x) : QCborValue(nullptr);
+  }
+  template <typename T, typename Each>
+  static QCborValue value(const std::vector<T>& xs, Many<Each> many) {
+    QCborArray a;
+    for (const T& x : xs) a.append(value(x, many.each));
+    return a;
+  }
+  template <typename T>
+  static QCborValue value(const T& x, Whole) {
+    return value(x);
+  }
+  template <Part T>
+  static QCborValue value(const T& x) {
+    QCborArray a;
+    Put<QCborArray> put{a};
+    Shape<T>::fields(put, x);
+    return a;
+  }
+  template <Tagged Variant>
+  static QCborValue value(const Variant& x) {
+    return std::visit(
+        [](const auto& m) {
+          using M = std::decay_t<decltype(m)>;
+          QCborMap map{{QLatin1String(Kinds<Variant>::key), Shape<M>::number}};
+          Put<QCborMap> put{map};
+          Shape<M>::fields(put, m);
+          return map;
+        },
+        x);
+  }
 
-QCborMap encodeOp(const BoxOpen& o) {
-  return QCborMap{{"o", OBoxOpen},
-                  {"id", o.id},
-                  {"s", text(o.text)},
-                  {"k", static_cast<int>(o.style)},
-                  {"seat", o.seat}};
-}
-QCborMap encodeOp(const BoxClose& o) { return QCborMap{{"o", OBoxClose}, {"id", o.id}}; }
-
-// --- encoding the messages ---
-
-QCborMap encodeMessage(const Welcome& m) {
-  return QCborMap{{"t", TWelcome},
-                  {"v", m.version},
-                  {"seat", m.seat},
-                  {"token", text(m.token)},
-                  {"name", text(m.name)}};
-}
-
-QCborMap encodeMessage(const Update& m) {
-  QCborArray ops;
-  for (const Operation& o : m.ops)
-    ops.append(std::visit([](const auto& x) { return encodeOp(x); }, o));
-  return QCborMap{{"t", TUpdate}, {"snap", m.snapshot}, {"ops", ops}};
-}
-
-QCborMap encodeMessage(const SeatWaited& m) {
-  return QCborMap{{"t", TSeatWaited}, {"seat", m.seat}, {"b", m.waiting}};
-}
-
-QCborMap encodeMessage(const Bye& m) {
-  return QCborMap{{"t", TBye}, {"s", text(m.reason)}, {"b", m.hostLeft}};
-}
-
-QCborMap encodeMessage(const SeatChoice& m) {
-  QCborArray seats;
-  for (const FreeSeat& s : m.seats) seats.append(QCborArray{s.seat, text(s.name), s.dropped});
-  return QCborMap{{"t", TSeatChoice}, {"seats", seats}};
-}
-
-QCborMap encodeMessage(const HostAsked& m) { return QCborMap{{"t", THostAsked}, {"seat", m.seat}}; }
-
-QCborMap encodeMessage(const Join& m) {
-  return QCborMap{{"t", TJoin},
-                  {"v", m.version},
-                  {"code", text(m.code)},
-                  {"token", text(m.token)},
-                  {"seat", m.seat}};
-}
-
-QCborMap encodeMessage(const PointerEvent& m) {
-  return QCborMap{{"t", TPointer}, {"a", static_cast<int>(m.action)}, {"c", control(m.control)}};
-}
-
-QCborMap encodeMessage(const BoxAnswer& m) {
-  return QCborMap{{"t", TBoxAnswer}, {"id", m.id}, {"a", static_cast<int>(m.answer)}};
-}
+ private:
+  // Adds each field to a map under its key, or to an array in its place.
+  template <typename Container>
+  struct Put {
+    Container& to;
+    void operator()(const char* key, const auto& x, const auto&... bound) {
+      if constexpr (std::is_same_v<Container, QCborMap>)
+        to.insert(QLatin1String(key), value(x, bound...));
+      else
+        to.append(value(x, bound...));
+    }
+    bool goesOnIf(bool) { return true; }  // every field is written
+  };
+};
 
 // --- strict reading ---
 
@@ -199,45 +111,9 @@ class Fields {
     return v;
   }
 
-  qint64 integer(const char* key, qint64 low, qint64 high) {
-    const QCborValue v = take(key);
-    if (!v.isInteger()) throw Refused{std::string("field ") + key + " is no integer"};
-    const qint64 n = v.toInteger();
-    if (n < low || n > high) throw Refused{std::string("field ") + key + " out of range"};
-    return n;
-  }
-  int number(const char* key, int low, int high) {
-    return static_cast<int>(integer(key, low, high));
-  }
-
-  bool flag(const char* key) {
-    const QCborValue v = take(key);
-    if (!v.isBool()) throw Refused{std::string("field ") + key + " is no boolean"};
-    return v.toBool();
-  }
-
-  std::string string(const char* key, std::size_t maxBytes = MaxTextBytes) {
-    return textOf(take(key), key, maxBytes);
-  }
-
-  QCborArray array(const char* key, qsizetype maxCount) {
-    const QCborValue v = take(key);
-    if (!v.isArray()) throw Refused{std::string("field ") + key + " is no array"};
-    QCborArray a = v.toArray();
-    if (a.size() > maxCount) throw Refused{std::string("field ") + key + " too long"};
-    return a;
-  }
-
   // Every field has been read: no more, no fewer.
   void end() const {
     if (static_cast<std::size_t>(map_.size()) != taken_.size()) throw Refused{"unknown field"};
-  }
-
-  static std::string textOf(const QCborValue& v, const char* key, std::size_t maxBytes) {
-    if (!v.isString()) throw Refused{std::string("field ") + key + " is no text"};
-    const std::string s = v.toString().toStdString();
-    if (s.size() > maxBytes) throw Refused{std::string("field ") + key + " too long"};
-    return s;
   }
 
  private:
@@ -245,219 +121,140 @@ class Fields {
   std::set<std::string> taken_;
 };
 
-qint64 integerOf(const QCborValue& v, qint64 low, qint64 high, const char* what) {
-  if (!v.isInteger()) throw Refused{std::string(what) + " is no integer"};
-  const qint64 n = v.toInteger();
-  if (n < low || n > high) throw Refused{std::string(what) + " out of range"};
-  return n;
-}
-
-Control readControl(Fields& f) {
-  const QCborArray a = f.array("c", 2);
-  if (a.size() != 2) throw Refused{"control is not a pair"};
-  Control c;
-  c.ctl = static_cast<Ctl>(integerOf(a[0], 0, CtlCount - 1, "control kind"));
-  c.index = static_cast<int>(integerOf(a[1], 0, 1000, "control index"));
-  if (!isWindowControl(c)) throw Refused{"no such control: " + controlName(c)};
-  return c;
-}
-
-Placement readPlacement(Fields& f) {
-  const QCborArray a = f.array("p", 4);
-  if (a.size() != 4) throw Refused{"placement has not four parts"};
-  std::optional<int> part[4];
-  for (qsizetype i = 0; i < 4; ++i) {
-    if (a[i].isNull()) continue;
-    part[i] = static_cast<int>(integerOf(a[i], -MaxCoordinate, MaxCoordinate, "placement"));
+// A message as its description says: each value of the type and within the
+// bounds its field is declared with, each rule of a record kept, nothing
+// missing and nothing more. `name` names the value in a refusal.
+class Reader {
+ public:
+  template <Number T>
+  static void read(const std::string& name, const QCborValue& v, T& x, Range r) {
+    x = static_cast<T>(integer(name, v, r));
   }
-  return Placement{part[0], part[1], part[2], part[3]};
-}
-
-std::string readPictureName(Fields& f) {
-  std::string name = f.string("s", 64);
-  if (!isPictureFileName(name)) throw Refused{"not a picture of the game: " + name};
-  return name;
-}
-
-Operation readCreate(Fields& f) {
-  NewControl w;
-  w.id = readControl(f);
-  if (!isRunTimeKind(w.id.ctl)) throw Refused{"only run-time controls are created"};
-  w.parent = static_cast<Ctl>(f.integer("parent", 0, CtlCount - 1));
-  if (w.parent != runTimeParent(w.id.ctl)) throw Refused{"created on a wrong parent"};
-  const QCborArray r = f.array("r", 4);
-  if (r.size() != 4) throw Refused{"place has not four parts"};
-  int part[4];
-  for (qsizetype i = 0; i < 4; ++i)
-    part[i] = static_cast<int>(integerOf(r[i], -MaxCoordinate, MaxCoordinate, "place"));
-  w.place = Rect{part[0], part[1], part[2], part[3]};
-  w.text = f.string("s");
-  for (const QCborValue& item : f.array("items", MaxItems))
-    w.items.push_back(Fields::textOf(item, "item", MaxTextBytes));
-  w.readOnly = f.flag("ro");
-  w.shown = f.flag("b");
-  return Create{std::move(w)};
-}
-
-Operation readPage(Fields& f) {
-  ShowPage o;
-  const QCborArray samples = f.array("samples", Newspaper::MostSamples);
-  for (const QCborValue& v : samples) {
-    if (!v.isArray() || v.toArray().size() != 1 + FirmCount) throw Refused{"broken rate sample"};
+  static void read(const std::string& name, const QCborValue& v, bool& x) {
+    if (!v.isBool()) throw Refused{name + " is no boolean"};
+    x = v.toBool();
+  }
+  static void read(const std::string& name, const QCborValue& v, std::string& x, Text t) {
+    if (!v.isString()) throw Refused{name + " is no text"};
+    x = v.toString().toStdString();
+    if (x.size() > t.maxBytes) throw Refused{name + " too long"};
+    if (t.rule && !t.rule(x)) throw Refused{std::string(t.broken) + ": " + x};
+  }
+  static void read(const std::string& name, const QCborValue& v, std::optional<int>& x, Range r) {
+    x.reset();
+    if (!v.isNull()) x = static_cast<int>(integer(name, v, r));
+  }
+  template <typename T, typename Each>
+  static void read(const std::string& name, const QCborValue& v, std::vector<T>& xs,
+                   Many<Each> many) {
+    if (!v.isArray()) throw Refused{name + " is no array"};
     const QCborArray a = v.toArray();
-    RateSample s;
-    // The moves made so far, and the rates as the game keeps them after
-    // every change: 10 to 310.
-    s.moves =
-        static_cast<Int>(integerOf(a[0], 0, std::numeric_limits<Int>::max(), "sample's moves"));
-    for (int firm = 0; firm < FirmCount; ++firm)
-      s.rates[static_cast<std::size_t>(firm)] =
-          static_cast<Int>(integerOf(a[firm + 1], LowestRate, HighestRate, "sample's rate"));
-    o.page.samples.push_back(s);
+    if (static_cast<std::size_t>(a.size()) > many.most) throw Refused{name + " too long"};
+    xs.clear();
+    for (const QCborValue& element : a) {
+      T x{};
+      read("element of " + name, element, x, many.each);
+      xs.push_back(std::move(x));
+    }
   }
-  o.page.headline = f.string("s");
-  return o;
-}
+  template <typename T>
+  static void read(const std::string& name, const QCborValue& v, T& x, Whole) {
+    read(name, v, x);
+  }
+  template <Part T>
+  static void read(const std::string& name, const QCborValue& v, T& x) {
+    if (!v.isArray()) throw Refused{name + " is no array"};
+    const QCborArray a = v.toArray();
+    if (a.size() != partsOf<T>())
+      throw Refused{name + " has not " + std::to_string(partsOf<T>()) + " parts"};
+    TakeInTurn take{a, Shape<T>::name};
+    Shape<T>::fields(take, x);
+    keepsTheRules(x);
+  }
+  template <Tagged Variant>
+  static void read(const std::string&, const QCborValue& v, Variant& x) {
+    Fields f(v, Kinds<Variant>::what);
+    const qint64 number =
+        integerField(f, Kinds<Variant>::key, numbersOf(static_cast<const Variant*>(nullptr)));
+    if (!readKindOf(f, number, x, static_cast<const Variant*>(nullptr)))
+      throw Refused{std::string("unknown ") + Kinds<Variant>::what};
+  }
 
-Operation readOp(const QCborValue& v) {
-  Fields f(v, "operation");
-  const int type = f.number("o", OSetText, OBoxClose);
-  Operation result;
-  switch (type) {
-    case OSetText: {
-      Control c = readControl(f);
-      result = SetText{c, f.string("s")};
-      break;
-    }
-    case OSetShown: result = SetShown{readControl(f), f.flag("b")}; break;
-    case OSetEnabled: result = SetEnabled{readControl(f), f.flag("b")}; break;
-    case OSetDown: result = SetDown{readControl(f), f.flag("b")}; break;
-    case OLoadPicture: {
-      Control c = readControl(f);
-      result = LoadPicture{c, readPictureName(f)};
-      break;
-    }
-    case OLoadGlyph: {
-      Control c = readControl(f);
-      result = LoadGlyph{c, readPictureName(f)};
-      break;
-    }
-    case OPlace: {
-      Control c = readControl(f);
-      result = Place{c, readPlacement(f)};
-      break;
-    }
-    case OCreate: result = readCreate(f); break;
-    case ODestroy: result = Destroy{readControl(f)}; break;
-    case OShowPage: result = readPage(f); break;
-    case OBoxOpen: {
-      BoxOpen o;
-      o.id = f.number("id", 1, std::numeric_limits<int>::max());
-      o.text = f.string("s");
-      o.style = static_cast<BoxStyle>(
-          f.number("k", static_cast<int>(BoxStyle::Warning), static_cast<int>(BoxStyle::Error)));
-      o.seat = f.number("seat", 0, MaxPlayers);
-      result = std::move(o);
-      break;
-    }
-    case OBoxClose: result = BoxClose{f.number("id", 1, std::numeric_limits<int>::max())}; break;
+ private:
+  static qint64 integer(const std::string& name, const QCborValue& v, Range r) {
+    if (!v.isInteger()) throw Refused{name + " is no integer"};
+    const qint64 n = v.toInteger();
+    if (n < r.low || n > r.high) throw Refused{name + " out of range"};
+    return n;
   }
-  f.end();
-  return result;
-}
+  static qint64 integerField(Fields& f, const char* key, Range r) {
+    return integer(std::string("field ") + key, f.take(key), r);
+  }
 
-HostMessage readHostMessage(const QCborValue& v) {
-  Fields f(v, "message");
-  const int type = f.number("t", TWelcome, THostAsked);
-  HostMessage result;
-  switch (type) {
-    case TWelcome: {
-      Welcome m;
-      m.version = f.number("v", 0, std::numeric_limits<int>::max());
-      m.seat = f.number("seat", 1, MaxPlayers);
-      m.token = f.string("token", 64);
-      m.name = f.string("name", MaxNameBytes);
-      result = std::move(m);
-      break;
+  template <typename T>
+  static void keepsTheRules(const T& x) {
+    if constexpr (requires { Shape<T>::fault(x); }) {
+      if (std::string fault = Shape<T>::fault(x); !fault.empty()) throw Refused{std::move(fault)};
     }
-    case TUpdate: {
-      Update m;
-      m.snapshot = f.flag("snap");
-      for (const QCborValue& o : f.array("ops", MaxOpsPerUpdate)) m.ops.push_back(readOp(o));
-      result = std::move(m);
-      break;
-    }
-    case TSeatWaited: {
-      const int seat = f.number("seat", 1, MaxPlayers);
-      result = SeatWaited{seat, f.flag("b")};
-      break;
-    }
-    case TBye: {
-      std::string reason = f.string("s", 1024);
-      result = Bye{std::move(reason), f.flag("b")};
-      break;
-    }
-    case TSeatChoice: {
-      SeatChoice m;
-      std::set<int> seen;
-      for (const QCborValue& v : f.array("seats", MaxPlayers)) {
-        if (!v.isArray() || v.toArray().size() != 3) throw Refused{"broken free seat"};
-        const QCborArray a = v.toArray();
-        FreeSeat s;
-        s.seat = static_cast<int>(integerOf(a[0], 1, MaxPlayers, "free seat"));
-        if (!seen.insert(s.seat).second) throw Refused{"a free seat twice"};
-        s.name = Fields::textOf(a[1], "free seat's name", MaxNameBytes);
-        if (!a[2].isBool()) throw Refused{"free seat's flag is no boolean"};
-        s.dropped = a[2].toBool();
-        m.seats.push_back(std::move(s));
-      }
-      if (m.seats.empty()) throw Refused{"no free seat to choose"};
-      result = std::move(m);
-      break;
-    }
-    case THostAsked: result = HostAsked{f.number("seat", 1, MaxPlayers)}; break;
-    default: throw Refused{"not a message of the host"};
   }
-  f.end();
-  return result;
-}
 
-JoinerMessage readJoinerMessage(const QCborValue& v) {
-  Fields f(v, "message");
-  const int type = f.number("t", TJoin, TBoxAnswer);
-  JoinerMessage result;
-  switch (type) {
-    case TJoin: {
-      Join m;
-      // Any version is read, so that a different one can be refused by name;
-      // the other fields are that version's business.
-      m.version = f.number("v", 0, std::numeric_limits<int>::max());
-      if (m.version != ProtocolVersion) return m;
-      m.code = f.string("code", 32);
-      m.token = f.string("token", 64);
-      m.seat = f.number("seat", 0, MaxPlayers);
-      result = std::move(m);
-      break;
-    }
-    case TPointer: {
-      const auto action = static_cast<PointerAction>(f.number(
-          "a", static_cast<int>(PointerAction::Click), static_cast<int>(PointerAction::MouseUp)));
-      result = PointerEvent{action, readControl(f)};
-      break;
-    }
-    case TBoxAnswer: {
-      BoxAnswer m;
-      m.id = f.number("id", 1, std::numeric_limits<int>::max());
-      m.answer = static_cast<Answer>(
-          f.number("a", static_cast<int>(Answer::Yes), static_cast<int>(Answer::Ok)));
-      result = m;
-      break;
-    }
-    default: throw Refused{"not a message of a joined player"};
+  // The first and the last number of a variant's kinds.
+  template <typename... Alternatives>
+  static constexpr Range numbersOf(const std::variant<Alternatives...>*) {
+    return Range{std::min({qint64{Shape<Alternatives>::number}...}),
+                 std::max({qint64{Shape<Alternatives>::number}...})};
   }
-  f.end();
-  return result;
-}
+
+  // Reads the kind of that number, if the variant has one.
+  template <typename Variant, typename... Alternatives>
+  static bool readKindOf(Fields& f, qint64 number, Variant& x,
+                         const std::variant<Alternatives...>*) {
+    return ((number == Shape<Alternatives>::number && (x = readKind<Alternatives>(f), true)) ||
+            ...);
+  }
+  template <Kind M>
+  static M readKind(Fields& f) {
+    M m{};
+    TakeByKey take{f};
+    Shape<M>::fields(take, m);
+    if (take.goesOn) f.end();
+    keepsTheRules(m);
+    return m;
+  }
+
+  // Takes each field from the map by its key.
+  struct TakeByKey {
+    Fields& from;
+    bool goesOn = true;
+    void operator()(const char* key, auto& x, const auto&... bound) {
+      read(std::string("field ") + key, from.take(key), x, bound...);
+    }
+    bool goesOnIf(bool more) { return goesOn = more; }
+  };
+  // Takes each field from the array in its place.
+  struct TakeInTurn {
+    const QCborArray& from;
+    const char* name;
+    qsizetype next = 0;
+    void operator()(const char* key, auto& x, const auto&... bound) {
+      read(std::string(name) + " " + key, from.at(next++), x, bound...);
+    }
+    bool goesOnIf(bool more) { return more; }
+  };
+  // Counts the fields of a part.
+  struct Count {
+    qsizetype fields = 0;
+    void operator()(const char*, const auto&, const auto&...) { ++fields; }
+    bool goesOnIf(bool more) { return more; }
+  };
+  template <typename T>
+  static qsizetype partsOf() {
+    Count count;
+    const T none{};
+    Shape<T>::fields(count, none);
+    return count.fields;
+  }
+};
 
 // Qt's CBOR value cannot hold every integer that CBOR can: -2^64 comes out
 // as 0, and the others below -2^63 or above 2^63 - 1 as floating point. So
@@ -502,11 +299,13 @@ QCborValue readValue(const QByteArray& bytes) {
   return v;
 }
 
-template <typename Message, typename Reader>
-Decoded<Message> decode(const QByteArray& bytes, Reader read) {
+template <typename Message>
+Decoded<Message> decode(const QByteArray& bytes) {
   Decoded<Message> d;
   try {
-    d.message = read(readValue(bytes));
+    Message m;
+    Reader::read("message", readValue(bytes), m);
+    d.message = std::move(m);
   } catch (const Refused& r) {
     d.error = r.why;
   }
@@ -515,20 +314,16 @@ Decoded<Message> decode(const QByteArray& bytes, Reader read) {
 
 }  // namespace
 
-QByteArray encode(const HostMessage& m) {
-  return std::visit([](const auto& x) { return QCborValue(encodeMessage(x)).toCbor(); }, m);
-}
+QByteArray encode(const HostMessage& m) { return Writer::value(m).toCbor(); }
 
-QByteArray encode(const JoinerMessage& m) {
-  return std::visit([](const auto& x) { return QCborValue(encodeMessage(x)).toCbor(); }, m);
-}
+QByteArray encode(const JoinerMessage& m) { return Writer::value(m).toCbor(); }
 
 Decoded<HostMessage> decodeHostMessage(const QByteArray& bytes) {
-  return decode<HostMessage>(bytes, readHostMessage);
+  return decode<HostMessage>(bytes);
 }
 
 Decoded<JoinerMessage> decodeJoinerMessage(const QByteArray& bytes) {
-  return decode<JoinerMessage>(bytes, readJoinerMessage);
+  return decode<JoinerMessage>(bytes);
 }
 
 bool isWindowControl(Control c) {

@@ -1,16 +1,25 @@
-// Every kind of message of the network game comes back as it was sent, its
-// bytes stay those of its protocol version, and its bounds are those that
-// programs of this version count on.
+// Each message of the network game is declared once (MessageFields.h) and
+// both the writer and the strict reader run that declaration: every kind
+// comes back as it was sent, its bytes stay those of its protocol version,
+// and the reader holds every bound the declaration names at its very edge.
 
 #include <gtest/gtest.h>
 
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <limits>
 #include <set>
 #include <type_traits>
+#include <utility>
 
+#include "MessageFields.h"
 #include "Protocol.h"
 
 namespace kalvo::net {
 namespace {
+
+using namespace fields;
 
 NewspaperPage samplePage() {
   NewspaperPage page;
@@ -145,6 +154,129 @@ TEST(MessageFields, TheBytesOfEveryKindStayAsTheyWere) {
        "a361740264736e6170f4636f707381a2616f0c62696407"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.bytes.toHex(), QByteArray(c.hex)) << c.kind;
+}
+
+// --- the bounds of the declaration, at their edges ---
+
+template <typename T>
+struct Underlying {
+  using type = T;
+};
+template <typename T>
+requires std::is_enum_v<T>
+struct Underlying<T> {
+  using type = std::underlying_type_t<T>;
+};
+
+// Walks a message by its declaration and moves the n-th edge of a bound it
+// meets to the last value the bound takes, or to the first it refuses. A
+// range has two edges, its low and its high end; a text's length and an
+// array's count one each. An edge that the member's own type cannot go past
+// (a box's id up to the largest int) is not counted.
+class Edge {
+ public:
+  Edge(int n, bool past) : n_(n), past_(past) {}
+
+  // The field moved, or nothing when the message has fewer edges.
+  template <typename Message>
+  std::string move(Message& m) {
+    visit("", m);
+    return moved_;
+  }
+
+  void operator()(const char* key, auto& x, const auto&... bound) {
+    if (moved_.empty()) visit(path_ + key, x, bound...);
+  }
+  bool goesOnIf(bool) { return true; }
+
+ private:
+  void at(const std::string& edge, const auto& change) {
+    if (seen_++ != n_) return;
+    change();
+    moved_ = edge;
+  }
+
+  template <typename Limit>
+  void edges(const std::string& name, Range r, const auto& set) {
+    if (r.low > std::numeric_limits<Limit>::min())
+      at(name + " low", [&] { set(past_ ? r.low - 1 : r.low); });
+    if (r.high < std::numeric_limits<Limit>::max())
+      at(name + " high", [&] { set(past_ ? r.high + 1 : r.high); });
+  }
+
+  template <Number T>
+  void visit(const std::string& name, T& x, Range r) {
+    edges<typename Underlying<T>::type>(name, r, [&](qint64 v) { x = static_cast<T>(v); });
+  }
+  void visit(const std::string& name, std::optional<int>& x, Range r) {
+    edges<int>(name, r, [&](qint64 v) { x = static_cast<int>(v); });
+  }
+  void visit(const std::string&, bool&) {}
+  void visit(const std::string& name, std::string& x, Text t) {
+    at(name + " length", [&] { x.resize(t.maxBytes + past_, 'x'); });
+  }
+  template <typename T, typename Each>
+  void visit(const std::string& name, std::vector<T>& xs, Many<Each> many) {
+    if (xs.empty()) return;
+    const T first = xs.front();
+    at(name + " count", [&] { xs.resize(many.most + past_, first); });
+    for (std::size_t i = 0; i < xs.size() && moved_.empty(); ++i)
+      visit(name + "[" + std::to_string(i) + "]", xs[i], many.each);
+  }
+  template <typename T>
+  void visit(const std::string& name, T& x, Whole) {
+    visit(name, x);
+  }
+  template <Part T>
+  void visit(const std::string& name, T& x) {
+    const std::string outer = std::exchange(path_, name + ".");
+    Shape<T>::fields(*this, x);
+    path_ = outer;
+  }
+  template <Tagged Variant>
+  void visit(const std::string& name, Variant& x) {
+    std::visit(
+        [&](auto& m) {
+          const std::string outer = std::exchange(path_, name.empty() ? "" : name + ".");
+          Shape<std::decay_t<decltype(m)>>::fields(*this, m);
+          path_ = outer;
+        },
+        x);
+  }
+
+  const int n_;
+  const bool past_;
+  int seen_ = 0;
+  std::string path_;
+  std::string moved_;
+};
+
+// Each edge of every bound the sample's declaration names: one past it is
+// refused, and the edge itself is taken, or refused only by a rule beyond
+// the bound (a control's kind at its end is no control of the window).
+template <typename Message>
+int expectEveryBoundHeld(const Message& sample, Decoded<Message> (*decode)(const QByteArray&)) {
+  int n = 0;
+  for (;; ++n) {
+    Message at = sample;
+    Message past = sample;
+    const std::string field = Edge(n, false).move(at);
+    if (field.empty()) break;
+    EXPECT_EQ(Edge(n, true).move(past), field);
+    SCOPED_TRACE(field);
+    const Decoded<Message> refused = decode(encode(past));
+    EXPECT_FALSE(refused.message);
+    const Decoded<Message> taken = decode(encode(at));
+    EXPECT_TRUE(taken.message || taken.error != refused.error) << taken.error;
+  }
+  return n;
+}
+
+TEST(MessageFields, EveryBoundIsHeldAtItsEdge) {
+  for (const HostMessage& sample : hostSamples())
+    EXPECT_GT(expectEveryBoundHeld(sample, decodeHostMessage), 0) << "kind " << sample.index();
+  for (const JoinerMessage& sample : joinerSamples())
+    EXPECT_GT(expectEveryBoundHeld(sample, decodeJoinerMessage), 0) << "kind " << sample.index();
 }
 
 // The bounds a host and a window of this version both count on, by number:
