@@ -13,6 +13,12 @@ namespace kalvo::net {
 
 namespace {
 
+// A message the host cannot read: the decoder's reason is for programmers and
+// in English, so the player is told only what he can act on.
+constexpr const char* NotUnderstood =
+    "Ведущий игры не понял сообщение вашей программы: оно повреждено или пришло от другой "
+    "версии игры";
+
 constexpr qint64 LongestLockMs = 60000;
 constexpr std::size_t MostLockouts = 4096;
 // An update is cut into messages of about this many bytes, well within the
@@ -270,7 +276,7 @@ void HostServer::onNewConnection() {
     connect(socket, &QWebSocket::binaryMessageReceived, this,
             [this, p](const QByteArray& bytes) { onMessage(*p, bytes); });
     connect(socket, &QWebSocket::textMessageReceived, this,
-            [this, p] { refuse(*p, "Ведущий игры принимает только сообщения игры (text frame)"); });
+            [this, p] { refuse(*p, "Ведущий игры принимает только сообщения игры"); });
     connect(socket, &QWebSocket::pong, this, [p] { p->heard.restart(); });
     connect(socket, &QWebSocket::disconnected, this, [this, p] { onDisconnected(p); });
     const int id = p->id;
@@ -295,9 +301,9 @@ void HostServer::onMessage(Peer& peer, const QByteArray& bytes) {
   ++messagesRead_;
   if (peer.closing) return;
   peer.heard.restart();
-  if (!withinRate(peer)) return refuse(peer, "Слишком много сообщений (flood)");
+  if (!withinRate(peer)) return refuse(peer, "Ваша программа шлёт слишком много сообщений");
   const Decoded<JoinerMessage> got = decodeJoinerMessage(bytes);
-  if (!got.message) return refuse(peer, "Ведущий игры не понял сообщение (" + got.error + ")");
+  if (!got.message) return refuse(peer, NotUnderstood);
   if (const auto* join = std::get_if<Join>(&*got.message)) return onJoin(peer, *join);
   if (peer.seat == 0) return refuse(peer, "Сначала нужно назвать код игры");
   if (const auto* event = std::get_if<PointerEvent>(&*got.message)) return onPointer(peer, *event);
@@ -404,8 +410,7 @@ void HostServer::take(Peer& peer, int number) {
 
 void HostServer::onPointer(Peer& peer, const PointerEvent& event) {
   if (!isSeatKey(event.action, event.control))
-    return refuse(peer, "Эта клавиша не для игрока за другим компьютером (" +
-                            controlName(event.control) + ")");
+    return refuse(peer, "Эта клавиша не для игрока за другим компьютером");
   // The game runs after this message has been read, not inside the
   // socket's signal: a handler may wait, and other messages come meanwhile.
   const int id = peer.id, seat = peer.seat;

@@ -90,6 +90,12 @@ class HostilePeer : public Loopback {
   GameState before;
 };
 
+// A reason is shown to the joined player as it stands: no decoder's English.
+bool hasLatinLetter(const std::string& text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
 TEST_F(HostilePeer, MessagesThatAreNotTheProtocolsCloseTheConnectionWithAReason) {
   const QByteArray click = encode(JoinerMessage{PointerEvent{PointerAction::Click, Ctl::Yes}});
   struct Case {
@@ -126,6 +132,7 @@ TEST_F(HostilePeer, MessagesThatAreNotTheProtocolsCloseTheConnectionWithAReason)
     peer.send(c.bytes);
     ASSERT_TRUE(waitFor([&] { return peer.closed; }));
     EXPECT_EQ(peer.reason().rfind(c.reason, 0), 0u) << peer.reason();
+    EXPECT_FALSE(hasLatinLetter(peer.reason())) << "the player reads Russian: " << peer.reason();
     ASSERT_TRUE(waitFor([&] { return !server->seatTaken(2); }));
     // A dropped seat goes back only to its own player: the next case's peer
     // finds a seat that no one has taken yet.
@@ -141,6 +148,7 @@ TEST_F(HostilePeer, ATextFrameOrAHugeMessageClosesTheConnection) {
   text.socket.sendTextMessage(QStringLiteral("привет"));
   ASSERT_TRUE(waitFor([&] { return text.closed; }));
   EXPECT_FALSE(text.reason().empty());
+  EXPECT_FALSE(hasLatinLetter(text.reason())) << text.reason();
 
   RawPeer huge(url());
   ASSERT_TRUE(huge.joinWith(Code));
@@ -156,7 +164,7 @@ TEST_F(HostilePeer, AFloodClosesTheConnection) {
   for (int i = 0; i < 500; ++i)
     peer.send(JoinerMessage{PointerEvent{PointerAction::Click, Ctl::K1}});
   ASSERT_TRUE(waitFor([&] { return peer.closed; }));
-  EXPECT_EQ(peer.reason(), "Слишком много сообщений (flood)");
+  EXPECT_EQ(peer.reason(), "Ваша программа шлёт слишком много сообщений");
   settle();
   expectGameUntouched();
 }
