@@ -5,9 +5,13 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <algorithm>
+
+#include "Allowance.h"
+#include "SystemClock.h"
 
 namespace kalvo::net {
 
@@ -19,7 +23,7 @@ constexpr const char* NotUnderstood =
     "Ведущий игры не понял сообщение вашей программы: оно повреждено или пришло от другой "
     "версии игры";
 
-constexpr qint64 LongestLockMs = 60000;
+constexpr Clock::Ms LongestLock{60000};
 constexpr std::size_t MostLockouts = 4096;
 // An update is cut into messages of about this many bytes, well within the
 // limit a joined window takes.
@@ -27,7 +31,7 @@ constexpr qsizetype UpdateBytes = 48 * 1024;
 
 // After the listener could not take a connection (too many open files, say),
 // it takes them again this much later.
-constexpr int AcceptAgainMs = 1000;
+constexpr Clock::Ms AcceptAgain{1000};
 
 std::string text(const QString& s) { return s.toStdString(); }
 
@@ -91,9 +95,9 @@ struct HostServer::Peer {
   int seat = 0;  // 0 until joined
   bool closing = false;
   bool pressed = false;  // a press on the currency switch was passed on
-  QElapsedTimer heard;
-  QElapsedTimer refilled;
-  double allowance = 0;
+  Clock::Ms heard{0};    // when its last word came
+  Allowance pace{0, 0};  // the messages it may send
+  std::unique_ptr<Clock::Alarm> joinDeadline;
 };
 
 HostServer::HostServer(MirrorDisplay& mirror, EventSink& game, std::function<int()> seatToMove,
@@ -103,6 +107,7 @@ HostServer::HostServer(MirrorDisplay& mirror, EventSink& game, std::function<int
       game_(game),
       seatToMove_(std::move(seatToMove)),
       options_(std::move(options)),
+      clock_(options_.clock ? *options_.clock : systemClock()),
       listener_(new QTcpServer(this)),
       server_(
           new QWebSocketServer(QStringLiteral("kalvo2"), QWebSocketServer::NonSecureMode, this)) {
@@ -111,11 +116,13 @@ HostServer::HostServer(MirrorDisplay& mirror, EventSink& game, std::function<int
   // The listener takes the connections, so that they are counted before the
   // handshake; the WebSocket server only does the handshake of those kept.
   connect(listener_, &QTcpServer::newConnection, this, &HostServer::onTcpConnection);
-  connect(listener_, &QTcpServer::acceptError, this, [this] {
-    QTimer::singleShot(AcceptAgainMs, listener_, [this] { listener_->resumeAccepting(); });
-  });
+  acceptAgain_ = clock_.alarm([this] { listener_->resumeAccepting(); });
+  connect(listener_, &QTcpServer::acceptError, this, [this] { acceptAgain_->set(AcceptAgain); });
   connect(server_, &QWebSocketServer::newConnection, this, &HostServer::onNewConnection);
-  connect(&pinger_, &QTimer::timeout, this, &HostServer::checkLiveness);
+  pinger_ = clock_.alarm([this] {
+    checkLiveness();
+    pinger_->set(Clock::Ms(options_.pingEveryMs));
+  });
   mirror_.setSender([this](std::vector<Operation> ops) { broadcastOps(ops); });
   mirror_.setLeaving([this] { leave(); });
   mirror_.setBoxOwner([this] { return remoteSeatToMove(); });
@@ -135,7 +142,7 @@ HostServer::~HostServer() {
   mirror_.setLeaving(nullptr);
   mirror_.setBoxOwner(nullptr);
   for (auto& p : peers_) p->socket->disconnect(this);
-  for (const auto& [socket, address] : handshakes_) socket->disconnect(this);
+  for (const auto& [socket, handshake] : handshakes_) socket->disconnect(this);
 }
 
 QString HostServer::newCode() {
@@ -155,7 +162,7 @@ bool HostServer::listen(QString* error) {
     return false;
   }
   mostSockets_ = socketsWithinFileLimit(options_.mostConnections + options_.mostHandshakes);
-  pinger_.start(options_.pingEveryMs);
+  pinger_->set(Clock::Ms(options_.pingEveryMs));
   return true;
 }
 
@@ -230,8 +237,9 @@ bool HostServer::seatWaited(int seat) const {
 void HostServer::onTcpConnection() {
   while (QTcpSocket* socket = listener_->nextPendingConnection()) {
     const QString address = socket->peerAddress().toString();
-    const auto fromThere = std::count_if(handshakes_.begin(), handshakes_.end(),
-                                         [&](const auto& h) { return h.second == address; });
+    const auto fromThere =
+        std::count_if(handshakes_.begin(), handshakes_.end(),
+                      [&](const auto& h) { return h.second.address == address; });
     const auto under = static_cast<int>(handshakes_.size());
     if (fromThere >= options_.handshakesPerAddress || under >= options_.mostHandshakes ||
         under + static_cast<int>(peers_.size()) >= mostSockets_) {
@@ -239,14 +247,14 @@ void HostServer::onTcpConnection() {
       socket->deleteLater();
       continue;
     }
-    handshakes_[socket] = address;
     // The handshake ends here when it fails or runs out of time, and in
     // onNewConnection when it succeeds.
+    Handshake& handshake = handshakes_[socket];
+    handshake.address = address;
+    handshake.deadline = clock_.alarm([socket] { socket->abort(); });
+    handshake.deadline->set(Clock::Ms(options_.joinWithinMs));
     connect(socket, &QTcpSocket::disconnected, this, [this, socket] { handshakes_.erase(socket); });
     connect(socket, &QObject::destroyed, this, [this, socket] { handshakes_.erase(socket); });
-    QTimer::singleShot(options_.joinWithinMs, socket, [this, socket] {
-      if (handshakes_.contains(socket)) socket->abort();
-    });
     server_->handleConnection(socket);
   }
 }
@@ -264,9 +272,8 @@ void HostServer::onNewConnection() {
     peer->id = ++lastId;
     peer->socket = socket;
     peer->address = socket->peerAddress().toString();
-    peer->heard.start();
-    peer->refilled.start();
-    peer->allowance = 2.0 * options_.messagesPerSecond;
+    peer->heard = clock_.now();
+    peer->pace = Allowance(options_.messagesPerSecond, 2.0 * options_.messagesPerSecond);
     // Far larger messages are cut off by the socket itself; those a little
     // too large reach the decoder, which tells the peer why.
     socket->setMaxAllowedIncomingMessageSize(4 * MaxMessageBytes);
@@ -277,31 +284,23 @@ void HostServer::onNewConnection() {
             [this, p](const QByteArray& bytes) { onMessage(*p, bytes); });
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, p] { refuse(*p, "Ведущий игры принимает только сообщения игры"); });
-    connect(socket, &QWebSocket::pong, this, [p] { p->heard.restart(); });
+    connect(socket, &QWebSocket::pong, this, [this, p] { p->heard = clock_.now(); });
     connect(socket, &QWebSocket::disconnected, this, [this, p] { onDisconnected(p); });
-    const int id = p->id;
-    QTimer::singleShot(options_.joinWithinMs, this, [this, id] {
-      if (Peer* q = peerById(id); q && q->seat == 0) refuse(*q, "Код игры не назван вовремя");
+    p->joinDeadline = clock_.alarm([this, p] {
+      if (p->seat == 0) refuse(*p, "Код игры не назван вовремя");
     });
+    p->joinDeadline->set(Clock::Ms(options_.joinWithinMs));
     if (static_cast<int>(peers_.size()) > options_.mostConnections)
       refuse(*p, "Слишком много подключений к ведущему игры");
   }
 }
 
-bool HostServer::withinRate(Peer& peer) {
-  const double rate = options_.messagesPerSecond;
-  peer.allowance =
-      std::min(2.0 * rate, peer.allowance + rate * double(peer.refilled.restart()) / 1000.0);
-  if (peer.allowance < 1.0) return false;
-  peer.allowance -= 1.0;
-  return true;
-}
-
 void HostServer::onMessage(Peer& peer, const QByteArray& bytes) {
   ++messagesRead_;
   if (peer.closing) return;
-  peer.heard.restart();
-  if (!withinRate(peer)) return refuse(peer, "Ваша программа шлёт слишком много сообщений");
+  peer.heard = clock_.now();
+  if (!peer.pace.take(1, peer.heard.count()))
+    return refuse(peer, "Ваша программа шлёт слишком много сообщений");
   const Decoded<JoinerMessage> got = decodeJoinerMessage(bytes);
   if (!got.message) return refuse(peer, NotUnderstood);
   if (const auto* join = std::get_if<Join>(&*got.message)) return onJoin(peer, *join);
@@ -313,23 +312,24 @@ void HostServer::onMessage(Peer& peer, const QByteArray& bytes) {
 bool HostServer::lockedOut(const QString& address, QString* wait) {
   const auto it = lockouts_.find(address);
   if (it == lockouts_.end()) return false;
-  const qint64 left = it->second.lockedForMs - it->second.since.elapsed();
-  if (left <= 0) return false;
-  *wait = QString::number((left + 999) / 1000);
+  const Clock::Ms left = it->second.lockedFor - (clock_.now() - it->second.since);
+  if (left <= Clock::Ms(0)) return false;
+  *wait = QString::number((left.count() + 999) / 1000);
   return true;
 }
 
 void HostServer::noteWrongCode(const QString& address) {
   if (lockouts_.size() >= MostLockouts) {
+    const Clock::Ms now = clock_.now();
     std::erase_if(lockouts_,
-                  [](const auto& l) { return l.second.since.elapsed() >= l.second.lockedForMs; });
+                  [&](const auto& l) { return now - l.second.since >= l.second.lockedFor; });
     if (lockouts_.size() >= MostLockouts) lockouts_.erase(lockouts_.begin());
   }
   Lockout& l = lockouts_[address];
   ++l.wrongCodes;
   const int doublings = std::min(l.wrongCodes - 1, 16);
-  l.lockedForMs = std::min(LongestLockMs, qint64(options_.wrongCodeLockMs) << doublings);
-  l.since.start();
+  l.lockedFor = std::min(LongestLock, Clock::Ms(qint64(options_.wrongCodeLockMs) << doublings));
+  l.since = clock_.now();
 }
 
 // A seat goes back only to its own player. A joiner with the seat's token
@@ -425,16 +425,19 @@ void HostServer::onPointer(Peer& peer, const PointerEvent& event) {
       case PointerAction::Click:
         if (!mirror_.reachable(event.control)) return;
         mirror_.clickGroupButton(event.control);
+        ++eventsPlayed_;
         game_.Click(event.control);
         break;
       case PointerAction::MouseDown:
         if (!mirror_.reachable(event.control)) return;
         p.pressed = true;
+        ++eventsPlayed_;
         game_.MouseDown(event.control);
         break;
       case PointerAction::MouseUp:
         if (!p.pressed) return;
         p.pressed = false;
+        ++eventsPlayed_;
         game_.MouseUp(event.control);
         break;
     }
@@ -509,7 +512,7 @@ void HostServer::checkLiveness() {
   // silent ones are gathered first and each looked up again.
   std::vector<int> silent;
   for (auto& p : peers_) {
-    if (p->heard.elapsed() > options_.silentForMs)
+    if (clock_.now() - p->heard > Clock::Ms(options_.silentForMs))
       silent.push_back(p->id);
     else
       p->socket->ping();
@@ -531,7 +534,7 @@ void HostServer::leave() {
   for (int id : open)
     if (Peer* p = peerById(id))
       p->socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("host left"));
-  pinger_.stop();
+  pinger_->stop();
   listener_->close();
   server_->close();
 }

@@ -18,16 +18,15 @@
 // their players' names; a dropped player's seat is his only when the host
 // agrees.
 
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "Clock.h"
 #include "EventSink.h"
 #include "MirrorDisplay.h"
 #include "NetworkSeats.h"
@@ -60,6 +59,7 @@ class HostServer : public QObject {
     // the host's open files stay far below what the process may open.
     int handshakesPerAddress = 4;
     int mostHandshakes = 32;
+    Clock* clock = nullptr;  // the time limits' clock; none: the system's
   };
 
   // `seatToMove` answers the seat whose move it is, 0 when none is.
@@ -94,6 +94,8 @@ class HostServer : public QObject {
 
   // How many messages of peers have been read, refused ones included.
   long long messagesRead() const { return messagesRead_; }
+  // How many clicks and presses of peers have been handed to the game.
+  long long eventsPlayed() const { return eventsPlayed_; }
 
   // The host's game is over: every joined window is told and closed.
   void leave();
@@ -116,8 +118,13 @@ class HostServer : public QObject {
   };
   struct Lockout {
     int wrongCodes = 0;
-    QElapsedTimer since;
-    qint64 lockedForMs = 0;
+    Clock::Ms since{0};
+    Clock::Ms lockedFor{0};
+  };
+  // A connection in its handshake: where from, and when its time is up.
+  struct Handshake {
+    QString address;
+    std::unique_ptr<Clock::Alarm> deadline;
   };
 
   void onTcpConnection();
@@ -128,7 +135,6 @@ class HostServer : public QObject {
   void onBoxAnswer(Peer& peer, const BoxAnswer& answer);
   void onDisconnected(Peer* peer);
   void refuse(Peer& peer, const std::string& reason);
-  bool withinRate(Peer& peer);
   bool lockedOut(const QString& address, QString* wait);
   void noteWrongCode(const QString& address);
   void take(Peer& peer, int number);
@@ -144,20 +150,24 @@ class HostServer : public QObject {
   EventSink& game_;
   std::function<int()> seatToMove_;
   Options options_;
+  Clock& clock_;
   QTcpServer* listener_;
   // Does the handshake of the connections the listener keeps.
   QWebSocketServer* server_;
-  // The handshakes under way, with their addresses.
-  std::map<QTcpSocket*, QString> handshakes_;
+  // The handshakes under way.
+  std::map<QTcpSocket*, Handshake> handshakes_;
   // Peers and handshakes together at most, set when listening.
   int mostSockets_ = 0;
-  QTimer pinger_;
+  std::unique_ptr<Clock::Alarm> pinger_;
+  // Takes connections again after the listener could not take one.
+  std::unique_ptr<Clock::Alarm> acceptAgain_;
   std::vector<std::unique_ptr<Peer>> peers_;
   std::map<int, Seat> seats_;
   std::map<QString, Lockout> lockouts_;
   bool seatsOffered_ = false;  // once seats were offered, even if none are left
   bool flushQueued_ = false;
   long long messagesRead_ = 0;
+  long long eventsPlayed_ = 0;
 };
 
 }  // namespace kalvo::net

@@ -4,6 +4,8 @@
 #include <QWebSocket>
 #include <algorithm>
 
+#include "SystemClock.h"
+
 namespace kalvo::net {
 
 namespace {
@@ -41,8 +43,12 @@ QString whyUnreachable(QAbstractSocket::SocketError error) {
 }  // namespace
 
 JoinClient::JoinClient(Display& display, QObject* parent)
+    : JoinClient(display, systemClock(), parent) {}
+
+JoinClient::JoinClient(Display& display, Clock& clock, QObject* parent)
     : QObject(parent),
       display_(display),
+      clock_(clock),
       table_(display),
       socket_(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this)) {
   socket_->setMaxAllowedIncomingMessageSize(MaxMessageBytes);
@@ -59,16 +65,13 @@ JoinClient::JoinClient(Display& display, QObject* parent)
   // Joining ends with the host's first message; a connection that is never
   // made ends with its error.
   connect(socket_, &QWebSocket::connected, this, [this] { connected_ = true; });
-  connect(socket_, &QWebSocket::binaryMessageReceived, &joinTimer_, &QTimer::stop);
+  connect(socket_, &QWebSocket::binaryMessageReceived, this, [this] { joinAlarm_->stop(); });
   // Qt 6.4 names the signal error(); later versions errorOccurred().
   connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
           [this](QAbstractSocket::SocketError error) {
             if (!connected_) unreachable(error);
           });
-  joinTimer_.setSingleShot(true);
-  connect(&joinTimer_, &QTimer::timeout, this, &JoinClient::joinTimedOut);
-  hostClock_.start();
-  boxesRefilled_.start();
+  joinAlarm_ = clock_.alarm([this] { joinTimedOut(); });
 }
 
 JoinClient::~JoinClient() { socket_->disconnect(this); }
@@ -77,8 +80,14 @@ void JoinClient::join(const QUrl& url, const QString& code, const std::string& t
   code_ = code;
   token_ = token;
   url_ = url;
-  joinTimer_.start(joinTimeLimit_);
+  awaitHost(joinTimeLimit_);
   socket_->open(url);
+}
+
+// The host's answer to the step just taken is awaited so long.
+void JoinClient::awaitHost(std::chrono::milliseconds limit) {
+  awaitedFor_ = limit;
+  joinAlarm_->set(limit);
 }
 
 // Which step the host did not answer: the connection, the WebSocket
@@ -93,8 +102,7 @@ void JoinClient::joinTimedOut() {
     what = QStringLiteral("соединение есть, но рукопожатие WebSocket не завершено");
   else
     what = QStringLiteral("соединение с %1:%2 не установлено").arg(url_.host()).arg(url_.port());
-  end(QStringLiteral("Ведущий игры не ответил за %1: %2.")
-          .arg(howLong(std::chrono::milliseconds(joinTimer_.intervalAsDuration())), what));
+  end(QStringLiteral("Ведущий игры не ответил за %1: %2.").arg(howLong(awaitedFor_), what));
 }
 
 void JoinClient::setHostPace(const HostPace& pace) {
@@ -103,7 +111,7 @@ void JoinClient::setHostPace(const HostPace& pace) {
 }
 
 void JoinClient::checkPace(const QByteArray& bytes) {
-  const qint64 now = hostClock_.elapsed();
+  const qint64 now = clock_.now().count();
   if (!hostMessages_.take(1, now) || !hostBytes_.take(double(bytes.size()), now))
     end(QStringLiteral("Ведущий игры прислал неверные данные (слишком много сообщений)"));
 }
@@ -171,7 +179,7 @@ void JoinClient::onMessage(const QByteArray& bytes) {
     // within a limit of its own (the clock restarts once this signal is over).
     hostAsked_ = true;
     QTimer::singleShot(0, this, [this] {
-      if (!ended_ && seat_ == 0) joinTimer_.start(HostDecisionLimit);
+      if (!ended_ && seat_ == 0) awaitHost(HostDecisionLimit);
     });
     return;
   }
@@ -199,7 +207,7 @@ void JoinClient::chooseSeat(const SeatChoice& choice) {
     if (display_.messageBox(question, BoxKind::Confirmation) != Answer::Yes) continue;
     if (ended_) return;
     send(Join{ProtocolVersion, code_.toStdString(), token_, free.seat});
-    joinTimer_.start(joinTimeLimit_);  // the seat's welcome is awaited as the first was
+    awaitHost(joinTimeLimit_);  // the seat's welcome is awaited as the first was
     return;
   }
   end(QStringLiteral("Вы не выбрали место в игре."));
@@ -223,19 +231,10 @@ void JoinClient::runSteps() {
   }
 }
 
-bool JoinClient::boxWithinRate() {
-  boxAllowance_ =
-      std::min(2.0 * BoxesPerSecond,
-               boxAllowance_ + BoxesPerSecond * double(boxesRefilled_.restart()) / 1000);
-  if (boxAllowance_ < 1.0) return false;
-  boxAllowance_ -= 1.0;
-  return true;
-}
-
 // A box of this seat's move is answered here; any other only shows until the
 // host closes it.
 void JoinClient::openBox(const BoxOpen& box) {
-  if (openBoxes_.size() >= MostOpenBoxes || !boxWithinRate())
+  if (openBoxes_.size() >= MostOpenBoxes || !boxes_.take(1, clock_.now().count()))
     return end(QStringLiteral("Ведущий игры прислал неверные данные (слишком много окон)"));
   openBoxes_.push_back(box.id);
   // What came after the box goes on while it is open: its close, above all.
@@ -283,7 +282,7 @@ void JoinClient::end(const QString& reason) {
   if (ended_) return;
   ended_ = true;
   endReason_ = reason;
-  joinTimer_.stop();
+  joinAlarm_->stop();
   while (!openBoxes_.empty()) closeBox(openBoxes_.back());
   steps_.clear();
   socket_->abort();

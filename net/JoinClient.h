@@ -15,18 +15,18 @@
 // boxes never pile up inside each other.
 
 #include <QAbstractSocket>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Allowance.h"
+#include "Clock.h"
 #include "EventSink.h"
 #include "JoinedTable.h"
 #include "Protocol.h"
@@ -52,7 +52,10 @@ class JoinClient : public QObject, public EventSink {
   // player's seat to this one, or not.
   static constexpr std::chrono::milliseconds HostDecisionLimit{120000};
 
+  // The time limits and the paces go by the clock given, else by the
+  // system's.
   explicit JoinClient(Display& display, QObject* parent = nullptr);
+  JoinClient(Display& display, Clock& clock, QObject* parent = nullptr);
   ~JoinClient() override;
 
   // Another time limit for joining, before join().
@@ -122,14 +125,15 @@ class JoinClient : public QObject, public EventSink {
   void runSteps();
   void openBox(const BoxOpen& box);
   void closeBox(int id);
-  bool boxWithinRate();
   void chooseSeat(const SeatChoice& choice);
   void end(const QString& reason);
+  void awaitHost(std::chrono::milliseconds limit);
   void joinTimedOut();
   void checkPace(const QByteArray& bytes);
   void unreachable(QAbstractSocket::SocketError error);
 
   Display& display_;
+  Clock& clock_;
   JoinedTable table_;
   QWebSocket* socket_;
   QString code_;
@@ -139,8 +143,7 @@ class JoinClient : public QObject, public EventSink {
   std::deque<Step> steps_;
   std::vector<int> openBoxes_;  // ids, innermost last
   int unwinding_ = 0;  // boxes closed whose waits have not ended yet: they end first
-  double boxAllowance_ = 2.0 * BoxesPerSecond;
-  QElapsedTimer boxesRefilled_;
+  Allowance boxes_{BoxesPerSecond, 2.0 * BoxesPerSecond};
   std::string seatName_;
   bool hostAsked_ = false;
   std::function<void()> closeBox_;
@@ -149,15 +152,16 @@ class JoinClient : public QObject, public EventSink {
   qint64 bytesReceived_ = 0;
   bool ended_ = false;
   QString endReason_;
-  // Joining: where to, its time limit, and whether the handshake is done.
+  // Joining: where to, its time limit, the limit of the step awaited now
+  // and its alarm, and whether the handshake is done.
   QUrl url_;
   std::chrono::milliseconds joinTimeLimit_ = JoinTimeLimit;
-  QTimer joinTimer_;
+  std::chrono::milliseconds awaitedFor_ = JoinTimeLimit;
+  std::unique_ptr<Clock::Alarm> joinAlarm_;
   bool connected_ = false;
   // The host's pace so far.
   Allowance hostMessages_{HostPace{}.messagesPerSecond, HostPace{}.messagesBurst};
   Allowance hostBytes_{HostPace{}.bytesPerSecond, HostPace{}.bytesBurst};
-  QElapsedTimer hostClock_;
 };
 
 }  // namespace kalvo::net

@@ -12,7 +12,7 @@ NetworkHost::~NetworkHost() = default;
 
 bool NetworkHost::listen(QString* error) {
   if (server_) return true;
-  HostServer::Options o;
+  HostServer::Options o = serverOptions_;
   o.port = options_.port;
   auto server = std::make_unique<HostServer>(mirror_, game_, seatToMove_, o);
   if (!server->listen(error)) return false;

@@ -27,6 +27,9 @@ class NetworkHost : public NetworkSeats {
               Options options);
   ~NetworkHost() override;
 
+  // The server's address, code, limits and clock in place of the usual
+  // ones, before it listens; its port stays the one given above.
+  void setServerOptions(const HostServer::Options& options) { serverOptions_ = options; }
   // Starts the server if it does not run yet; false with a Russian reason.
   bool listen(QString* error);
   HostServer* server() const { return server_.get(); }
@@ -54,6 +57,7 @@ class NetworkHost : public NetworkSeats {
   EventSink& game_;
   std::function<int()> seatToMove_;
   Options options_;
+  HostServer::Options serverOptions_;
   std::unique_ptr<HostServer> server_;
 };
 

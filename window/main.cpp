@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <QUrl>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -19,14 +18,11 @@
 #include "FolderChoice.h"
 #include "Fonts.h"
 #include "HelpWindow.h"
-#include "JoinClient.h"
+#include "HostSession.h"
 #include "JoinDialog.h"
-#include "JoinedKeys.h"
-#include "LocalExtras.h"
+#include "JoinedSession.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
-#include "MirroredEvents.h"
-#include "NetworkHost.h"
 #include "QtRussian.h"
 #include "QuitSignals.h"
 #include "SdlAudio.h"
@@ -34,12 +30,6 @@
 #include "TestHook.h"
 
 namespace {
-
-// The seat whose player may act from afar now: none while the game is
-// being set up, loaded, saved or ended.
-int seatToMove(const kalvo::GameState& game) {
-  return kalvo::mode::seatPlays(game.Mode.str()) ? game.CurPlayer : 0;
-}
 
 // A window joined to another computer's game: nothing of the game runs
 // here, no game is kept and nothing is saved. Help, the jokes and the music
@@ -51,32 +41,16 @@ int playJoined(kalvo::NetworkStart network, const kalvo::GameFolders& folders) {
   kalvo::HelpWindow help(&window, folders.data);
   kalvo::SdlAudio audio(folders.data);
   kalvo::ClockRandom random;
-  kalvo::LocalExtras extras(window, audio, help, random, folders);
-  kalvo::net::JoinClient client(window);
-  kalvo::JoinedKeys keys(window, help, extras);
-  client.setLocalKeys(&keys);
-  client.setBoxCloser([] { kalvo::closeInnermostBox(); });
-  QObject::connect(&client, &kalvo::net::JoinClient::welcomed, &window,
-                   [&window](int, const QString& name) { window.showOwnSeat(name.toStdString()); });
-  window.setEventSink(&client);
+  kalvo::JoinedSession session(window, audio, help, random, folders);
   kalvo::QuitSignals quitSignals([&window] { window.closeWindow(); });
   std::unique_ptr<kalvo::TestHook> hook;
   if (kalvo::TestHook::wanted())
     hook = std::make_unique<kalvo::TestHook>(window, [&window] { window.closeWindow(); });
   window.show();
-  QUrl url;
-  url.setScheme(QStringLiteral("ws"));
-  url.setHost(network.host);
-  url.setPort(network.port);
-  client.join(url, network.code.toUpper());
-  QTimer::singleShot(0, &window, [&extras] { extras.start(); });
+  session.join(network.host, network.port, network.code);
   const int status = QApplication::exec();
-  window.setEventSink(nullptr);
-  extras.stop();
-  return client.endReason().isEmpty() ||
-                 client.endReason().startsWith(QStringLiteral("Ведущий вышел"))
-             ? status
-             : 1;
+  session.stop();
+  return session.exitStatus(status);
 }
 
 // The game, hosted here. Started to host, it waits for players at once and
@@ -86,16 +60,14 @@ int playHere(const kalvo::NetworkStart& network, const kalvo::GameFolders& folde
   kalvo::SdlAudio audio(folders.data);
   kalvo::HelpWindow help(&window, folders.data);
   kalvo::ClockRandom random;
-  kalvo::net::MirrorDisplay mirror(window);
-  mirror.setBoxCloser([](kalvo::Answer) { kalvo::closeInnermostBox(); });
-  kalvo::TMain game(mirror, audio, help, random, folders);
   const bool hosting = network.role == kalvo::NetworkStart::Role::Host;
-  kalvo::net::NetworkHost host(
-      mirror, game, [&game] { return seatToMove(game.game()); },
+  kalvo::net::HostSession session(
+      window, audio, help, random, folders,
       {hosting ? static_cast<quint16>(network.port) : kalvo::net::DefaultPort, hosting});
-  game.setNetworkSeats(&host);
-  kalvo::net::MirroredEvents events(game, mirror, [&host] { return host.movePlayedFromAfar(); });
-  window.setEventSink(&events);
+  session.mirror().setBoxCloser([](kalvo::Answer) { kalvo::closeInnermostBox(); });
+  kalvo::TMain& game = session.game();
+  kalvo::net::NetworkHost& host = session.network();
+  window.setEventSink(&session.windowEvents());
   kalvo::QuitSignals quitSignals([&game] { game.leaveGame(); });
 
   if (hosting) {

@@ -1,6 +1,8 @@
 #pragma once
-// A host's game in the fake window, its display mirrored for joined windows,
-// and what the tests of the network game compare: two tables alike.
+// A host's game in the fake window, hosted as the program hosts it: its
+// display mirrored for joined windows, its seats open to them once the game
+// or the test offers them; and what the tests of the network game compare:
+// two tables alike.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "FakeDisplay.h"
 #include "FakeHelp.h"
 #include "FakeRandom.h"
+#include "HostSession.h"
 #include "MirrorDisplay.h"
 #include "TMain.h"
 #include "TempGameFolder.h"
@@ -20,7 +23,7 @@ namespace kalvo::net::test {
 using kalvo::test::FakeDisplay;
 
 struct HostGame {
-  HostGame() { local.setSink(&main); }
+  HostGame() { local.setSink(&session.windowEvents()); }
   HostGame(const HostGame&) = delete;
   HostGame& operator=(const HostGame&) = delete;
 
@@ -51,11 +54,13 @@ struct HostGame {
 
   kalvo::test::TempGameFolder folder;
   FakeDisplay local;
-  MirrorDisplay mirror{local};
   kalvo::test::FakeRandom random;
   kalvo::test::FakeAudio audio;
   kalvo::test::FakeHelp help;
-  TMain main{mirror, audio, help, random, folder.folders()};
+  // On a free port, listening once seats are offered.
+  HostSession session{local, audio, help, random, folder.folders(), {0, false}};
+  MirrorDisplay& mirror = session.mirror();
+  TMain& main = session.game();
 };
 
 // Every control of the window, fixed and made at run time.

@@ -62,10 +62,7 @@ class HostilePeer : public Loopback {
  protected:
   void SetUp() override {
     host.startUp();
-    HostServer::Options options;
-    options.joinWithinMs = 1500;
-    options.wrongCodeLockMs = 30000;
-    serve({{2, "Аня"}}, options);
+    serve({{2, "Аня"}});
     host.setUp({"Аня", "Борис"});
     host.local.advance(2500);  // Anna's move at the host
     host.main.WaitForTyping();
@@ -82,7 +79,7 @@ class HostilePeer : public Loopback {
       for (int f = 1; f <= FirmCount; ++f)
         EXPECT_EQ(now.Players[p].Shares[f], before.Players[p].Shares[f]);
     }
-    EXPECT_EQ(sink.events, 0);
+    EXPECT_EQ(server->eventsPlayed(), 0);
     for (const char* file : {"saved.kvf", "records.kvf"})
       EXPECT_FALSE(std::filesystem::exists(host.folder.path() / file)) << file;
   }
@@ -217,6 +214,9 @@ TEST_F(HostilePeer, AConnectionThatNeverJoinsIsClosed) {
 
   RawPeer silent(url());  // a WebSocket that never names the code
   ASSERT_TRUE(silent.connected);
+  // The host took both before the WebSocket was connected: its time to
+  // join runs out now.
+  clock.advance(Clock::Ms(HostServer::Options{}.joinWithinMs));
   ASSERT_TRUE(waitFor([&] { return tcpClosed && silent.closed; }));
   EXPECT_EQ(silent.reason(), "Код игры не назван вовремя");
   expectGameUntouched();
@@ -307,6 +307,8 @@ TEST_F(Crowd, ConnectionsThatNeverJoinOrAreRefusedLeaveThePlayerHisGame) {
   host.main.WaitForTyping();
   caughtUp(*boris);
   startSale(*boris);
+  // The time to join runs out for the others, in the middle of his move.
+  clock.advance(1000ms);
 
   for (std::size_t i = 0; i < std::size(refusals); ++i) {
     SCOPED_TRACE(refusals[i].what);

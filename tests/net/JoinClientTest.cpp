@@ -6,7 +6,6 @@
 
 #include <QEventLoop>
 #include <QTcpServer>
-#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <algorithm>
@@ -68,8 +67,9 @@ class JoinedWindow : public ::testing::Test {
     EXPECT_EQ(said.rfind(reasonStart, 0), 0u) << said;
   }
 
+  FakeClock clock;
   HandHost host;
-  Joiner joiner;
+  Joiner joiner{clock};
 };
 
 TEST_F(JoinedWindow, ShowsWhatTheHostSendsAndStartsAgainAtASnapshot) {
@@ -170,7 +170,7 @@ TEST_F(JoinedWindow, WhatAHostileHostSendsEndsTheGameWithAMessage) {
   for (const auto& [what, messages] : cases) {
     SCOPED_TRACE(what);
     HandHost hand;
-    Joiner j;
+    Joiner j(clock);
     j.client.join(hand.url(), QStringLiteral("K7Q2ZD"));
     ASSERT_TRUE(waitFor([&] { return !hand.got.empty(); }));
     for (const QByteArray& m : messages) hand.send(m);
@@ -185,11 +185,23 @@ TEST_F(JoinedWindow, WhatAHostileHostSendsEndsTheGameWithAMessage) {
 
 // Where a join goes: a port nothing listens on, a listener that accepts and
 // never says a word, a WebSocket server that never welcomes, each kept open
-// for the test.
+// for the test. Each counts what it has heard from the window.
 struct NoHost {
+  NoHost() {
+    QObject::connect(&tcp, &QTcpServer::newConnection, [this] {
+      QTcpSocket* socket = tcp.nextPendingConnection();
+      QObject::connect(socket, &QTcpSocket::readyRead, [this] { ++heard; });
+    });
+    QObject::connect(&webSocket, &QWebSocketServer::newConnection, [this] {
+      QWebSocket* socket = webSocket.nextPendingConnection();
+      socket->setParent(&webSocket);
+      QObject::connect(socket, &QWebSocket::binaryMessageReceived, [this] { ++heard; });
+    });
+  }
   QUrl url(quint16 port) const { return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)); }
   QTcpServer tcp;
   QWebSocketServer webSocket{QStringLiteral("silent"), QWebSocketServer::NonSecureMode};
+  int heard = 0;
 };
 
 // A window whose boxes wait in an event loop of their own until the host
@@ -217,7 +229,8 @@ TEST(JoinedBoxes, BoxesTheHostClosesUnwindBeforeTheNextOpensAndTheirRateIsBounde
     SCOPED_TRACE(pairs);
     HandHost host;
     NestingDisplay display;
-    JoinClient client(display);
+    FakeClock clock;
+    JoinClient client(display, clock);
     client.setBoxCloser([&] { display.closeInnermost(); });
     client.join(host.url(), QStringLiteral("K7Q2ZD"));
     ASSERT_TRUE(waitFor([&] { return host.peer != nullptr; }));
@@ -251,6 +264,7 @@ TEST(Joining, AHostThatCannotBeReachedOrDoesNotAnswerEndsTheJoinSayingWhy) {
     const char* what;
     std::function<quint16(NoHost&)> serve;  // the port to join
     std::string said;                       // PORT stands for the port
+    bool heard;  // the host hears the window's request, or its join, in time
   };
   const std::vector<Case> cases = {
       {"nothing listens",
@@ -261,29 +275,38 @@ TEST(Joining, AHostThatCannotBeReachedOrDoesNotAnswerEndsTheJoinSayingWhy) {
          return port;
        },
        "Не удаётся связаться с ведущим игры по адресу 127.0.0.1:PORT: соединение отклонено, там "
-       "не ждут игроков."},
+       "не ждут игроков.",
+       false},
       {"a listener that never answers",
        [](NoHost& h) {
          h.tcp.listen(QHostAddress::LocalHost, 0);
          return h.tcp.serverPort();
        },
        "Ведущий игры не ответил за 300 миллисекунд: соединение есть, но рукопожатие WebSocket не "
-       "завершено."},
+       "завершено.",
+       true},
       {"a WebSocket server that never welcomes",
        [](NoHost& h) {
          h.webSocket.listen(QHostAddress::LocalHost, 0);
          return h.webSocket.serverPort();
        },
-       "Ведущий игры не ответил за 300 миллисекунд: вход в игру не подтверждён."},
+       "Ведущий игры не ответил за 300 миллисекунд: вход в игру не подтверждён.", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     NoHost host;
     const quint16 port = c.serve(host);
     ASSERT_NE(port, 0);
-    Joiner j;
+    FakeClock clock;
+    Joiner j(clock);
     j.client.setJoinTimeLimit(300ms);
     j.client.join(host.url(port), QStringLiteral("K7Q2ZD"));
+    // The window has taken the step the host then leaves unanswered; its
+    // time runs out.
+    if (c.heard) {
+      ASSERT_TRUE(waitFor([&] { return host.heard > 0; }));
+      clock.advance(300ms);
+    }
     ASSERT_TRUE(waitFor([&] { return j.display.closed(); }));
     std::string said = c.said;
     if (const auto at = said.find("PORT"); at != std::string::npos)
@@ -320,7 +343,8 @@ TEST(HostPace, AHostThatSendsTooMuchIsLeft) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     HandHost host;
-    Joiner j;
+    FakeClock clock;
+    Joiner j(clock);
     j.client.setHostPace(pace);
     j.client.join(host.url(), QStringLiteral("K7Q2ZD"));
     ASSERT_TRUE(waitFor([&] { return !host.got.empty(); }));
@@ -345,7 +369,8 @@ TEST(HostPace, AHostThatSendsTooMuchIsLeft) {
 TEST(Joining, AWelcomeInTimeStopsTheClock) {
   using namespace std::chrono_literals;
   HandHost host;
-  Joiner j;
+  FakeClock clock;
+  Joiner j(clock);
   j.client.setJoinTimeLimit(300ms);
   j.client.join(host.url(), QStringLiteral("K7Q2ZD"));
   ASSERT_TRUE(waitFor([&] { return !host.got.empty(); }));
@@ -353,9 +378,7 @@ TEST(Joining, AWelcomeInTimeStopsTheClock) {
   welcome.seat = 2;
   host.send(HostMessage{welcome});
   ASSERT_TRUE(waitFor([&] { return j.client.joined(); }));
-  bool pastTheLimit = false;
-  QTimer::singleShot(3 * 300ms, [&] { pastTheLimit = true; });
-  ASSERT_TRUE(waitFor([&] { return pastTheLimit; }));
+  clock.advance(3 * 300ms);
   settle();
   EXPECT_TRUE(j.client.joined()) << j.client.endReason().toStdString();
   EXPECT_FALSE(j.display.closed());

@@ -1,6 +1,6 @@
 #pragma once
 // A host's game served on 127.0.0.1 and joined windows in the same process,
-// all on Qt's event loop.
+// all on Qt's event loop, their time limits on a clock the test moves.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "FakeClock.h"
 #include "HostGame.h"
 #include "HostServer.h"
 #include "JoinClient.h"
@@ -34,22 +36,15 @@ inline void settle() {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// The window events the host's game is given, counted.
-struct CountingSink : EventSink {
-  explicit CountingSink(EventSink& game) : game(game) {}
-  void Click(Control c) override { ++events, game.Click(c); }
-  void MouseDown(Control c) override { ++events, game.MouseDown(c); }
-  void MouseUp(Control c) override { ++events, game.MouseUp(c); }
-  void Tick(Ctl t) override { game.Tick(t); }
-  EventSink& game;
-  int events = 0;
-};
+using kalvo::test::FakeClock;
+using namespace std::chrono_literals;
 
-// A joined window: the fake display, its clicks going to the client.
+// A joined window: the fake display, its clicks going to the client, whose
+// time limits go by the clock given.
 struct Joiner {
-  Joiner() { display.setSink(&client); }
+  explicit Joiner(Clock& clock) : client(display, clock) { display.setSink(&client); }
   FakeDisplay display;
-  JoinClient client{display};
+  JoinClient client;
 };
 
 inline bool sameTable(const FakeDisplay& a, const FakeDisplay& b) {
@@ -68,16 +63,23 @@ class Loopback : public ::testing::Test {
  protected:
   static constexpr const char* Code = "K7Q2ZD";
 
-  // Serves the host's game for the network seats given.
-  void serve(std::vector<OfferedSeat> seats, HostServer::Options options = {}) {
+  // The host's server, once it listens, is on 127.0.0.1 with the test's
+  // code and clock and the options given.
+  void listenOnLoopback(HostServer::Options options = {}) {
     options.address = QHostAddress::LocalHost;
-    options.seats = std::move(seats);
     options.code = Code;
-    server = std::make_unique<HostServer>(
-        host.mirror, sink,
-        [this] { return host.main.game().MoveNo >= 1 ? host.main.game().CurPlayer : 0; }, options);
-    QString error;
-    ASSERT_TRUE(server->listen(&error)) << error.toStdString();
+    options.clock = &clock;
+    host.session.network().setServerOptions(options);
+  }
+
+  // Offers the network seats given as the game does, in place of those
+  // offered before; the first offer starts the server with the options.
+  void serve(const std::vector<OfferedSeat>& seats, HostServer::Options options = {}) {
+    NetworkHost& network = host.session.network();
+    if (!network.server()) listenOnLoopback(options);
+    std::string error;
+    ASSERT_TRUE(network.offer(seats, error)) << error;
+    server = network.server();
   }
 
   QUrl url() const { return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())); }
@@ -85,7 +87,7 @@ class Loopback : public ::testing::Test {
   // Joins with the code; asked which seat is his, the player says yes to the
   // one of `name`.
   std::unique_ptr<Joiner> join(const std::string& token = {}, const std::string& name = {}) {
-    auto j = std::make_unique<Joiner>();
+    auto j = std::make_unique<Joiner>(clock);
     if (!name.empty()) j->display.answerEvery("Вы играете за игрока " + name + " ?", Answer::Yes);
     j->client.join(url(), Code, token);
     EXPECT_TRUE(waitFor([&] { return j->client.joined() || !j->client.endReason().isEmpty(); }));
@@ -103,9 +105,9 @@ class Loopback : public ::testing::Test {
   // The joined player clicks; the host's game takes the click and the
   // console types out its answer.
   void remoteClick(Joiner& j, Control c) {
-    const int before = sink.events;
+    const long long before = server->eventsPlayed();
     ASSERT_TRUE(j.display.click(c)) << controlName(c) << " cannot be clicked in the joined window";
-    ASSERT_TRUE(waitFor([&] { return sink.events > before; })) << controlName(c);
+    ASSERT_TRUE(waitFor([&] { return server->eventsPlayed() > before; })) << controlName(c);
     host.main.WaitForTyping();
   }
 
@@ -163,9 +165,9 @@ class Loopback : public ::testing::Test {
     caughtUp(j);
   }
 
+  FakeClock clock;
   HostGame host;
-  CountingSink sink{host.main};
-  std::unique_ptr<HostServer> server;
+  HostServer* server = nullptr;  // the host's, once it listens
 };
 
 }  // namespace kalvo::net::test

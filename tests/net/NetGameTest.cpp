@@ -67,7 +67,7 @@ TEST_F(NetGame, ADroppedSeatIsTakenWithoutItsTokenOnlyWhenTheHostAgrees) {
   ASSERT_TRUE(waitFor([&] { return server->seatWaited(1); }));
 
   auto asking = [&] {
-    auto j = std::make_unique<Joiner>();
+    auto j = std::make_unique<Joiner>(clock);
     j->display.answerEvery(
         "Вы играете за игрока Борис ?\rОн отключился: ведущий игры должен согласиться.",
         Answer::Yes);
@@ -95,7 +95,7 @@ TEST_F(NetGame, ADroppedSeatIsTakenWithoutItsTokenOnlyWhenTheHostAgrees) {
   ASSERT_TRUE(waitFor([&] { return stranger->client.joined(); }));
   EXPECT_EQ(stranger->client.seat(), 1);
   EXPECT_NE(stranger->client.token(), token) << "the old token is spent";
-  Joiner late;  // the old token takes the seat no more: it is the new player's
+  Joiner late(clock);  // the old token takes the seat no more: it is the new player's
   late.client.join(url(), Code, again->client.token());
   ASSERT_TRUE(waitFor([&] { return !late.client.endReason().isEmpty(); }));
   EXPECT_EQ(late.client.endReason(), "Все места игроков за другими компьютерами заняты");
@@ -109,8 +109,11 @@ TEST_F(NetGame, WhenTheHostLeavesTheJoinedWindowSaysSoAndCloses) {
 }
 
 TEST_F(NetGame, ClicksOutOfTurnOrWhereNoClickCouldReachAreIgnored) {
-  // A second network seat, whose player is not to move.
+  // A second network seat, whose player is not to move. The seats begin
+  // afresh: the first is given up, with the window that had it, and then
+  // offered again beside the second.
   boris.reset();
+  serve({});
   serve({{1, "Борис"}, {2, "Аня"}});
   boris = join({}, "Борис");
   auto other = join({}, "Аня");
@@ -125,7 +128,7 @@ TEST_F(NetGame, ClicksOutOfTurnOrWhereNoClickCouldReachAreIgnored) {
   other->client.Click(Ctl::Yes);     // seat 2 is not to move
   boris->client.Click(unreachable);  // hidden or disabled on the host
   hostRead(before + 2);
-  EXPECT_EQ(sink.events, 0);
+  EXPECT_EQ(server->eventsPlayed(), 0);
   EXPECT_EQ(game().Mode.str(), mode);
   EXPECT_TRUE(other->client.joined()) << "an honest late click is no fault";
   EXPECT_TRUE(boris->client.joined());

@@ -12,7 +12,7 @@ class SeatOffer : public Loopback {
  protected:
   // A window that tries to join and is refused: the reason it is shown.
   QString refusal() {
-    Joiner j;
+    Joiner j(clock);
     j.client.join(url(), QString::fromLatin1(Code));
     waitFor([&] { return !j.client.endReason().isEmpty(); });
     return j.client.endReason();
@@ -64,7 +64,7 @@ TEST_F(SeatOffer, APortThatIsTakenIsSaidInRussian) {
   options.address = QHostAddress::LocalHost;
   options.port = server->port();
   HostServer second(
-      host.mirror, sink, [] { return 0; }, options);
+      host.mirror, host.main, [] { return 0; }, options);
   QString error;
   EXPECT_FALSE(second.listen(&error));
   EXPECT_EQ(error.toStdString(), "Не удаётся ждать игроков на порту " +

@@ -7,12 +7,12 @@
 #include <QLabel>
 
 #include "FakeAudio.h"
+#include "FakeClock.h"
 #include "FakeHelp.h"
 #include "FakeRandom.h"
 #include "HostGame.h"
-#include "JoinedKeys.h"
+#include "JoinedSession.h"
 #include "JoinedTable.h"
-#include "LocalExtras.h"
 #include "Loopback.h"
 #include "TempGameFolder.h"
 #include "WindowTestSupport.h"
@@ -59,32 +59,28 @@ TEST_F(JoinedWindow, ASnapshotOfAGameInProgressBuildsTheHostsTable) {
 // Boris plays seat 1 from this window; the host's game is on 127.0.0.1.
 TEST_F(JoinedWindow, TheJokeAndMusicKeysActHereAndSendNothingToTheHost) {
   net::test::HostGame host;
-  net::test::CountingSink hostSink{host.main};
   host.startUp();
+  FakeClock clock;
   net::HostServer::Options options;
   options.address = QHostAddress::LocalHost;
-  options.seats = {{1, "Борис"}};
   options.code = QStringLiteral("K7Q2ZD");
-  net::HostServer server(
-      host.mirror, hostSink, [&] { return host.main.game().CurPlayer; }, options);
-  QString error;
-  ASSERT_TRUE(server.listen(&error)) << error.toStdString();
+  options.clock = &clock;
+  host.session.network().setServerOptions(options);
+  std::string error;
+  ASSERT_TRUE(host.session.network().offer({{1, "Борис"}}, error)) << error;
+  net::HostServer& server = *host.session.network().server();
 
   TempGameFolder ownFolder;  // this computer's own jokes
   const GameFolders ownFolders = ownFolder.folders();
   FakeAudio audio;
   FakeHelp help;
   FakeRandom random;
-  LocalExtras extras(window, audio, help, random, ownFolders);
-  net::JoinClient client(window);
-  JoinedKeys keys(window, help, extras);
-  client.setLocalKeys(&keys);
-  window.setEventSink(&client);
-  client.join(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.port())), options.code);
+  JoinedSession session(window, audio, help, random, ownFolders, clock);
+  net::JoinClient& client = session.client();
+  session.join(QStringLiteral("127.0.0.1"), server.port(), options.code.toLower());
   ASSERT_TRUE(net::test::waitFor([&] { return client.joined(); }))
       << client.endReason().toStdString();
   // The window writes whose seat it plays, as the host named him.
-  window.showOwnSeat(client.seatName());
   const auto* note = window.findChild<QLabel*>(QStringLiteral("OwnSeat"));
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->text().toStdString(), "Вы играете за игрока Борис");
@@ -92,11 +88,11 @@ TEST_F(JoinedWindow, TheJokeAndMusicKeysActHereAndSendNothingToTheHost) {
   host.setUp({"Борис", "Аня"});
   host.local.advance(2500);  // Boris's move: he is asked what he sells
   host.main.WaitForTyping();
-  extras.start();
+  // The music started as the window joined.
   EXPECT_EQ(audio.opened(), std::vector<std::string>{"Audio\\1.wav"});
 
   const long long readBefore = server.messagesRead();
-  const int eventsBefore = hostSink.events;
+  const long long eventsBefore = server.eventsPlayed();
   random.queue({4});
   std::string shown;
   whenBoxShows([&](QMessageBox& box) {
@@ -119,11 +115,10 @@ TEST_F(JoinedWindow, TheJokeAndMusicKeysActHereAndSendNothingToTheHost) {
   // A key of the seat goes after them; once the host has taken that one,
   // any of them sent would have come before it.
   client.Click({Ctl::Yes});
-  ASSERT_TRUE(net::test::waitFor([&] { return hostSink.events > eventsBefore; }));
+  ASSERT_TRUE(net::test::waitFor([&] { return server.eventsPlayed() > eventsBefore; }));
   EXPECT_EQ(server.messagesRead(), readBefore + 1);
-  EXPECT_EQ(hostSink.events, eventsBefore + 1);
+  EXPECT_EQ(server.eventsPlayed(), eventsBefore + 1);
   host.main.WaitForTyping();
-  window.setEventSink(&sink);
 }
 
 }  // namespace

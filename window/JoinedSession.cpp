@@ -1,0 +1,49 @@
+#include "JoinedSession.h"
+
+#include <QTimer>
+#include <QUrl>
+#include <utility>
+
+#include "MainWindow.h"
+#include "MessageBoxes.h"
+
+namespace kalvo {
+
+JoinedSession::JoinedSession(MainWindow& window, AudioPlayer& audio, HelpViewer& help,
+                             Random& random, const GameFolders& folders, net::Clock& clock)
+    : window_(window),
+      extras_(window, audio, help, random, folders),
+      client_(window, clock),
+      keys_(window, help, extras_) {
+  client_.setLocalKeys(&keys_);
+  client_.setBoxCloser([] { closeInnermostBox(); });
+  QObject::connect(&client_, &net::JoinClient::welcomed, &window,
+                   [&window](int, const QString& name) { window.showOwnSeat(name.toStdString()); });
+  window.setEventSink(&client_);
+}
+
+JoinedSession::~JoinedSession() { stop(); }
+
+void JoinedSession::join(const QString& host, int port, const QString& code) {
+  QUrl url;
+  url.setScheme(QStringLiteral("ws"));
+  url.setHost(host);
+  url.setPort(port);
+  client_.join(url, code.toUpper());
+  QTimer::singleShot(0, &client_, [this] {
+    if (!stopped_) extras_.start();
+  });
+}
+
+void JoinedSession::stop() {
+  if (std::exchange(stopped_, true)) return;
+  window_.setEventSink(nullptr);
+  extras_.stop();
+}
+
+int JoinedSession::exitStatus(int loopStatus) const {
+  const QString& reason = client_.endReason();
+  return reason.isEmpty() || reason.startsWith(QStringLiteral("Ведущий вышел")) ? loopStatus : 1;
+}
+
+}  // namespace kalvo
