@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,9 @@ struct HostGame {
   }
 
   // The start key, the seats (a name for a human, nullptr for the
-  // computer) and the setup panel taken: the game waits in "move.1".
-  void setUp(const std::vector<const char*>& seats) {
+  // computer; the humans of `fromAfar` play at other computers) and the
+  // setup panel taken: the game waits in "move.1".
+  void setUp(const std::vector<const char*>& seats, const std::vector<int>& fromAfar = {}) {
     ASSERT_TRUE(local.click(Ctl::Onn));
     main.WaitForTyping();
     ASSERT_TRUE(local.click(digitKey(static_cast<int>(seats.size()))));
@@ -43,7 +45,8 @@ struct HostGame {
     ASSERT_TRUE(local.click(Ctl::Yes));
     for (int seat = 1; seat <= static_cast<int>(seats.size()); ++seat) {
       const char* name = seats[static_cast<std::size_t>(seat - 1)];
-      local.choose({Ctl::PlayerKindGroup, seat}, name ? 1 : 0);
+      const bool afar = std::find(fromAfar.begin(), fromAfar.end(), seat) != fromAfar.end();
+      local.choose({Ctl::PlayerKindGroup, seat}, afar ? 2 : name ? 1 : 0);
       if (name) local.type({Ctl::PlayerNameEdit, seat}, name);
     }
     random.queue({2, 14});  // the calendar's first date

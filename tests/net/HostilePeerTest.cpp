@@ -182,6 +182,53 @@ TEST_F(HostilePeer, WrongCodesLockTheAddressOutEvenForTheRightOne) {
   expectGameUntouched();
 }
 
+// A wrong code locks the address out for a second, the next one for two,
+// and a code tried while locked out counts for nothing; once the time is
+// up the right code joins.
+TEST_F(HostilePeer, TheLockOutDoublesWithEveryWrongCodeAndEnds) {
+  const std::string locked = "Слишком много неверных кодов: попробуйте через ";
+  struct Try {
+    Clock::Ms after;  // since the try before
+    const char* code;
+    std::string told;  // empty: welcomed
+  };
+  const Try tries[] = {
+      {0ms, "AAAAAA", "Неверный код игры"}, {999ms, Code, locked + "1 с"},
+      {1ms, "BBBBBB", "Неверный код игры"}, {1ms, "CCCCCC", locked + "2 с"},
+      {1998ms, Code, locked + "1 с"},       {1ms, Code, ""},
+  };
+  for (const Try& t : tries) {
+    SCOPED_TRACE(t.code + (" after " + std::to_string(t.after.count()) + " ms"));
+    clock.advance(t.after);
+    RawPeer peer(url());
+    ASSERT_TRUE(peer.connected);
+    EXPECT_EQ(peer.joinWith(t.code), t.told.empty());
+    EXPECT_EQ(peer.reason(), t.told);
+  }
+}
+
+// A peer may send twice its second's worth of messages at once, and then
+// a second's worth each second.
+TEST_F(HostilePeer, APeersPaceRefillsWithTime) {
+  const int perSecond = HostServer::Options{}.messagesPerSecond;
+  RawPeer peer(url());
+  ASSERT_TRUE(peer.joinWith(Code));  // its first message
+  const auto clicks = [&](int count) {
+    const long long read = server->messagesRead();
+    for (int i = 0; i < count; ++i)
+      peer.send(JoinerMessage{PointerEvent{PointerAction::Click, Ctl::K1}});
+    hostRead(read + count);
+  };
+  clicks(2 * perSecond - 1);
+  clock.advance(1000ms);
+  clicks(perSecond);
+  EXPECT_FALSE(peer.closed) << "within its pace";
+  clicks(1);
+  ASSERT_TRUE(waitFor([&] { return peer.closed; }));
+  EXPECT_EQ(peer.reason(), "Ваша программа шлёт слишком много сообщений");
+  expectGameUntouched();
+}
+
 TEST_F(HostilePeer, AnotherVersionIsRefusedByName) {
   RawPeer peer(url());
   EXPECT_FALSE(peer.joinWith(Code, ProtocolVersion + 1));

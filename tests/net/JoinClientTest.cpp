@@ -133,6 +133,18 @@ TEST_F(JoinedWindow, AnsweredBoxesGoBackToTheHost) {
   EXPECT_FALSE(boxes[2].watched);
 }
 
+// A joiner who asks for a dropped player's seat waits longer for the host's
+// decision than for a step of joining, and then no longer.
+TEST_F(JoinedWindow, TheHostsDecisionOnADroppedSeatHasALimitOfItsOwn) {
+  host.send(HostAsked{2});
+  ASSERT_TRUE(waitFor([&] { return clock.nextAlarm() == JoinClient::HostDecisionLimit; }));
+  clock.advance(JoinClient::JoinTimeLimit);
+  settle();
+  EXPECT_FALSE(joiner.display.closed());
+  clock.advance(JoinClient::HostDecisionLimit - JoinClient::JoinTimeLimit);
+  expectEnded("Ведущий игры не ответил за 120 секунд: он не решил, отдать ли вам место.");
+}
+
 TEST_F(JoinedWindow, TheHostLeaving) {
   welcome();
   host.send(Bye{"Ведущий вышел из игры. Игра окончена.", true});

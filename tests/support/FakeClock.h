@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Clock.h"
@@ -35,6 +36,12 @@ class FakeClock : public net::Clock {
       ring();
     }
     now_ = until;
+  }
+
+  // When the next alarm rings; none while no alarm is set.
+  std::optional<Ms> nextAlarm() const {
+    const FakeAlarm* next = nextDue(Ms::max());
+    return next ? std::optional<Ms>(next->due) : std::nullopt;
   }
 
  private:
