@@ -4,6 +4,8 @@
 // times, one set while another rings included. Nothing waits for real time.
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +18,13 @@ namespace kalvo::test {
 class FakeClock : public net::Clock {
  public:
   FakeClock() = default;
+  // Whatever set alarms on the clock must be gone before it: an alarm left
+  // would ring on a clock that is no more.
+  ~FakeClock() override {
+    if (alarms_.empty()) return;
+    std::fputs("A fake clock went before the alarms set on it\n", stderr);
+    std::abort();
+  }
   FakeClock(const FakeClock&) = delete;
   FakeClock& operator=(const FakeClock&) = delete;
 

@@ -58,9 +58,9 @@ TEST_F(JoinedWindow, ASnapshotOfAGameInProgressBuildsTheHostsTable) {
 
 // Boris plays seat 1 from this window; the host's game is on 127.0.0.1.
 TEST_F(JoinedWindow, TheJokeAndMusicKeysActHereAndSendNothingToTheHost) {
+  FakeClock clock;  // the network's, before the host that sets alarms on it
   net::test::HostGame host;
   host.startUp();
-  FakeClock clock;
   net::HostServer::Options options;
   options.address = QHostAddress::LocalHost;
   options.code = QStringLiteral("K7Q2ZD");
