@@ -98,6 +98,7 @@ struct HostServer::Peer {
   Clock::Ms heard{0};    // when its last word came
   Allowance pace{0, 0};  // the messages it may send
   std::unique_ptr<Clock::Alarm> joinDeadline;
+  bool waitedForDecision = false;  // its deadline was moved on for the host's decision
 };
 
 HostServer::HostServer(MirrorDisplay& mirror, EventSink& game, std::function<int()> seatToMove,
@@ -286,13 +287,26 @@ void HostServer::onNewConnection() {
             [this, p] { refuse(*p, "Ведущий игры принимает только сообщения игры"); });
     connect(socket, &QWebSocket::pong, this, [this, p] { p->heard = clock_.now(); });
     connect(socket, &QWebSocket::disconnected, this, [this, p] { onDisconnected(p); });
-    p->joinDeadline = clock_.alarm([this, p] {
-      if (p->seat == 0) refuse(*p, "Код игры не назван вовремя");
-    });
+    p->joinDeadline = clock_.alarm([this, p] { onJoinDeadline(*p); });
     p->joinDeadline->set(Clock::Ms(options_.joinWithinMs));
     if (static_cast<int>(peers_.size()) > options_.mostConnections)
       refuse(*p, "Слишком много подключений к ведущему игры");
   }
+}
+
+// A peer that has not joined in time is closed, unless it asked for a
+// dropped player's seat: the host's decision then has a limit of its own.
+void HostServer::onJoinDeadline(Peer& peer) {
+  if (peer.seat != 0 || peer.closing) return;
+  if (!hasAsked(peer)) return refuse(peer, "Код игры не назван вовремя");
+  if (peer.waitedForDecision) return refuse(peer, "Ведущий не решил вовремя, отдать ли вам место");
+  peer.waitedForDecision = true;
+  peer.joinDeadline->set(Clock::Ms(options_.decideWithinMs));
+}
+
+bool HostServer::hasAsked(const Peer& peer) const {
+  return std::any_of(seats_.begin(), seats_.end(),
+                     [&](const auto& entry) { return entry.second.askedBy == peer.id; });
 }
 
 void HostServer::onMessage(Peer& peer, const QByteArray& bytes) {
@@ -379,8 +393,7 @@ void HostServer::offerChoice(Peer& peer) {
     choice.seats.push_back({number, seat.name, !seat.token.empty()});
     if (seat.token.empty() && neverTaken++ == 0) firstNeverTaken = number;
   }
-  if (choice.seats.empty())
-    return refuse(peer, "Все места игроков за другими компьютерами заняты");
+  if (choice.seats.empty()) return refuse(peer, "Все места игроков за другими компьютерами заняты");
   if (choice.seats.size() == 1 && neverTaken == 1) return take(peer, firstNeverTaken);
   send(peer, choice);
 }

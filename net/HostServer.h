@@ -45,10 +45,13 @@ class HostServer : public QObject {
  public:
   struct Options {
     QHostAddress address = QHostAddress::Any;
-    quint16 port = 0;          // 0: a free port
+    quint16 port = 0;                // 0: a free port
     std::vector<OfferedSeat> seats;  // the network seats, 1..8
-    QString code;              // empty: a random one
-    int joinWithinMs = 10000;  // the handshake and the join
+    QString code;                    // empty: a random one
+    int joinWithinMs = 10000;        // the handshake and the join
+    // A joiner who asked for a dropped player's seat waits this long for
+    // the host's decision, as long as the joined window waits for it.
+    int decideWithinMs = 120000;
     int pingEveryMs = 5000;
     int silentForMs = 20000;     // no word from a peer for so long: dropped
     int wrongCodeLockMs = 1000;  // doubles with every wrong code, up to a minute
@@ -129,6 +132,8 @@ class HostServer : public QObject {
 
   void onTcpConnection();
   void onNewConnection();
+  void onJoinDeadline(Peer& peer);
+  bool hasAsked(const Peer& peer) const;
   void onMessage(Peer& peer, const QByteArray& bytes);
   void onJoin(Peer& peer, const Join& join);
   void onPointer(Peer& peer, const PointerEvent& event);

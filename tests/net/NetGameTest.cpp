@@ -101,6 +101,40 @@ TEST_F(NetGame, ADroppedSeatIsTakenWithoutItsTokenOnlyWhenTheHostAgrees) {
   EXPECT_EQ(late.client.endReason(), "Все места игроков за другими компьютерами заняты");
 }
 
+// The host may take his time over a dropped seat: the one who asked waits
+// beyond the join's ten seconds, until the decision's own limit.
+TEST_F(NetGame, AJoinerWhoAskedForADroppedSeatWaitsForTheHostsDecision) {
+  boris->client.dropConnection();
+  ASSERT_TRUE(waitFor([&] { return server->seatWaited(1); }));
+  auto asking = [&] {
+    auto j = std::make_unique<Joiner>(clock);
+    j->display.answerEvery(
+        "Вы играете за игрока Борис ?\rОн отключился: ведущий игры должен согласиться.",
+        Answer::Yes);
+    j->client.join(url(), Code);
+    EXPECT_TRUE(waitFor([&] { return server->askedSeat() == 1; }));
+    // The joined window has the host's word that it is asked, so that its
+    // own wait is for the decision, not for the join.
+    EXPECT_TRUE(waitFor([&] { return !j->display.boxes().empty(); }));
+    settle();
+    return j;
+  };
+  auto patient = asking();
+  clock.advance(Clock::Ms(HostServer::Options{}.joinWithinMs + 1000));
+  settle();
+  EXPECT_EQ(server->askedSeat(), 1) << patient->client.endReason().toStdString();
+  server->admit(1, true);
+  ASSERT_TRUE(waitFor([&] { return patient->client.joined(); }));
+  EXPECT_EQ(patient->client.seat(), 1);
+
+  patient->client.dropConnection();
+  ASSERT_TRUE(waitFor([&] { return server->seatWaited(1); }));
+  auto forgotten = asking();
+  clock.advance(Clock::Ms(HostServer::Options{}.joinWithinMs));
+  clock.advance(Clock::Ms(HostServer::Options{}.decideWithinMs));
+  ASSERT_TRUE(waitFor([&] { return server->askedSeat() == 0; }));
+}
+
 TEST_F(NetGame, WhenTheHostLeavesTheJoinedWindowSaysSoAndCloses) {
   host.main.leaveGame();
   ASSERT_TRUE(waitFor([&] { return boris->display.closed(); }));
