@@ -97,19 +97,76 @@ inline constexpr std::string_view Ending = "ending";
 inline constexpr std::string_view Load = "load";
 inline constexpr std::string_view Save = "save";
 
-inline constexpr std::array All = {Begin,    MainMenu, HowPlayers, EnterPlayers, Move1,    Move2,
-                                   StartingMove, Guess1, WhichSell, HowSell,   AlsoSell, Guess2,
-                                   WhichBuy, HowBuy,   AlsoBuy,    InEvent,  SelectX,  SelectY,
-                                   SelectZ,  SelectX1, SelectY1,   SelectX2, SelectY2, SellBuy1,
-                                   SellBuy2, Ending,   Load,       Save};
+// What each mode lets happen, one row for every mode, so that a new mode
+// must say where it stands.
+enum Rule : unsigned {
+  // A game is in play: the seat to move acts, or its move waits to start.
+  SeatPlays = 1u << 0,
+  // A game has been set up or loaded: the currency switch shows money.
+  GameExists = 1u << 1,
+  // No game yet: the save key opens the panel to load one, not to save.
+  SaveKeyLoads = 1u << 2,
+  // A selling or buying question: Yes stops the typewriter before it acts,
+  // so a question being typed freezes where it is.
+  Trading = 1u << 3,
+};
+inline constexpr unsigned InPlay = SeatPlays | GameExists;
 
-// The modes of a game in play, where the seat to move acts or its move waits
-// to start: not while a game is set up, loaded, saved or ended.
-constexpr bool seatPlays(std::string_view m) {
-  for (std::string_view other : {Begin, MainMenu, HowPlayers, EnterPlayers, Load, Save, Ending})
-    if (m == other) return false;
-  return true;
+struct ModeRules {
+  std::string_view name;
+  unsigned rules;
+};
+
+inline constexpr std::array Rules = {
+    ModeRules{Begin, SaveKeyLoads},
+    ModeRules{MainMenu, 0},
+    ModeRules{HowPlayers, SaveKeyLoads},
+    ModeRules{EnterPlayers, 0},
+    ModeRules{Move1, InPlay},
+    ModeRules{Move2, InPlay},
+    ModeRules{StartingMove, InPlay},
+    ModeRules{Guess1, InPlay | Trading},
+    ModeRules{WhichSell, InPlay | Trading},
+    ModeRules{HowSell, InPlay | Trading},
+    ModeRules{AlsoSell, InPlay | Trading},
+    ModeRules{Guess2, InPlay | Trading},
+    ModeRules{WhichBuy, InPlay | Trading},
+    ModeRules{HowBuy, InPlay | Trading},
+    ModeRules{AlsoBuy, InPlay | Trading},
+    ModeRules{InEvent, InPlay},
+    ModeRules{SelectX, InPlay},
+    ModeRules{SelectY, InPlay},
+    ModeRules{SelectZ, InPlay},
+    ModeRules{SelectX1, InPlay},
+    ModeRules{SelectY1, InPlay},
+    ModeRules{SelectX2, InPlay},
+    ModeRules{SelectY2, InPlay},
+    ModeRules{SellBuy1, InPlay},
+    ModeRules{SellBuy2, InPlay},
+    // A game that ended, or one whose save panel is open, takes no move.
+    ModeRules{Ending, GameExists},
+    ModeRules{Load, GameExists},
+    ModeRules{Save, GameExists},
+};
+
+inline constexpr auto All = [] {
+  std::array<std::string_view, Rules.size()> names{};
+  for (std::size_t i = 0; i < Rules.size(); ++i) names[i] = Rules[i].name;
+  return names;
+}();
+
+// The rules of mode m. The game never sets a text that is no mode; such a
+// text would count as a step of a game in play.
+constexpr unsigned rulesOf(std::string_view m) {
+  for (const ModeRules& row : Rules)
+    if (row.name == m) return row.rules;
+  return InPlay;
 }
+
+constexpr bool seatPlays(std::string_view m) { return (rulesOf(m) & SeatPlays) != 0; }
+constexpr bool gameExists(std::string_view m) { return (rulesOf(m) & GameExists) != 0; }
+constexpr bool saveKeyLoads(std::string_view m) { return (rulesOf(m) & SaveKeyLoads) != 0; }
+constexpr bool isTrading(std::string_view m) { return (rulesOf(m) & Trading) != 0; }
 }  // namespace mode
 
 // Every mode fits the text that holds it: a longer one would be cut and then
@@ -117,6 +174,13 @@ constexpr bool seatPlays(std::string_view m) {
 static_assert(std::ranges::all_of(mode::All, [](std::string_view m) {
   return m.size() <= static_cast<std::size_t>(ModeText::capacity);
 }));
+// A mode named twice would answer by its first row only.
+static_assert([] {
+  for (std::size_t i = 0; i < mode::All.size(); ++i)
+    for (std::size_t j = i + 1; j < mode::All.size(); ++j)
+      if (mode::All[i] == mode::All[j]) return false;
+  return true;
+}());
 
 // The calculator's pending operation, CalcOp.
 enum CalcOperation : Byte { CalcPlus = 1, CalcMinus = 2, CalcTimes = 3, CalcDividedBy = 4 };

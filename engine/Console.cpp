@@ -60,9 +60,7 @@ void Console::erase() {
 // No player exists before a game has been set up or loaded.
 bool Console::moneyCanBeShown() const {
   const GameState& game = c_.game;
-  const std::string_view m = game.Mode;
-  if (m == mode::Begin || m == mode::MainMenu || m == mode::HowPlayers || m == mode::EnterPlayers)
-    return false;
+  if (!mode::gameExists(game.Mode.str())) return false;
   return game.CurPlayer >= 1 && game.CurPlayer <= MaxPlayers;
 }
 

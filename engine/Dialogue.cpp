@@ -15,7 +15,7 @@ void TMain::YesClick() {
     takePlayers();
   } else if (MarketEvent::isFirmChoice(m)) {
     rooms_->marketEvent.chooseFirm();
-  } else if (isTradingStep(m)) {
+  } else if (mode::isTrading(m)) {
     game_.Typing = 0;
     if (m == mode::Guess1 || m == mode::AlsoSell) askFirm(mode::WhichSell);
     if (m == mode::WhichSell) askCount(mode::HowSell);
@@ -24,12 +24,6 @@ void TMain::YesClick() {
     if (m == mode::WhichBuy) askCount(mode::HowBuy);
     if (m == mode::HowBuy) buyShares();
   }
-}
-
-bool TMain::isTradingStep(std::string_view m) {
-  return m == mode::Guess1 || m == mode::AlsoSell || m == mode::WhichSell ||
-         m == mode::HowSell || m == mode::Guess2 || m == mode::AlsoBuy ||
-         m == mode::WhichBuy || m == mode::HowBuy;
 }
 
 // Once a firm or a count is asked for, No does nothing: the player must

@@ -17,8 +17,7 @@ constexpr std::string_view UnnamedSlot = "имя сохр";
 // nothing to save, whatever the mode says.
 void SavePanel::open() {
   GameState& game = c_.game;
-  const std::string_view m = game.Mode;
-  const bool loading = m == mode::Begin || m == mode::HowPlayers;
+  const bool loading = mode::saveKeyLoads(game.Mode.str());
   if (!loading && game.MoveNo < 1) return;
   c_.display.loadPicture(Ctl::SaodIm, "Graph\\Saod.jpg");
   game.SavedMode = game.Mode;

@@ -186,7 +186,6 @@ class TMain : public EventSink {
   void startMove();
   void startSecondHalf();
   void endHalfMove();
-  static bool isTradingStep(std::string_view m);
   void askFirm(std::string_view nextMode);
   void askCount(std::string_view nextMode);
   std::optional<Int> countOnDisplay() const;
