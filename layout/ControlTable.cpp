@@ -79,15 +79,19 @@ constexpr ControlDesc calcKey(Ctl id, int column, int row, std::string_view glyp
 }
 
 // The rows of the board: firms 1 to 6, 23 pixels apart, 24 between 4 and 5.
+// Of a row only the firm's name takes clicks; the six names are a group.
 constexpr std::array<int, 6> kBoardRowY = {128, 151, 174, 197, 221, 244};
 
 constexpr ControlDesc boardCell(Ctl id, int firm, int x, int w, bool enabled,
                                 std::string_view accessible) {
-  return ControlDesc{.id = id, .kind = Kind::FlatButton, .parent = Ctl::None,
-                     .place = {x, kBoardRowY[firm - 1], w, 17}, .enabled = enabled,
+  return ControlDesc{.id = id,
+                     .kind = Kind::FlatButton,
+                     .parent = Ctl::None,
+                     .place = {x, kBoardRowY[firm - 1], w, 17},
+                     .enabled = enabled,
                      .accessible = accessible,
                      .pointer = enabled ? Pointer::Hand : Pointer::Inherit,
-                     .grouped = enabled};
+                     .group = enabled ? ButtonGroup::Firms : ButtonGroup::None};
 }
 
 constexpr ControlDesc notepadLabel(Ctl id, Rect r, bool bold) {
@@ -287,7 +291,7 @@ constexpr std::array kCalculatorGlyphKeys = {
 constexpr std::array kRunTimeKinds = {
     RunTimeKind{Ctl::PlayerKindGroup, Ctl::Panel, MaxPlayers},
     RunTimeKind{Ctl::PlayerNameEdit, Ctl::Panel, MaxPlayers},
-    RunTimeKind{Ctl::SlotButton, Ctl::Saod, SlotCount},
+    RunTimeKind{Ctl::SlotButton, Ctl::Saod, SlotCount, ButtonGroup::Slots},
     RunTimeKind{Ctl::SlotEdit, Ctl::Saod, SlotCount},
     RunTimeKind{Ctl::RateMarker, Ctl::None, FirmCount},
 };
@@ -321,10 +325,21 @@ std::string_view accessibleName(const ControlDesc& d) {
 
 std::span<const RunTimeKind> runTimeKinds() { return kRunTimeKinds; }
 
-Ctl runTimeParent(Ctl kind) {
+namespace {
+
+const RunTimeKind& runTimeKind(Ctl kind) {
   for (const RunTimeKind& k : kRunTimeKinds)
-    if (k.kind == kind) return k.parent;
+    if (k.kind == kind) return k;
   throw std::logic_error(std::string(ctlName(kind)) + " is not made at run time");
+}
+
+}  // namespace
+
+Ctl runTimeParent(Ctl kind) { return runTimeKind(kind).parent; }
+
+ButtonGroup buttonGroup(Control c) {
+  if (isRunTimeKind(c.ctl)) return runTimeKind(c.ctl).group;
+  return describe(c.ctl).group;
 }
 
 Rect runTimePlace(Control c) {

@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+#include "ButtonGroups.h"
 #include "Controls.h"
 #include "Geometry.h"
 
@@ -72,7 +73,7 @@ struct ControlDesc {
   PictureLook picture = PictureLook::None;
   bool capitals = false;       // text is shown and read back in capital letters
   int maxLength = 0;           // 0: unlimited
-  bool grouped = false;        // one of the firm buttons: at most one down
+  ButtonGroup group = ButtonGroup::None;  // buttons that stay down together
   int bevelWidth = 0;          // panels
   std::uint32_t background = 0xC0C0C0;  // panels: silver unless told
   TextAlign align = TextAlign::Left;
@@ -96,14 +97,18 @@ inline constexpr int WindowWidth = 1024;
 inline constexpr int WindowHeight = 768;
 
 // The controls made while the game runs, by kind: the panel or window they
-// lie on and how many there are (indexed from 1).
+// lie on, how many there are (indexed from 1) and the group they form.
 struct RunTimeKind {
   Ctl kind;
   Ctl parent;
   int count;
+  ButtonGroup group = ButtonGroup::None;
 };
 std::span<const RunTimeKind> runTimeKinds();
 Ctl runTimeParent(Ctl kind);
+
+// The group of a fixed control by its row, of a run-time one by its kind.
+ButtonGroup buttonGroup(Control c);
 
 // Where a run-time control lies in its parent: a setup row's radio group and
 // name field (seats 1..4 in the left column of the setup panel, 5..8 in the

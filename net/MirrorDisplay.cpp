@@ -83,9 +83,9 @@ void MirrorDisplay::setDown(Control c, bool down) {
 std::vector<Control> MirrorDisplay::groupButtons() const {
   std::vector<Control> all;
   for (const ControlDesc& d : controlTable())
-    if (d.grouped && controls_.exists(d.id)) all.push_back(d.id);
+    if (d.group != ButtonGroup::None && controls_.exists(d.id)) all.push_back(d.id);
   for (const auto& [id, wanted] : controls_.created())
-    if (id.ctl == Ctl::SlotButton) all.push_back(id);
+    if (buttonGroup(id) != ButtonGroup::None) all.push_back(id);
   return all;
 }
 
@@ -106,8 +106,18 @@ void MirrorDisplay::queueWindowDowns() {
   }
 }
 
+// Only the clicked button is set: lowering it raises the others of its
+// group in every window, this one and the joined ones alike.
 void MirrorDisplay::clickGroupButton(Control c) {
-  if (!isRunTimeKind(c.ctl) && describe(c.ctl).grouped) setDown(c, !local_.isDown(c));
+  const ButtonGroup group = buttonGroup(c);
+  if (group == ButtonGroup::None) return;
+  std::vector<Control> buttons = groupButtons();
+  std::erase_if(buttons, [group](Control b) { return buttonGroup(b) != group; });
+  const auto where =
+      static_cast<std::size_t>(std::find(buttons.begin(), buttons.end(), c) - buttons.begin());
+  GroupDowns downs;
+  for (Control b : buttons) downs.push_back(local_.isDown(b));
+  setDown(c, downsAfterClick(group, std::move(downs), where)[where]);
 }
 
 void MirrorDisplay::afterWindowEvent() {
@@ -137,7 +147,8 @@ void MirrorDisplay::place(Control c, const Placement& p) {
 void MirrorDisplay::create(const NewControl& wanted) {
   local_.create(wanted);
   controls_.create(wanted);
-  if (wanted.id.ctl == Ctl::SlotButton) groupDowns_[wanted.id] = local_.isDown(wanted.id);
+  if (buttonGroup(wanted.id) != ButtonGroup::None)
+    groupDowns_[wanted.id] = local_.isDown(wanted.id);
   touched_.erase(wanted.id);
   queue(Create{wanted});
 }

@@ -38,9 +38,9 @@ class MirrorDisplay : public Display {
   // The window has handled a click or a press: what it changed by itself (a
   // group button lowered by the click) is queued, and everything is sent.
   void afterWindowEvent();
-  // What the window does itself when a firm button is clicked, before the
-  // game hears of it: a lowered one rises, another is lowered alone. A click
-  // from afar is done here, since no one clicked the window.
+  // What the window does itself when a button of a group is clicked, before
+  // the game hears of it. A click from afar is done here, since no one
+  // clicked the window.
   void clickGroupButton(Control c);
 
   // The operations that rebuild the table as it is now, open boxes last.

@@ -16,10 +16,6 @@ class FlatButton : public QAbstractButton {
   Q_OBJECT
 
  public:
-  // The firm buttons may all be up; of the slot buttons one stays down once
-  // chosen.
-  enum class Group { None, Firms, Slots };
-
   explicit FlatButton(QWidget* parent);
 
   // The glyph with its see-through colour already removed.
@@ -32,9 +28,6 @@ class FlatButton : public QAbstractButton {
 
   void setCaptionColour(const QColor& colour);
   const QColor& captionColour() const { return captionColour_; }
-
-  void setGroup(Group group) { group_ = group; }
-  Group group() const { return group_; }
 
   void setLowered(bool lowered);
   bool isLowered() const { return lowered_; }
@@ -59,7 +52,6 @@ class FlatButton : public QAbstractButton {
   QImage glyph_;
   QImage disabledGlyph_;
   QColor captionColour_ = Qt::black;
-  Group group_ = Group::None;
   bool lowered_ = false;
   bool flashing_ = false;
   QTimer* flash_ = nullptr;  // made at the first flash

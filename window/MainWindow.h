@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "ControlTable.h"
 #include "Display.h"
@@ -119,8 +120,12 @@ class MainWindow : public QWidget, public Display {
   void remember(Control c, QWidget* w);
 
   // MainWindowEvents.cpp
-  void buttonClicked(Control c, FlatButton* button);
-  void lowerInGroup(FlatButton* chosen);
+  void buttonClicked(Control c);
+  // The buttons of c's group as the window has them, c alone when it is in
+  // none; `at` tells where c is among them.
+  std::vector<FlatButton*> groupButtons(Control c, std::size_t& at) const;
+  static GroupDowns downsOf(const std::vector<FlatButton*>& buttons);
+  static void lowerAsIn(const std::vector<FlatButton*>& buttons, const GroupDowns& downs);
   void followCaption(Control c, QWidget* w, const QString& shown);
 
   std::map<Control, QPointer<QWidget>> widgets_;

@@ -109,10 +109,8 @@ QWidget* MainWindow::buildButton(const ControlDesc& d, QWidget* parent) {
   auto* button = new FlatButton(parent);
   button->setText(toQt(d.text));
   button->setCaptionColour(rgbColour(d.font.color));
-  if (d.grouped) button->setGroup(FlatButton::Group::Firms);
   if (d.id == Ctl::Back) button->setGlyph(backGlyph());
-  connect(button, &QAbstractButton::clicked, this,
-          [this, id = d.id, button] { buttonClicked(id, button); });
+  connect(button, &QAbstractButton::clicked, this, [this, id = d.id] { buttonClicked(id); });
   return button;
 }
 
@@ -209,11 +207,9 @@ QWidget* MainWindow::buildPlayerNameEdit(const NewControl& wanted, QWidget* pare
 
 QWidget* MainWindow::buildSlotButton(const NewControl& wanted, QWidget* parent) {
   auto* button = new FlatButton(parent);
-  button->setGroup(FlatButton::Group::Slots);
   button->setAccessibleName(indexed("Ячейка сохранения ", wanted.id.index));
   const Control id = wanted.id;
-  connect(button, &QAbstractButton::clicked, this,
-          [this, id, button] { buttonClicked(id, button); });
+  connect(button, &QAbstractButton::clicked, this, [this, id] { buttonClicked(id); });
   return button;
 }
 

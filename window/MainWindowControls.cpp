@@ -64,11 +64,10 @@ bool MainWindow::isEnabled(Control c) const {
 }
 
 void MainWindow::setDown(Control c, bool down) {
-  auto* button = requireAs<FlatButton>(c);
-  if (down && button->group() != FlatButton::Group::None)
-    lowerInGroup(button);
-  else
-    button->setLowered(down);
+  requireAs<FlatButton>(c);
+  std::size_t at = 0;
+  const std::vector<FlatButton*> buttons = groupButtons(c, at);
+  lowerAsIn(buttons, downsAfterSetting(downsOf(buttons), at, down));
 }
 
 bool MainWindow::isDown(Control c) const { return requireAs<FlatButton>(c)->isLowered(); }

@@ -13,28 +13,34 @@ namespace kalvo {
 
 // The down state changes before the game hears of the click, so that its
 // handler sees which firm is chosen now.
-void MainWindow::buttonClicked(Control c, FlatButton* button) {
-  switch (button->group()) {
-    case FlatButton::Group::Firms:
-      if (button->isLowered())
-        button->setLowered(false);
-      else
-        lowerInGroup(button);
-      break;
-    case FlatButton::Group::Slots:
-      lowerInGroup(button);
-      break;
-    case FlatButton::Group::None:
-      break;
-  }
+void MainWindow::buttonClicked(Control c) {
+  std::size_t at = 0;
+  const std::vector<FlatButton*> buttons = groupButtons(c, at);
+  lowerAsIn(buttons, downsAfterClick(buttonGroup(c), downsOf(buttons), at));
   if (sink_) sink_->Click(c);
 }
 
-void MainWindow::lowerInGroup(FlatButton* chosen) {
+std::vector<FlatButton*> MainWindow::groupButtons(Control c, std::size_t& at) const {
+  const ButtonGroup group = buttonGroup(c);
+  std::vector<FlatButton*> buttons;
   for (const auto& [control, widget] : widgets_) {
     auto* button = qobject_cast<FlatButton*>(widget.data());
-    if (button && button->group() == chosen->group()) button->setLowered(button == chosen);
+    if (!button) continue;
+    if (control == c) at = buttons.size();
+    if (control == c || (group != ButtonGroup::None && buttonGroup(control) == group))
+      buttons.push_back(button);
   }
+  return buttons;
+}
+
+GroupDowns MainWindow::downsOf(const std::vector<FlatButton*>& buttons) {
+  GroupDowns downs;
+  for (const FlatButton* button : buttons) downs.push_back(button->isLowered());
+  return downs;
+}
+
+void MainWindow::lowerAsIn(const std::vector<FlatButton*>& buttons, const GroupDowns& downs) {
+  for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->setLowered(downs[i]);
 }
 
 // What a control shows reaches screen readers: a firm button, and any
@@ -45,8 +51,7 @@ void MainWindow::lowerInGroup(FlatButton* chosen) {
 void MainWindow::followCaption(Control c, QWidget* w, const QString& shown) {
   if (isRunTimeKind(c.ctl)) return;
   const QString ownName = toQt(kalvo::accessibleName(describe(c.ctl)));
-  auto* button = qobject_cast<FlatButton*>(w);
-  const bool firm = button && button->group() == FlatButton::Group::Firms;
+  const bool firm = buttonGroup(c) == ButtonGroup::Firms;
   if (firm || ownName.isEmpty())
     w->setAccessibleName(shown.isEmpty() ? ownName : shown);
   else

@@ -123,6 +123,35 @@ TEST_F(Mirror, AGroupButtonThatTheWindowLowersOrRaisesIsSent) {
   expectSameTable(host.local, streamed.display);
 }
 
+// No one clicked the host's window: the mirror lowers or raises the button
+// as the window would, there and in the joined windows.
+TEST_F(Mirror, AClickFromAfarChangesTheGroupInEveryWindow) {
+  host.mirror.setShown(Ctl::Saod, true);
+  for (int slot = 1; slot <= 3; ++slot) host.mirror.create(newControl({Ctl::SlotButton, slot}));
+  const Control slot1{Ctl::SlotButton, 1}, slot2{Ctl::SlotButton, 2};
+  const struct {
+    Control clicked;
+    std::vector<Control> down;
+  } steps[] = {
+      {Ctl::Fir2, {Ctl::Fir2}},
+      {Ctl::Fir2, {}},  // taken back
+      {slot2, {slot2}},
+      {slot2, {slot2}},  // stays chosen
+      {Ctl::Fir4, {Ctl::Fir4, slot2}},
+      {slot1, {Ctl::Fir4, slot1}},
+      {Ctl::Yes, {Ctl::Fir4, slot1}},  // in no group
+  };
+  for (const auto& step : steps) {
+    host.mirror.clickGroupButton(step.clicked);
+    host.mirror.afterWindowEvent();
+    std::vector<Control> down;
+    for (Control c : everyControl())
+      if (host.local.exists(c) && host.local.isDown(c)) down.push_back(c);
+    EXPECT_EQ(down, step.down) << "after " << controlName(step.clicked);
+    expectSameTable(host.local, streamed.display);
+  }
+}
+
 TEST_F(Mirror, TheSnapshotHasTheLastLoweredButtonOfAGroupDown) {
   host.mirror.setDown(Ctl::Fir2, true);
   host.mirror.setDown(Ctl::Fir1, true);

@@ -20,7 +20,7 @@ FakeDisplay::FakeDisplay() {
     s.place = d.place;
     s.parent = d.parent;
     s.capitals = d.capitals;
-    s.grouped = d.grouped;
+    s.group = d.group;
     s.readOnly = d.kind != Kind::EditField;
     controls_[d.id] = s;
   }
@@ -52,18 +52,30 @@ bool FakeDisplay::isShown(Control c) const { return state(c).shown; }
 void FakeDisplay::setEnabled(Control c, bool enabled) { at(c).enabled = enabled; }
 bool FakeDisplay::isEnabled(Control c) const { return state(c).enabled; }
 
-// Buttons of one group: the firm buttons, or the slot buttons of the save panel.
-int FakeDisplay::groupOf(Control c) const {
-  if (c.ctl == Ctl::SlotButton) return 2;
-  return state(c).grouped ? 1 : 0;
+std::vector<Control> FakeDisplay::groupAround(Control c, std::size_t& where) const {
+  const ButtonGroup group = state(c).group;
+  std::vector<Control> members;
+  for (const auto& [other, s] : controls_) {
+    if (other == c) where = members.size();
+    if (other == c || (group != ButtonGroup::None && s.group == group)) members.push_back(other);
+  }
+  return members;
+}
+
+GroupDowns FakeDisplay::downsOf(const std::vector<Control>& group) const {
+  GroupDowns downs;
+  for (Control c : group) downs.push_back(state(c).down);
+  return downs;
+}
+
+void FakeDisplay::lowerAsIn(const std::vector<Control>& group, const GroupDowns& downs) {
+  for (std::size_t i = 0; i < group.size(); ++i) at(group[i]).down = downs[i];
 }
 
 void FakeDisplay::setDown(Control c, bool down) {
-  const int group = groupOf(c);
-  if (down && group != 0)
-    for (auto& [other, os] : controls_)
-      if (groupOf(other) == group) os.down = false;
-  at(c).down = down;
+  std::size_t where = 0;
+  const std::vector<Control> group = groupAround(c, where);
+  lowerAsIn(group, downsAfterSetting(downsOf(group), where, down));
 }
 
 bool FakeDisplay::isDown(Control c) const { return state(c).down; }
@@ -100,6 +112,7 @@ void FakeDisplay::create(const NewControl& wanted) {
   s.parent = wanted.parent;
   s.readOnly = wanted.readOnly;
   s.items = wanted.items;
+  s.group = buttonGroup(wanted.id);
   controls_[wanted.id] = s;
 }
 
@@ -243,11 +256,9 @@ bool FakeDisplay::visible(Control c) const {
 
 bool FakeDisplay::click(Control c) {
   if (openBoxes_ > 0 || !exists(c) || !visible(c) || !state(c).enabled) return false;
-  ControlState& s = at(c);
-  if (s.grouped && s.down)
-    s.down = false;  // a lowered firm button rises again; a slot button stays down
-  else if (groupOf(c) != 0)
-    setDown(c, true);
+  std::size_t where = 0;
+  const std::vector<Control> group = groupAround(c, where);
+  lowerAsIn(group, downsAfterClick(state(c).group, downsOf(group), where));
   if (sink_) sink_->Click(c);
   return true;
 }

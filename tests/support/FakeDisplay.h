@@ -29,7 +29,7 @@ class FakeDisplay : public Display {
     std::string picture;  // game file name last loaded
     std::string glyph;
     bool capitals = false;
-    bool grouped = false;  // firm buttons: a second click raises
+    ButtonGroup group = ButtonGroup::None;
     bool readOnly = true;
   };
 
@@ -144,7 +144,11 @@ class FakeDisplay : public Display {
   };
 
   ControlState& at(Control c);
-  int groupOf(Control c) const;
+  // The controls of c's group, c alone when it is in none, and where c is
+  // among them.
+  std::vector<Control> groupAround(Control c, std::size_t& where) const;
+  GroupDowns downsOf(const std::vector<Control>& group) const;
+  void lowerAsIn(const std::vector<Control>& group, const GroupDowns& downs);
   void fire(Ctl timer);
   void runActionsUntil(long long moment);
   Ctl nextDueTimer() const;  // Ctl::None when no timer runs

@@ -1,13 +1,15 @@
-// What the game relies on from any display, held once against both the fake
-// display of the scenario tests and the real window: texts and capitals,
-// shown and enabled, controls made and removed at run time, and the groups
-// of buttons (at most one firm down, and a click on it raises it again; one
-// slot down, which stays down; the two groups apart).
+// What the game relies on from any display, held once against the fake
+// display of the scenario tests, the real window and the host's mirror over
+// the real window: texts and capitals, shown and enabled, controls made and
+// removed at run time, and the groups of buttons (at most one firm down, and
+// a click on it raises it again; one slot down, which stays down; the two
+// groups apart).
 
 #include <QTest>
 #include <type_traits>
 
 #include "FakeDisplay.h"
+#include "MirrorDisplay.h"
 #include "WindowTestSupport.h"
 
 namespace kalvo::test {
@@ -41,6 +43,29 @@ struct Seat<MainWindow> {
   RecordingSink sink;
 };
 
+// The host's window seen through its mirror: a click comes from a joined
+// window's player, and the host lets it through only where a click could
+// reach, as it does with every click from afar.
+template <>
+struct Seat<net::MirrorDisplay> {
+  Seat() {
+    listen(&sink);
+    window.show();
+  }
+  void listen(EventSink* to) { game = to; }
+  void click(Control c) {
+    if (!display.reachable(c)) return;
+    display.clickGroupButton(c);
+    if (game) game->Click(c);
+    display.afterWindowEvent();
+  }
+
+  MainWindow window{builtGameFolders().data};
+  net::MirrorDisplay display{window};
+  RecordingSink sink;
+  EventSink* game = nullptr;
+};
+
 template <typename D>
 class DisplayContract : public ::testing::Test {
  protected:
@@ -68,12 +93,13 @@ class DisplayContract : public ::testing::Test {
   Seat<D> seat;
 };
 
-using Displays = ::testing::Types<FakeDisplay, MainWindow>;
+using Displays = ::testing::Types<FakeDisplay, MainWindow, net::MirrorDisplay>;
 class DisplayName {
  public:
   template <typename D>
   static std::string GetName(int) {
-    return std::is_same_v<D, FakeDisplay> ? "Fake" : "Window";
+    if (std::is_same_v<D, FakeDisplay>) return "Fake";
+    return std::is_same_v<D, MainWindow> ? "Window" : "Mirror";
   }
 };
 TYPED_TEST_SUITE(DisplayContract, Displays, DisplayName);
