@@ -9,6 +9,7 @@
 #include "BoundedRead.h"
 #include "GameFolders.h"
 #include "HelpBrowser.h"
+#include "HelpPage.h"
 
 namespace kalvo {
 
@@ -19,11 +20,13 @@ void HelpWindow::showTopic(const std::string& gameFile, int topic) {
   // box: a box opened here would not be counted as a wait.
   const std::filesystem::path path = pathIn(dataFolder_, gameFile);
   const std::string bytes = readWholeFile(path, gameFile, HelpBrowser::LargestResource);
-  const QString html = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  // A page beyond what the layout can take in good time is refused; the game
-  // tells it in its counted error box.
-  if (const QString problem = HelpBrowser::pageProblem(html); !problem.isEmpty())
-    throw FileError("Файл " + gameFile + " слишком сложен для показа (" + problem.toStdString() +
+  // The layout gets the page only as written anew; one beyond what the
+  // layout can take in good time is refused, and the game tells it in its
+  // counted error box.
+  const HelpPage page(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  if (!page.problem().isEmpty())
+    throw FileError("Файл " + gameFile + " слишком сложен для показа (" +
+                    page.problem().toStdString() +
                     "). Переустановите игру, чтобы вернуть справку.");
   const QString folder = QFileInfo(QString::fromStdString(path.string())).absolutePath();
   if (!window_) {
@@ -46,7 +49,7 @@ void HelpWindow::showTopic(const std::string& gameFile, int topic) {
     QObject::connect(close, &QShortcut::activated, window_, &QWidget::close);
   }
   browser_->setGameFolder(folder);
-  browser_->setHtml(html);
+  browser_->setPage(page);
   browser_->scrollToAnchor(QStringLiteral("topic%1").arg(topic));
   window_->show();
   window_->raise();
