@@ -116,7 +116,8 @@ const struct {
     {"largest pictures", pictures},
     {"everything at once",
      [] {
-       const QString cells = paragraphs(HelpPage::MostElements / 2, HelpPage::MostText - 2000, 20);
+       const QString cells =
+           paragraphs(HelpPage::MostElements - 200, HelpPage::MostText - 2000, 20);
        return heaviestStyle() + pictures() +
               inTables(HelpPage::MostNestedTables - 1,
                        grid(HelpPage::MostColumns,
