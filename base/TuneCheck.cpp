@@ -1,6 +1,7 @@
 #include "TuneCheck.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace kalvo {
 
@@ -85,9 +86,14 @@ std::string readChunks(std::string_view body, Chunks& c) {
   return {};
 }
 
-}  // namespace
+// What the check approved: the format of the sound and where its whole
+// frames lie in the bytes.
+struct Approved {
+  Format format;
+  std::size_t soundAt = 0, soundBytes = 0;
+};
 
-std::string tuneProblem(std::string_view bytes) {
+std::string checkTune(std::string_view bytes, Approved& approved) {
   if (bytes.size() > LargestTune) return "файл слишком велик";
   if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
     return "это не звуковой файл WAV";
@@ -99,10 +105,58 @@ std::string tuneProblem(std::string_view bytes) {
   if (c.fmts != 1) return "в файле нет единственного описания звука (fmt)";
   if (c.datas != 1 || c.data.empty()) return "в файле нет звука (data)";
   if (std::string problem = formatProblem(c.fmt); !problem.empty()) return problem;
-  const std::uint64_t frames = c.data.size() / readFormat(c.fmt).blockAlign;
+  approved.format = readFormat(c.fmt);
+  const std::uint64_t frames = c.data.size() / approved.format.blockAlign;
   if (frames == 0) return "в файле нет звука (data)";
   if (c.smpls > 1) return "неверные петли повтора (smpl)";
-  if (c.smpls == 1) return loopsProblem(c.smpl, frames);
+  if (c.smpls == 1)
+    if (std::string problem = loopsProblem(c.smpl, frames); !problem.empty()) return problem;
+  approved.soundAt = static_cast<std::size_t>(c.data.data() - bytes.data());
+  approved.soundBytes = frames * approved.format.blockAlign;
+  return {};
+}
+
+void putLe(char* at, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) at[i] = static_cast<char>(v >> (8 * i) & 0xFF);
+}
+
+// RIFF, WAVE, a 16-byte fmt chunk and the head of the data chunk.
+constexpr std::size_t PlainHead = 12 + 8 + 16 + 8;
+
+void writePlainHead(char* head, const Format& f, std::uint32_t soundBytes, std::uint32_t pad) {
+  std::memcpy(head, "RIFF", 4);
+  putLe(head + 4, static_cast<std::uint32_t>(PlainHead - 8) + soundBytes + pad, 4);
+  std::memcpy(head + 8, "WAVEfmt ", 8);
+  putLe(head + 16, 16, 4);
+  putLe(head + 20, f.tag, 2);
+  putLe(head + 22, f.channels, 2);
+  putLe(head + 24, f.rate, 4);
+  putLe(head + 28, f.byteRate, 4);
+  putLe(head + 32, f.blockAlign, 2);
+  putLe(head + 34, f.bits, 2);
+  std::memcpy(head + 36, "data", 4);
+  putLe(head + 40, soundBytes, 4);
+}
+
+}  // namespace
+
+std::string tuneProblem(std::string_view bytes) {
+  Approved approved;
+  return checkTune(bytes, approved);
+}
+
+// The sound lies after RIFF, WAVE, a fmt chunk of 16 bytes at least and the
+// data chunk's head, so it moves towards the start, never over bytes still to
+// be moved, and the tune is rewritten where it lies: one copy of it at a time.
+std::string makePlainTune(std::string& bytes) {
+  Approved approved;
+  if (std::string problem = checkTune(bytes, approved); !problem.empty()) return problem;
+  const std::size_t sound = approved.soundBytes, pad = sound & 1;
+  std::memmove(bytes.data() + PlainHead, bytes.data() + approved.soundAt, sound);
+  writePlainHead(bytes.data(), approved.format, static_cast<std::uint32_t>(sound),
+                 static_cast<std::uint32_t>(pad));
+  bytes.resize(PlainHead + sound);
+  if (pad) bytes.push_back('\0');  // chunks end on even offsets
   return {};
 }
 

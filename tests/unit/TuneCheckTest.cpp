@@ -124,5 +124,72 @@ TEST(TuneCheck, SaysWhatIsWrongInRussian) {
   EXPECT_EQ(tuneProblem("MThd"), "это не звуковой файл WAV");
 }
 
+// The one plain form the library is handed: RIFF, a 16-byte fmt and the
+// sound, padded to an even length.
+std::string plain(const Fmt& f, const std::string& sound) {
+  return riff(chunk("fmt ", fmtBody(f)) + chunk("data", sound));
+}
+
+std::string unpadded(const std::string& id, const std::string& body) {
+  std::string out = id;
+  put(out, static_cast<std::uint32_t>(body.size()), 4);
+  return out + body;
+}
+
+// The extensible form: the plain head, 22 more bytes, and the kind in the
+// first two bytes of its GUID.
+std::string extensibleBody(const Fmt& f) {
+  Fmt head = f;
+  head.tag = 0xFFFE;
+  std::string b = fmtBody(head);
+  put(b, 22, 2), put(b, f.bits, 2), put(b, 3, 4), put(b, f.tag, 2);
+  put(b, 0, 4), put(b, 0x10, 2), put(b, 0xAA000080, 4), put(b, 0x719B3800, 4);
+  return b;
+}
+
+// What the library would read past, or read otherwise than the check did, is
+// not in the plain form: a tune either fails the check and is left as it was,
+// or comes out as exactly its approved format and sound.
+TEST(PlainTune, HoldsNothingButTheApprovedFormatAndSound) {
+  const Fmt none{1, 0, 44100, 16, 0, 0}, mono8{1, 1, 22050, 8, 1, 22050};
+  std::string name = "INFOINAM";
+  put(name, 3, 4);
+  const std::string nameWithoutZero = chunk("LIST", name + "abc");
+  const std::string good = wave(Fmt{}), odd(101, '\x33');
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string plainForm;  // empty: the check refuses it
+  } cases[] = {
+      {"the game's own form", good, good},
+      {"an odd chunk with its pad before the sound", wave(Fmt{}, chunk("junk", "j")), good},
+      {"an odd chunk without its pad byte",
+       riff(chunk("fmt ", fmtBody(Fmt{})) + unpadded("junk", "j") + chunk("data", Sound)), ""},
+      {"a sample chunk with a loop", wave(Fmt{}, chunk("smpl", smplBody(1, 1, 10, 99))), good},
+      {"a name without its zero before the sound", wave(Fmt{}, nameWithoutZero), good},
+      {"a name without its zero after the sound", good + nameWithoutZero, good},
+      {"a format of no channels after the sound",
+       good + chunk("fmt ", fmtBody(none)) + chunk("data", Sound), good},
+      {"0x7FFFFFFF loops after the sound", good + chunk("smpl", smplBody(0x7FFFFFFF, 1, 0, 10)),
+       good},
+      {"a part of a frame after the whole ones",
+       riff(chunk("fmt ", fmtBody(Fmt{})) + chunk("data", Sound + "\x01\x02\x03")), good},
+      {"an 18-byte fmt chunk",
+       riff(chunk("fmt ", fmtBody(Fmt{}) + std::string(2, '\0')) + chunk("data", Sound)), good},
+      {"the extensible form of PCM",
+       riff(chunk("fmt ", extensibleBody(Fmt{})) + chunk("data", Sound)), good},
+      {"an odd length of 8-bit mono sound",
+       riff(chunk("fmt ", fmtBody(mono8)) + chunk("data", odd)), plain(mono8, odd)},
+      {"a format of no channels", wave(none), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = c.bytes;
+    const std::string problem = makePlainTune(bytes);
+    EXPECT_EQ(problem.empty(), !c.plainForm.empty()) << problem;
+    EXPECT_EQ(bytes, c.plainForm.empty() ? c.bytes : c.plainForm);
+  }
+}
+
 }  // namespace
 }  // namespace kalvo
