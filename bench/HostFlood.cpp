@@ -68,6 +68,7 @@ class Counted : public kalvo::Display {
   void setEnabled(Control c, bool on) override { w_.setEnabled(c, on); }
   bool isEnabled(Control c) const override { return w_.isEnabled(c); }
   void setDown(Control c, bool on) override { w_.setDown(c, on); }
+  void setHint(Control c, const std::string& h) override { w_.setHint(c, h); }
   bool isDown(Control c) const override { return w_.isDown(c); }
   int chosenItem(Control c) const override { return w_.chosenItem(c); }
   void loadPicture(Control c, const std::string& f) override { w_.loadPicture(c, f); }

@@ -70,6 +70,9 @@ class Display {
   virtual bool isEnabled(Control c) const = 0;
   // Lowering a grouped button raises the others of its group.
   virtual void setDown(Control c, bool down) = 0;
+  // The hint the pointer shows over the control; it belongs to the player at
+  // this computer (his own music, for one), so no other window shows it.
+  virtual void setHint(Control c, const std::string& hint) = 0;
   virtual bool isDown(Control c) const = 0;
   // The item chosen in a radio group, 0-based; -1 when none is.
   virtual int chosenItem(Control c) const = 0;

@@ -48,14 +48,8 @@ void LocalExtras::joke() {
   tellJoke(parts_->context);
 }
 
-// A tune that cannot be opened is told, as the first one's failure is.
-void LocalExtras::nextTune() {
-  try {
-    parts_->music.next();
-  } catch (const AudioError& e) {
-    parts_->context.showError(e.what());
-  }
-}
+// A tune that cannot play is passed over and told by the music itself.
+void LocalExtras::nextTune() { parts_->music.next(); }
 
 void LocalExtras::pauseResume() {
   try {
@@ -65,13 +59,7 @@ void LocalExtras::pauseResume() {
   }
 }
 
-void LocalExtras::watchMusic() {
-  try {
-    parts_->music.watch();
-  } catch (const AudioError&) {
-    // The failure was told when the music started; the watchdog stays quiet.
-  }
-}
+void LocalExtras::watchMusic() { parts_->music.watch(); }
 
 void LocalExtras::stop() { parts_->context.audio.close(); }
 

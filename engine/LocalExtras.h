@@ -30,8 +30,8 @@ class LocalExtras {
   LocalExtras& operator=(const LocalExtras&) = delete;
 
   // Reads the jokes and starts the first tune. A jokes file that cannot be
-  // read is told when a joke is asked for; music that cannot play is told
-  // once, and the window goes on in silence.
+  // read is told when a joke is asked for; tunes that cannot play are told
+  // once and passed over, as in a game played here.
   void start();
   void joke();
   void nextTune();

@@ -80,6 +80,8 @@ class MirrorDisplay : public Display {
   void setEnabled(Control c, bool enabled) override;
   bool isEnabled(Control c) const override { return local_.isEnabled(c); }
   void setDown(Control c, bool down) override;
+  // Not sent: a hint speaks of this computer alone (its own music).
+  void setHint(Control c, const std::string& hint) override { local_.setHint(c, hint); }
   bool isDown(Control c) const override { return local_.isDown(c); }
   int chosenItem(Control c) const override { return local_.chosenItem(c); }
   void loadPicture(Control c, const std::string& gameFile) override;

@@ -63,6 +63,7 @@ class MainWindow : public QWidget, public Display {
   void setEnabled(Control c, bool enabled) override;
   bool isEnabled(Control c) const override;
   void setDown(Control c, bool down) override;
+  void setHint(Control c, const std::string& hint) override;
   bool isDown(Control c) const override;
   int chosenItem(Control c) const override;
   void loadPicture(Control c, const std::string& gameFile) override;

@@ -1,5 +1,5 @@
 // What the game does to single controls: texts, showing, enabling, lowered
-// buttons, radio groups, pictures, glyphs and places.
+// buttons, hints, radio groups, pictures, glyphs and places.
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -11,6 +11,7 @@
 #include "FlatButton.h"
 #include "GameFolders.h"
 #include "Glyphs.h"
+#include "KeyboardPlay.h"
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "PictureFiles.h"
@@ -68,6 +69,14 @@ void MainWindow::setDown(Control c, bool down) {
   std::size_t at = 0;
   const std::vector<FlatButton*> buttons = groupButtons(c, at);
   lowerAsIn(buttons, downsAfterSetting(downsOf(buttons), at, down));
+}
+
+// The key's shortcut stays in its hint, and a screen reader tells the new
+// hint after the key's name.
+void MainWindow::setHint(Control c, const std::string& hint) {
+  QWidget* w = require(c);
+  w->setToolTip(KeyboardPlay::hintWithShortcut(c.ctl, toQt(hint)));
+  w->setAccessibleDescription(toQt(hint));
 }
 
 bool MainWindow::isDown(Control c) const { return requireAs<FlatButton>(c)->isLowered(); }

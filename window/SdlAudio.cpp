@@ -37,17 +37,14 @@ struct SdlAudio::Library {
   static void find(void* library, const char* name, F& function) {
     function = reinterpret_cast<F>(dlsym(library, name));
     if (!function)
-      throw AudioError(std::string("Музыка не играет: в библиотеке звука нет функции ") + name +
-                       ". Игра идёт без музыки.");
+      throw AudioError(std::string("в библиотеке звука нет функции ") + name);
   }
 
   Library() {
     sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
     mixer = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW) : nullptr;
     if (!mixer)
-      throw AudioError(
-          "Музыка не играет: библиотека звука SDL2_mixer не найдена. "
-          "Игра идёт без музыки.");
+      throw AudioError("библиотека звука SDL2_mixer не найдена");
     find(sdl, "SDL_InitSubSystem", initSubSystem);
     find(sdl, "SDL_QuitSubSystem", quitSubSystem);
     find(sdl, "SDL_SetHint", setHint);
@@ -69,8 +66,10 @@ struct SdlAudio::Library {
 namespace {
 
 AudioError noDevice() {
-  return AudioError("Музыка не играет: нет звукового устройства. Игра идёт без музыки.");
+  return AudioError("нет звукового устройства");
 }
+
+AudioError nothingOpen() { return AudioError("Музыка не открыта: устройство не открыто."); }
 
 }  // namespace
 
@@ -84,7 +83,19 @@ SdlAudio::~SdlAudio() {
   }
 }
 
+// A library or a device that failed once is not tried again: each try may
+// take long, and the music goes on without them.
 void SdlAudio::openDevice() {
+  if (!deviceProblem_.empty()) throw AudioError(deviceProblem_);
+  try {
+    openLibraryAndDevice();
+  } catch (const AudioError& e) {
+    deviceProblem_ = e.what();
+    throw;
+  }
+}
+
+void SdlAudio::openLibraryAndDevice() {
   if (!sdl_) sdl_ = std::make_unique<Library>();
   if (deviceOpen_) return;
   // SDL would catch SIGINT and SIGTERM for an event queue that nobody reads,
@@ -98,50 +109,44 @@ void SdlAudio::openDevice() {
   deviceOpen_ = true;
 }
 
-// The tune is read here, within bounds and only from a regular file, and
-// checked; the library is handed the checked bytes, never the path, so that
-// what it reads is what was checked.
-std::string SdlAudio::readTune() {
-  OutsideFile read = readOutsideFile(pathIn(dataFolder_, file_), LargestTune);
-  if (read.problem == "файл не найден")
-    throw AudioError("Мелодия " + file_ + " не найдена. Игра идёт без музыки.");
-  std::string problem = read.problem.empty() ? tuneProblem(read.bytes) : read.problem;
-  if (problem.empty()) return std::move(read.bytes);
-  refused_.insert(file_);
-  skipping_ = true;
-  throw AudioError("Мелодия " + file_ + " пропущена: " + problem +
-                   ". Проверьте файл; игра идёт дальше со следующей мелодией.");
+// The tune is read here, within bounds and only from a regular file,
+// checked and rewritten in the one plain form the check wrote itself; the
+// library is handed those bytes, never the path, so that it reads nothing
+// the check did not see.
+SdlAudio::Tune SdlAudio::readTune(const std::string& gameFile, bool plain) const {
+  OutsideFile read = readOutsideFile(pathIn(dataFolder_, gameFile), LargestTune);
+  if (read.problem.empty())
+    read.problem = plain ? makePlainTune(read.bytes) : tuneProblem(read.bytes);
+  return {std::move(read.bytes), std::move(read.problem)};
+}
+
+std::string SdlAudio::problemOf(const std::string& gameFile) const {
+  return readTune(gameFile, false).problem;
 }
 
 void SdlAudio::open() {
   close();
-  if (refused_.contains(file_)) {
-    skipping_ = true;
-    return;
-  }
-  std::string tune = readTune();
+  Tune tune = readTune(file_, true);
+  if (!tune.problem.empty()) throw AudioError(tune.problem);
   openDevice();
-  tune_ = std::move(tune);
+  tune_ = std::move(tune.bytes);
   SDL_RWops* source = sdl_->fromMemory(tune_.data(), static_cast<int>(tune_.size()));
   if (source) music_ = sdl_->loadMusic(source, MUS_WAV, 1);  // frees the source either way
   if (!music_) {
-    tune_.clear();
-    throw AudioError("Мелодия " + file_ +
-                     " не открывается: библиотека звука её не читает. Игра идёт без музыки.");
+    tune_ = std::string();
+    throw AudioError("библиотека звука не читает мелодию");
   }
 }
 
 void SdlAudio::play() {
-  if (skipping_) return;
-  if (!music_) throw AudioError("Музыка не открыта: устройство не открыто");
+  if (!music_) throw nothingOpen();
   if (sdl_->playMusic(music_, 1) != 0)
-    throw AudioError("Мелодия " + file_ + " не играет. Игра идёт без музыки.");
+    throw AudioError("библиотека звука не играет мелодию");
   started_ = true;
 }
 
 void SdlAudio::pauseResume() {
-  if (skipping_) return;
-  if (!music_) throw AudioError("Музыка не открыта: устройство не открыто");
+  if (!music_) throw nothingOpen();
   if (!sdl_->playingMusic()) return;
   if (sdl_->pausedMusic())
     sdl_->resumeMusic();
@@ -150,19 +155,18 @@ void SdlAudio::pauseResume() {
 }
 
 PlayerState SdlAudio::mode() const {
-  if (skipping_) return PlayerState::Stopped;
   if (!music_) return PlayerState::NotReady;
   if (sdl_->playingMusic()) return sdl_->pausedMusic() ? PlayerState::Paused : PlayerState::Playing;
   return started_ ? PlayerState::Stopped : PlayerState::Open;
 }
 
+// The tune's bytes go with it: one tune is kept in memory at a time.
 void SdlAudio::close() {
-  skipping_ = false;
   if (!music_) return;
   sdl_->haltMusic();
   sdl_->freeMusic(music_);
   music_ = nullptr;
-  tune_.clear();
+  tune_ = std::string();
   started_ = false;
 }
 

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "AudioPlayer.h"
@@ -29,13 +28,19 @@ class SdlAudio : public AudioPlayer {
   void pauseResume() override;
   PlayerState mode() const override;
   void close() override;
+  std::string problemOf(const std::string& gameFile) const override;
 
  private:
   struct Library;
+  struct Tune {
+    std::string bytes, problem;
+  };
   void openDevice();
+  void openLibraryAndDevice();
+  // The tune's bytes, in the plain form the library is handed when `plain`.
+  Tune readTune(const std::string& gameFile, bool plain) const;
 
   const std::filesystem::path dataFolder_;
-  std::string readTune();
 
   std::unique_ptr<Library> sdl_;
   std::string file_;
@@ -43,10 +48,7 @@ class SdlAudio : public AudioPlayer {
   _Mix_Music* music_ = nullptr;
   bool deviceOpen_ = false;
   bool started_ = false;  // the open file has been played, so silence means it ended
-  // Tunes that failed the check: each is reported once, then passed over
-  // as a tune that ends at once, so that the watchdog goes on to the next.
-  std::set<std::string> refused_;
-  bool skipping_ = false;
+  std::string deviceProblem_;  // why the library or the device failed, once it has
 };
 
 }  // namespace kalvo

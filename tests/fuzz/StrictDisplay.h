@@ -50,6 +50,7 @@ class StrictDisplay : public Display {
   void setEnabled(Control c, bool) override { require(c); }
   bool isEnabled(Control c) const override { return require(c), true; }
   void setDown(Control c, bool) override { requireAs(c, Widget::Button); }
+  void setHint(Control c, const std::string&) override { require(c); }
   bool isDown(Control c) const override { return requireAs(c, Widget::Button), false; }
   int chosenItem(Control c) const override { return requireAs(c, Widget::Group), -1; }
   void loadPicture(Control c, const std::string&) override { requireAs(c, Widget::Picture); }

@@ -286,6 +286,24 @@ TEST_F(Mirror, TheHostsOwnBoxesStayInHisWindow) {
   EXPECT_EQ(std::get<BoxOpen>(streamed.boxes[0]).text, "Переход хода !");
 }
 
+// The host's music is his computer's: its failure box and the hints of its
+// silent keys stay in his window, and a joined window's music keys, which
+// play that computer's own tunes, stay as they were.
+TEST_F(Mirror, TheHostsSilentMusicStaysInHisWindow) {
+  for (int track = 1; track <= 7; ++track)
+    host.audio.unreadable["Audio\\" + std::to_string(track) + ".wav"] = "файл не найден";
+  host.startUp();
+  host.setUp({"Аня", "Борис"});
+  host.mirror.flush();
+  EXPECT_EQ(host.local.errors().size(), 1u);
+  EXPECT_TRUE(streamed.boxes.empty());
+  EXPECT_NE(host.local.state(Ctl::Next).hint, "Следующая мелодия");
+  for (Ctl key : {Ctl::Next, Ctl::Mute}) {
+    EXPECT_EQ(streamed.display.state(key).hint, describe(key).hint);
+    EXPECT_TRUE(streamed.display.isEnabled(key));
+  }
+}
+
 // An answer to a box that another box covers closes it as soon as the other
 // has gone; a player who drops leaves his boxes answered as Enter would.
 TEST_F(Mirror, ABoxUnderAnotherOrOfADroppedPlayerClosesInTurn) {

@@ -77,6 +77,24 @@ TEST_F(LocalExtrasTest, PauseResumesAndAPausedTuneStaysPaused) {
   EXPECT_EQ(audio.mode(), PlayerState::NotReady);
 }
 
+// The joined window's own tunes fail as a game's do: one box, then silence
+// that the music keys' hints tell.
+TEST_F(LocalExtrasTest, BrokenTunesAreToldOnceAndTheKeysSaySo) {
+  for (int track = 1; track <= 7; ++track)
+    audio.unreadable["Audio\\" + std::to_string(track) + ".wav"] = "файл не найден";
+  extras.start();
+  for (int tick = 1; tick <= 10; ++tick) extras.watchMusic();
+  extras.nextTune();
+  extras.pauseResume();
+  ASSERT_EQ(display.errors().size(), 1u);
+  EXPECT_EQ(display.errors()[0].rfind("Не удаётся сыграть мелодии из папки Audio: 1.wav,", 0), 0u)
+      << display.errors()[0];
+  EXPECT_EQ(display.state(Ctl::Mute).hint,
+            "Музыка не играет: не удаётся сыграть ни одной мелодии из папки Audio — файл не "
+            "найден");
+  EXPECT_TRUE(audio.opened().empty());
+}
+
 TEST_F(LocalExtrasTest, APauseWithoutMusicIsToldNotThrown) {
   extras.pauseResume();  // never started: nothing is open
   EXPECT_EQ(display.errors().size(), 1u);

@@ -76,6 +76,91 @@ TEST(MusicStart, ALoadRestartsTrackOneAndNextGoesOnFromTheTrackNumber) {
   EXPECT_EQ(g.audio.opened().back(), "Audio\\4.wav");
 }
 
+// Tunes that cannot play, broken before the game starts.
+class BrokenTunes : public GameFixture {
+ protected:
+  static std::string file(int track) { return "Audio\\" + std::to_string(track) + ".wav"; }
+  void failCheck(std::initializer_list<int> tracks, const std::string& why) {
+    for (int track : tracks) audio.unreadable[file(track)] = why;
+  }
+  std::vector<std::string> files(std::initializer_list<int> tracks) const {
+    std::vector<std::string> names;
+    for (int track : tracks) names.push_back(file(track));
+    return names;
+  }
+  std::string hint(Ctl key) const { return display.state(key).hint; }
+};
+
+// The start checks all seven, names those that fail in one box and plays
+// the others in their order; the loop then passes them over in silence.
+TEST_F(BrokenTunes, ThoseThatFailAreToldInOneBoxAndPassedOver) {
+  failCheck({1}, "файл не найден");
+  failCheck({5, 6}, "неверное число каналов (0)");
+  setUpGame({"Аня", "Борис"});
+  EXPECT_EQ(display.errors(), std::vector<std::string>{
+                                  "Не удаётся сыграть мелодии из папки Audio: 1.wav — файл не "
+                                  "найден; 5.wav и 6.wav — неверное число каналов (0). Игра идёт "
+                                  "без них."});
+  EXPECT_EQ(game().TrackNo, 2) << "Next goes on from the tune that plays";
+  display.click(Ctl::Next);
+  audio.finishTrack();
+  display.advance(4000);
+  display.click(Ctl::Next);
+  display.click(Ctl::Next);
+  display.advance(40000);
+  EXPECT_EQ(audio.opened(), files({2, 3, 4, 7, 2}));
+  EXPECT_EQ(display.errors().size(), 1u);
+  EXPECT_EQ(hint(Ctl::Next), "Следующая мелодия") << "the music plays";
+}
+
+// A tune that passed the check and that the player still cannot open is
+// told once the loop has come round, with any other found meanwhile.
+TEST_F(BrokenTunes, OneThatFailsLaterIsToldWhenTheLoopHasComeRound) {
+  audio.unplayable[file(4)] = "библиотека звука не читает мелодию";
+  setUpGame({"Аня", "Борис"});
+  for (int press = 1; press <= 5; ++press) display.click(Ctl::Next);
+  EXPECT_EQ(audio.opened(), files({1, 2, 3, 5, 6, 7}));
+  EXPECT_EQ(display.errors(), std::vector<std::string>{
+                                  "Не удаётся сыграть мелодию из папки Audio: 4.wav — библиотека "
+                                  "звука не читает мелодию. Игра идёт без неё."});
+  for (int press = 1; press <= 6; ++press) display.click(Ctl::Next);
+  EXPECT_EQ(display.errors().size(), 1u);
+  EXPECT_EQ(audio.opened().back(), "Audio\\7.wav") << "round again, past tune 4";
+}
+
+// Seven broken tunes, and a player who takes his time over the setup: one
+// box, and then the music keys tell why they do nothing.
+TEST_F(BrokenTunes, WithNothingToPlayTheMusicIsSilentAndItsKeysSaySo) {
+  const struct {
+    const char* what;
+    bool opens;  // the check passes them, the player cannot open them
+    std::string why;
+  } cases[] = {{"seven missing tunes", false, "файл не найден"},
+               {"no sound device", true, "нет звукового устройства"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeGame g{folder.folders()};
+    for (int track = 1; track <= 7; ++track)
+      (c.opens ? g.audio.unplayable : g.audio.unreadable)[file(track)] = c.why;
+    g.startUp();
+    ASSERT_TRUE(g.display.click(Ctl::Onn));
+    g.display.advance(30000);
+    EXPECT_EQ(g.display.errors(),
+              std::vector<std::string>{"Не удаётся сыграть мелодии из папки Audio: 1.wav, 2.wav, "
+                                       "3.wav, 4.wav, 5.wav, 6.wav и 7.wav — " +
+                                       c.why + ". Игра идёт без музыки."});
+    const std::string silent =
+        "Музыка не играет: не удаётся сыграть ни одной мелодии из папки Audio — " + c.why;
+    EXPECT_EQ(g.display.state(Ctl::Next).hint, silent);
+    EXPECT_EQ(g.display.state(Ctl::Mute).hint, silent);
+    EXPECT_TRUE(g.display.click(Ctl::Next));
+    EXPECT_TRUE(g.display.click(Ctl::Mute));
+    g.display.advance(30000);
+    EXPECT_EQ(g.display.errors().size(), 1u) << g.display.errors().back();
+    EXPECT_TRUE(g.audio.opened().empty());
+  }
+}
+
 class Extras : public GameFixture {};
 
 TEST_F(Extras, HelpShowsTopicOneBeforeAGame) {

@@ -1,6 +1,9 @@
 #pragma once
-// An audio player that remembers what it was told and plays nothing.
+// An audio player that remembers what it was told and plays nothing. A tune
+// can be made to fail the check (`unreadable`) or, passing it, to fail to
+// open (`unplayable`: the device, the library), each with its reason.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,10 @@ class FakeAudio : public AudioPlayer {
  public:
   void setFile(const std::string& gameFile) override { file_ = gameFile; }
   void open() override {
+    close();
+    std::string why = problemOf(file_);
+    if (why.empty() && unplayable.contains(file_)) why = unplayable.at(file_);
+    if (!why.empty()) throw AudioError(why);
     opened_.push_back(file_);
     state_ = PlayerState::Open;
   }
@@ -27,16 +34,21 @@ class FakeAudio : public AudioPlayer {
   }
   PlayerState mode() const override { return state_; }
   void close() override { state_ = PlayerState::NotReady; }
+  std::string problemOf(const std::string& gameFile) const override {
+    const auto it = unreadable.find(gameFile);
+    return it == unreadable.end() ? std::string() : it->second;
+  }
 
   void finishTrack() { state_ = PlayerState::Stopped; }
+  // The tunes opened, in order; one that failed is not among them.
   const std::vector<std::string>& opened() const { return opened_; }
+
+  std::map<std::string, std::string> unreadable, unplayable;
 
  private:
   std::string file_;
   std::vector<std::string> opened_;
   PlayerState state_ = PlayerState::NotReady;
 };
-
-
 
 }  // namespace kalvo::test

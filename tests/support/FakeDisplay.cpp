@@ -15,6 +15,7 @@ FakeDisplay::FakeDisplay() {
     }
     ControlState s;
     s.text = std::string(d.text);
+    s.hint = std::string(d.hint);
     s.shown = d.shown;
     s.enabled = d.enabled;
     s.place = d.place;

@@ -28,6 +28,7 @@ class FakeDisplay : public Display {
     Ctl parent = Ctl::None;
     std::string picture;  // game file name last loaded
     std::string glyph;
+    std::string hint;
     bool capitals = false;
     ButtonGroup group = ButtonGroup::None;
     bool readOnly = true;
@@ -52,6 +53,7 @@ class FakeDisplay : public Display {
   void setEnabled(Control c, bool enabled) override;
   bool isEnabled(Control c) const override;
   void setDown(Control c, bool down) override;
+  void setHint(Control c, const std::string& hint) override { at(c).hint = hint; }
   bool isDown(Control c) const override;
   int chosenItem(Control c) const override;
   void loadPicture(Control c, const std::string& gameFile) override;

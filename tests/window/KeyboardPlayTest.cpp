@@ -186,6 +186,16 @@ TEST_F(KeysOnTheWindow, TheHintsNameTheShortcuts) {
     EXPECT_EQ(window.widgetOf(c.key)->toolTip(), QString::fromUtf16(c.hint)) << ctlName(c.key);
 }
 
+// Silent music changes the hints of its keys; the shortcut stays in them and
+// a screen reader tells the new hint too.
+TEST_F(KeysOnTheWindow, AHintTheGameSetsKeepsTheShortcut) {
+  window.setHint(Ctl::Next, "Музыка не играет: нет звукового устройства");
+  const QWidget* next = window.widgetOf(Ctl::Next);
+  EXPECT_EQ(next->toolTip(), QStringLiteral("Музыка не играет: нет звукового устройства (N)"));
+  EXPECT_EQ(next->accessibleDescription(),
+            QStringLiteral("Музыка не играет: нет звукового устройства"));
+}
+
 // The real game behind the window: a human move from the first question to
 // the turn pass, every step by a key.
 class KeyboardMove : public RealGameTest<> {

@@ -15,7 +15,12 @@
 #include <thread>
 
 #include "Errors.h"
+#include "FakeDisplay.h"
+#include "FakeHelp.h"
+#include "FakeRandom.h"
 #include "SdlAudio.h"
+#include "TMain.h"
+#include "TempGameFolder.h"
 #include "WindowTestSupport.h"
 
 namespace kalvo::test {
@@ -102,19 +107,23 @@ TEST_F(SdlAudioTest, LeavesTheSignalHandlersAlone) {
 }
 
 TEST_F(SdlAudioTest, AMissingTrackIsAnErrorAndLeavesNothingOpen) {
+  EXPECT_EQ(player.problemOf("Audio\\7.wav"), "файл не найден");
+  EXPECT_EQ(player.problemOf("Audio\\2.wav"), "");
   player.setFile("Audio\\7.wav");
   try {
     player.open();
     FAIL() << "a missing track opened";
   } catch (const AudioError& e) {
-    EXPECT_NE(std::string(e.what()).find("7.wav"), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()), "файл не найден");
   }
   EXPECT_EQ(player.mode(), PlayerState::NotReady);
   EXPECT_THROW(player.pauseResume(), AudioError);
 }
 
-// The sound library's own words for a failure are English: the message
-// says what is wrong in Russian without them.
+// The sound library's own words for a failure are English: the reason says
+// what is wrong in Russian without them, in the few words that the music's
+// box puts after the tunes' names. The device is not tried again for the
+// next tune.
 TEST_F(SdlAudioTest, NoSoundDeviceIsSaidInRussian) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SdlAudio silent{localPath(dir.path())};
@@ -123,9 +132,17 @@ TEST_F(SdlAudioTest, NoSoundDeviceIsSaidInRussian) {
     silent.open();
     ADD_FAILURE() << "opened without a driver";
   } catch (const AudioError& e) {
-    EXPECT_STREQ(e.what(), "Музыка не играет: нет звукового устройства. Игра идёт без музыки.");
+    EXPECT_STREQ(e.what(), "нет звукового устройства");
   }
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_EQ(silent.mode(), PlayerState::NotReady);
+  silent.setFile("Audio\\2.wav");
+  try {
+    silent.open();
+    ADD_FAILURE() << "the device was tried again";
+  } catch (const AudioError& e) {
+    EXPECT_STREQ(e.what(), "нет звукового устройства");
+  }
   EXPECT_EQ(silent.mode(), PlayerState::NotReady);
 }
 
@@ -173,9 +190,10 @@ std::string hugeList() {
 }
 
 // Tunes the audio library divided by zero on, wrote past its table for,
-// took a gigabyte for, or waited for forever: each is reported once in
-// Russian and passed over as a tune that ended, and the next one plays.
-TEST_F(SdlAudioTest, AHostileTuneIsReportedOnceAndPassedOver) {
+// took a gigabyte for, or waited for forever: each is refused with its
+// reason in Russian, by the check alone as by an open, nothing is left
+// open, and the next one plays.
+TEST_F(SdlAudioTest, AHostileTuneIsRefusedWithItsReason) {
   const std::filesystem::path audio = dir.path().toStdString() + "/Audio";
   const struct {
     const char* what;
@@ -199,24 +217,168 @@ TEST_F(SdlAudioTest, AHostileTuneIsReportedOnceAndPassedOver) {
     else
       std::ofstream(bad, std::ios::binary) << c.bytes;
     SdlAudio fresh{localPath(dir.path())};
+    EXPECT_EQ(fresh.problemOf("Audio\\3.wav"), c.reason);
     fresh.setFile("Audio\\3.wav");
     try {
       fresh.open();
-      FAIL() << "a hostile tune opened";
+      ADD_FAILURE() << "a hostile tune opened";
     } catch (const AudioError& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("Мелодия Audio\\3.wav пропущена: ") + c.reason +
-                                           ". Проверьте файл; игра идёт дальше со следующей "
-                                           "мелодией.");
+      EXPECT_EQ(std::string(e.what()), c.reason);
     }
-    EXPECT_EQ(fresh.mode(), PlayerState::Stopped) << "the watchdog goes on to the next tune";
-    fresh.open();  // reported once: the second time it is passed over quietly
-    fresh.play();
-    EXPECT_EQ(fresh.mode(), PlayerState::Stopped);
+    EXPECT_EQ(fresh.mode(), PlayerState::NotReady);
     fresh.setFile("Audio\\2.wav");
     fresh.open();
     fresh.play();
     EXPECT_EQ(fresh.mode(), PlayerState::Playing);
   }
+}
+
+std::string chunk(const std::string& id, const std::string& body, bool pad = true) {
+  std::ostringstream out;
+  out << id;
+  put32(out, static_cast<std::uint32_t>(body.size()));
+  out << body << (pad && body.size() % 2 ? std::string(1, '\0') : "");
+  return out.str();
+}
+
+std::string fmtBody(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate,
+                    std::uint16_t bits) {
+  std::ostringstream out;
+  const auto align = static_cast<std::uint16_t>(channels * bits / 8);
+  put16(out, tag);
+  put16(out, channels);
+  put32(out, rate);
+  put32(out, rate * align);
+  put16(out, align);
+  put16(out, bits);
+  return out.str();
+}
+
+// RIFF around the chunks, and after its end whatever the file holds besides.
+std::string riff(const std::string& chunks, const std::string& after = "") {
+  std::ostringstream out;
+  out << "RIFF";
+  put32(out, static_cast<std::uint32_t>(4 + chunks.size()));
+  out << "WAVE" << chunks << after;
+  return out.str();
+}
+
+// Waits until the tune has ended, or ten seconds have passed.
+PlayerState playedToTheEnd(const SdlAudio& player) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (player.mode() == PlayerState::Playing && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return player.mode();
+}
+
+const std::string Frames(8, '\x10');  // two frames of 16-bit stereo sound
+const std::string GoodFmt = chunk("fmt ", fmtBody(1, 2, 22050, 16));
+
+// An odd chunk with its pad byte: the library skips the chunk but not the
+// pad, reads the pad and "dat" as a chunk's name and "a" and the sound's
+// size as its length, and skips that far past the end, where the file holds
+// a format of no channels and sound of its own.
+std::string hiddenBehindAnOddChunk() {
+  const std::string inside = GoodFmt + chunk("junk", "j") + chunk("data", Frames);
+  const std::size_t skipped = 'a' + 256 * Frames.size();
+  const std::string filler(skipped - 1 - Frames.size(), '\0');
+  return riff(inside, filler + chunk("fmt ", fmtBody(1, 0, 22050, 16)) + chunk("data", Frames));
+}
+
+std::string sampleLoops(std::uint32_t loops) {
+  std::ostringstream body;
+  body << std::string(28, '\0');
+  put32(body, loops);
+  put32(body, 0);
+  body << std::string(24, '\0');
+  return chunk("smpl", body.str());
+}
+
+// A name (INAM) without its closing zero, at the end of its chunk.
+std::string unendedName() {
+  std::ostringstream info;
+  info << "INFOINAM";
+  put32(info, 6);
+  info << "Мел";
+  return chunk("LIST", info.str());
+}
+
+// Each passed the check, since the check reads only what the RIFF size
+// covers and steps over a chunk's pad byte; the library read what lay past
+// them and divided by zero channels, wrote past its table of loops or read
+// past the name's chunk. What the library is handed now is the check's own
+// plain copy: each plays its two frames to the end.
+TEST_F(SdlAudioTest, WhatTheCheckDidNotReadNeverReachesTheLibrary) {
+  const std::filesystem::path audio = dir.path().toStdString() + "/Audio";
+  const std::string sound = GoodFmt + chunk("data", Frames);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"a format of no channels after the sound",
+       riff(sound, chunk("fmt ", fmtBody(1, 0, 22050, 16)) + chunk("data", Frames))},
+      {"0x7FFFFFFF loops after the sound", riff(sound, sampleLoops(0x7FFFFFFF))},
+      {"a name without its zero after the sound", riff(sound, unendedName())},
+      {"a name without its zero before the sound",
+       riff(GoodFmt + unendedName() + chunk("data", Frames))},
+      {"a format of no channels behind an odd chunk", hiddenBehindAnOddChunk()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(audio / "3.wav", std::ios::binary | std::ios::trunc) << c.bytes;
+    ASSERT_EQ(player.problemOf("Audio\\3.wav"), "");
+    player.setFile("Audio\\3.wav");
+    player.open();
+    player.play();
+    EXPECT_EQ(playedToTheEnd(player), PlayerState::Stopped) << "no loop keeps it playing";
+  }
+}
+
+// The check passes no form the library cannot play: every one it passes is
+// opened and played to its end.
+TEST_F(SdlAudioTest, EveryFormThatPassesTheCheckPlays) {
+  const std::filesystem::path audio = dir.path().toStdString() + "/Audio";
+  const struct {
+    std::uint16_t tag, bits;
+  } kinds[] = {{1, 8}, {1, 16}, {1, 24}, {1, 32}, {3, 32}, {3, 64}};
+  for (const auto& kind : kinds)
+    for (std::uint16_t channels = 1; channels <= 8; ++channels)
+      for (std::uint32_t rate : {4000u, 192000u}) {
+        SCOPED_TRACE(testing::Message() << "tag " << kind.tag << ", " << kind.bits << " bits, "
+                                        << channels << " channels, " << rate << " Hz");
+        const std::string frames(3u * channels * kind.bits / 8, '\0');
+        std::ofstream(audio / "3.wav", std::ios::binary | std::ios::trunc) << riff(
+            chunk("fmt ", fmtBody(kind.tag, channels, rate, kind.bits)) + chunk("data", frames));
+        ASSERT_EQ(player.problemOf("Audio\\3.wav"), "");
+        player.setFile("Audio\\3.wav");
+        ASSERT_NO_THROW(player.open());
+        player.play();
+        EXPECT_EQ(playedToTheEnd(player), PlayerState::Stopped);
+      }
+}
+
+// The real player behind the game, seven tunes that fail the check, and a
+// player who takes his time over the setup while the watchdog ticks: one
+// box, not one at every tick that moves on to the next tune.
+TEST(SdlAudioInTheGame, SevenBrokenTunesBringOneBox) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  TempGameFolder folder;
+  std::filesystem::create_directories(folder.path() / "Audio");
+  for (int track = 1; track <= 7; ++track)
+    folder.write("Audio/" + std::to_string(track) + ".wav", "RIFF");
+  FakeDisplay display;
+  SdlAudio audio{folder.path()};
+  FakeHelp help;
+  FakeRandom random;
+  TMain game{display, audio, help, random, folder.folders()};
+  display.setSink(&game);
+  random.queue({0});
+  game.FormCreate();
+  ASSERT_TRUE(display.click(Ctl::Onn));
+  display.advance(30000);
+  ASSERT_EQ(display.errors().size(), 1u) << display.errors().back();
+  EXPECT_NE(display.errors()[0].find("это не звуковой файл WAV"), std::string::npos);
+  EXPECT_EQ(audio.mode(), PlayerState::NotReady);
 }
 
 }  // namespace
