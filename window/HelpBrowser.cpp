@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "HelpPage.h"
+#include "PictureFiles.h"
 
 namespace kalvo {
 
@@ -39,7 +40,7 @@ QImage pictureWithin(QByteArray bytes, qint64& pointsLeft) {
   const qint64 points = qint64(size.width()) * size.height();
   if (points > pointsLeft) return QImage();
   pointsLeft -= points;
-  reader.setAllocationLimit(static_cast<int>(4LL * largest.width() * largest.height() >> 20) + 1);
+  reader.setAllocationLimit(toolkitPictureLimitMb());
   const QImage image = reader.read();
   if (image.width() > largest.width() || image.height() > largest.height()) return QImage();
   return image;

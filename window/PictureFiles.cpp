@@ -59,19 +59,6 @@ PictureError tooLarge(const QString& path, QSize size, QSize largest) {
                                 .arg(largest.height()));
 }
 
-// Qt's own bound on a picture's memory, for pixels that come out larger
-// than the header check below saw. The pixels of a PNG of 16 bits a channel
-// take 8 bytes each, so the bound is the large set's largest picture at 8
-// bytes a pixel, and a megabyte more. It is one value for every picture:
-// Qt keeps it for the whole program, and the start-up pictures are read on
-// a thread of their own while the window reads others.
-constexpr int MostBytesPerPixel = 8;
-int toolkitPictureLimitMb() {
-  const QSize largest = largestPicture(2);
-  const qint64 bytes = qint64{MostBytesPerPixel} * largest.width() * largest.height();
-  return static_cast<int>(bytes >> 20) + 1;
-}
-
 // Qt's own words for a broken picture are English (or missing from the
 // translation): the game names the fault itself.
 QString readerProblem(const QImageReader& reader) {
@@ -111,6 +98,19 @@ PictureError outOfMemory(const QString& path) {
 }
 
 }  // namespace
+
+// Qt's own bound on a picture's memory, for pixels that come out larger
+// than the header check below saw. The pixels of a PNG of 16 bits a channel
+// take 8 bytes each, so the bound is the large set's largest picture at 8
+// bytes a pixel, and a megabyte more. It is one value for every picture:
+// Qt keeps it for the whole program, and the start-up pictures are read on
+// a thread of their own while the window reads others.
+constexpr int MostBytesPerPixel = 8;
+int toolkitPictureLimitMb() {
+  const QSize largest = largestPicture(2);
+  const qint64 bytes = qint64{MostBytesPerPixel} * largest.width() * largest.height();
+  return static_cast<int>(bytes >> 20) + 1;
+}
 
 QImage decodePicture(const std::string& bytes, const QString& path, QSize largest) {
   try {

@@ -22,6 +22,12 @@ PictureError pictureError(const QString& path, const QString& reason);
 PictureError missingPicture(const QString& path);
 PictureError brokenPicture(const QString& path, const QString& detail);
 
+// Qt's bound on a picture's memory, in megabytes. Qt keeps one bound for
+// the whole program, so every reader of pictures (the window's, the help's)
+// sets this same value: a smaller one set by one reader would refuse the
+// others' large pictures.
+int toolkitPictureLimitMb();
+
 // The bytes of a picture file: a regular file of at most LargestPictureFile
 // bytes (JpegLoader.h).
 std::string readPictureFile(const QString& path);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImageReader>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -19,6 +20,7 @@
 #include "HelpBrowser.h"
 #include "HelpPage.h"
 #include "HelpWindow.h"
+#include "PictureFiles.h"
 #include "RealGame.h"
 
 namespace kalvo::test {
@@ -99,6 +101,15 @@ TEST_F(HostileHelp, APagesPicturesAreHeldToTheirPointsTogether) {
   EXPECT_EQ(size("more.bmp"), QSize(1, 1)) << "past the points of the page";
   browser.setPage(HelpPage(QStringLiteral("x")));
   EXPECT_EQ(size("more.bmp"), QSize(1024, 2)) << "a new page";
+}
+
+// Qt keeps one bound on a picture's memory for the whole program: a help
+// picture read must leave the window's, which its 16-bit pictures need.
+TEST_F(HostileHelp, AHelpPictureLeavesTheWindowsBoundOnPictureMemory) {
+  ASSERT_TRUE(filled(16, 16, Qt::red).save(inGame("small.bmp"), "BMP"));
+  browser.setPage(HelpPage(QStringLiteral("x")));
+  browser.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("small.bmp")));
+  EXPECT_EQ(QImageReader::allocationLimit(), toolkitPictureLimitMb());
 }
 
 // The whole page, as the help window shows it: the hostile picture is left
