@@ -17,6 +17,7 @@
 
 #include "Notation.h"
 #include "Synth.h"
+#include "TuneCheck.h"
 
 namespace kalvo::synth {
 namespace {
@@ -158,6 +159,8 @@ TEST(Synth, TheBuildWritesSevenDistinctPiecesOfOneToTwoMinutes) {
     files.push_back(readWav(folder / (std::to_string(i) + ".wav")));
     const WavFile& f = files.back();
     expectPcmHeader(f.bytes);
+    // The game's own check, which every tune passes before it is played.
+    EXPECT_EQ(tuneProblem({reinterpret_cast<const char*>(f.bytes.data()), f.bytes.size()}), "");
     EXPECT_GE(f.seconds(), 60.0);
     EXPECT_LE(f.seconds(), 120.0);
     expectPeakWithoutClipping(f);
@@ -173,9 +176,24 @@ TEST(Synth, TheBuildWritesSevenDistinctPiecesOfOneToTwoMinutes) {
 TEST(Synth, RendersTheSameBytesEveryTime) {
   for (int piece = 0; piece < pieceCount(); ++piece) {
     const Audio excerpt = renderExcerpt(piece, 3.0);
-    EXPECT_EQ(excerpt.left.size(), static_cast<std::size_t>(3 * kSampleRate)) << piece;
+    EXPECT_EQ(excerpt.samples.size(), static_cast<std::size_t>(3 * kSampleRate)) << piece;
     EXPECT_EQ(encodeWav(excerpt), encodeWav(renderExcerpt(piece, 3.0))) << piece;
   }
+}
+
+// One channel: each sample once, in order, rounded to the nearest step and
+// kept one step inside full scale; the header counts one channel.
+TEST(Synth, WritesEachSampleOnceInOrder) {
+  Audio audio;
+  audio.samples = {0.0f, 0.5f, -0.25f, 1.5f, -1.5f, 1.0f / 32767.0f};
+  const std::vector<std::uint8_t> bytes = encodeWav(audio);
+  expectPcmHeader(bytes);
+  EXPECT_EQ(le16(bytes, 22), 1u);
+  EXPECT_EQ(le32(bytes, 24), static_cast<std::uint32_t>(kSampleRate));
+  ASSERT_EQ(bytes.size(), 44u + 2 * audio.samples.size());
+  const std::int16_t expected[] = {0, 16384, -8192, 32766, -32766, 1};
+  for (std::size_t k = 0; k < audio.samples.size(); ++k)
+    EXPECT_EQ(static_cast<std::int16_t>(le16(bytes, 44 + 2 * k)), expected[k]) << k;
 }
 
 TEST(Notation, ReadsPitchesAndLengthsAndRejectsAWrongBar) {

@@ -8,19 +8,23 @@
 namespace kalvo::synth {
 
 // 22050 Hz keeps the seven files moderate and the rendering fast; nothing in
-// the music needs more than its 11 kHz of bandwidth.
+// the music needs more than its 11 kHz of bandwidth, and a lower rate would
+// cut what the harpsichord and the cymbals have above 8 kHz.
 inline constexpr int kSampleRate = 22050;
 
-// Stereo samples in floating point, full scale = 1.0.
+// One channel, in floating point, full scale = 1.0. The players share one
+// computer and hear it from around the table, where a stereo image is not
+// heard; one channel halves the files. The stereo mix had set the voices
+// only a little apart: the difference of its two sides lay 12.6 to 19.9 dB
+// below the whole (tools/synth/README.md).
 struct Audio {
   int sampleRate = kSampleRate;
-  std::vector<float> left;
-  std::vector<float> right;
+  std::vector<float> samples;
 
-  double seconds() const { return static_cast<double>(left.size()) / sampleRate; }
+  double seconds() const { return static_cast<double>(samples.size()) / sampleRate; }
 };
 
-// RIFF WAVE, PCM 16-bit stereo. Every field is written byte by byte in
+// RIFF WAVE, PCM 16-bit mono. Every field is written byte by byte in
 // little-endian order, so the file is the same on any host.
 std::vector<std::uint8_t> encodeWav(const Audio& audio);
 

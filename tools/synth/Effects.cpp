@@ -43,42 +43,24 @@ class AllPass {
 // up on the same instants and ring.
 const int kCombLengths[] = {558, 594, 638, 678, 711, 745, 778, 808};
 const int kAllPassLengths[] = {278, 220, 170, 112};
-const int kStereoSpread = 11;
-
-void roomSide(const std::vector<float>& send, std::vector<float>& out, const RoomSettings& room, int spread) {
-  std::vector<Comb> combs;
-  for (int length : kCombLengths) combs.emplace_back(length + spread);
-  std::vector<AllPass> allPasses;
-  for (int length : kAllPassLengths) allPasses.emplace_back(length + spread);
-  const float inputGain = 0.015f;
-  const float outputGain = 3.0f * room.wet;
-  for (std::size_t n = 0; n < out.size(); ++n) {
-    const float input = inputGain * send[n];
-    float sum = 0;
-    for (Comb& comb : combs) sum += comb.process(input, room.feedback, room.damping);
-    for (AllPass& allPass : allPasses) sum = allPass.process(sum);
-    out[n] += outputGain * sum;
-  }
-}
 
 constexpr float kTargetRms = 0.2f;  // -14 dBFS
 
 float peakOf(const Audio& audio) {
   float peak = 0;
-  for (float x : audio.left) peak = std::max(peak, std::fabs(x));
-  for (float x : audio.right) peak = std::max(peak, std::fabs(x));
+  for (float x : audio.samples) peak = std::max(peak, std::fabs(x));
   return peak;
 }
 
-// The gain that keeps both channels under the ceiling, held steady over a
+// The gain that keeps the sound under the ceiling, held steady over a
 // couple of milliseconds around each peak (so the wave keeps its shape
 // instead of growing a flat top), reached by a short ramp down before the
 // peak and left by a slower ramp back up after it.
 std::vector<float> limiterGain(const Audio& audio, float drive) {
-  const std::size_t frames = audio.left.size();
+  const std::size_t frames = audio.samples.size();
   std::vector<float> need(frames);
   for (std::size_t n = 0; n < frames; ++n) {
-    const float level = drive * std::max(std::fabs(audio.left[n]), std::fabs(audio.right[n]));
+    const float level = drive * std::fabs(audio.samples[n]);
     need[n] = level > kPeakLevel ? kPeakLevel / level : 1.0f;
   }
   // Minimum over [n - hold, n + hold], a monotonic queue keeping it O(frames).
@@ -105,19 +87,31 @@ std::vector<float> limiterGain(const Audio& audio, float drive) {
 }  // namespace
 
 void addRoom(const std::vector<float>& send, Audio& audio, const RoomSettings& room) {
-  roomSide(send, audio.left, room, 0);
-  roomSide(send, audio.right, room, kStereoSpread);
+  std::vector<Comb> combs;
+  for (int length : kCombLengths) combs.emplace_back(length);
+  std::vector<AllPass> allPasses;
+  for (int length : kAllPassLengths) allPasses.emplace_back(length);
+  std::vector<float>& out = audio.samples;
+  const float inputGain = 0.015f;
+  const float outputGain = 3.0f * room.wet;
+  for (std::size_t n = 0; n < out.size(); ++n) {
+    const float input = inputGain * send[n];
+    float sum = 0;
+    for (Comb& comb : combs) sum += comb.process(input, room.feedback, room.damping);
+    for (AllPass& allPass : allPasses) sum = allPass.process(sum);
+    out[n] += outputGain * sum;
+  }
 }
 
 void finish(Audio& audio, double fadeSeconds) {
-  const std::size_t frames = audio.left.size();
+  std::vector<float>& x = audio.samples;
+  const std::size_t frames = x.size();
   const std::size_t fade = std::min(frames, static_cast<std::size_t>(fadeSeconds * audio.sampleRate));
   for (std::size_t i = 0; i < fade; ++i) {
     // i counts back from the last sample, which ends at exactly zero.
     const float g =
         static_cast<float>(0.5 - 0.5 * std::cos(3.141592653589793 * static_cast<double>(i) / fade));
-    audio.left[frames - 1 - i] *= g;
-    audio.right[frames - 1 - i] *= g;
+    x[frames - 1 - i] *= g;
   }
   const float peak = peakOf(audio);
   if (peak <= 0) return;
@@ -125,20 +119,15 @@ void finish(Audio& audio, double fadeSeconds) {
   // piano attacks) are driven up to 6 dB harder into the limiter, so that
   // all seven come out at a similar loudness.
   double sum = 0;
-  for (float x : audio.left) sum += static_cast<double>(x) * x;
-  for (float x : audio.right) sum += static_cast<double>(x) * x;
-  const float rms = static_cast<float>(std::sqrt(sum / (2.0 * static_cast<double>(frames))));
+  for (float v : x) sum += static_cast<double>(v) * v;
+  const float rms = static_cast<float>(std::sqrt(sum / static_cast<double>(frames)));
   const float peakDrive = 0.95f / peak;
   const float loudDrive = rms > 0 ? kTargetRms / rms : peakDrive;
   const float drive = std::clamp(loudDrive, peakDrive, 2.0f * peakDrive);
   const std::vector<float> gain = limiterGain(audio, drive);
-  for (std::size_t n = 0; n < frames; ++n) {
-    audio.left[n] *= drive * gain[n];
-    audio.right[n] *= drive * gain[n];
-  }
+  for (std::size_t n = 0; n < frames; ++n) x[n] *= drive * gain[n];
   const float trim = 0.999f * kPeakLevel / peakOf(audio);
-  for (float& x : audio.left) x *= trim;
-  for (float& x : audio.right) x *= trim;
+  for (float& v : x) v *= trim;
 }
 
 }  // namespace kalvo::synth

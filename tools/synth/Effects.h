@@ -13,8 +13,8 @@ struct RoomSettings {
   float wet = 0.25f;       // level of the echo against the direct sound
 };
 
-// Adds a stereo room echo (eight damped combs and four all-passes per side,
-// the right side a little longer) of the mono send to the audio.
+// Adds a room echo (eight damped combs and four all-passes) of the send to
+// the audio.
 void addRoom(const std::vector<float>& send, Audio& audio, const RoomSettings& room);
 
 // Fades the last fadeSeconds out along a half cosine, then sets the peak to

@@ -13,6 +13,7 @@ constexpr double kLeadIn = 0.05;           // seconds of silence before the firs
 constexpr double kTail = 2.5;              // seconds after the last note for the room to die away
 constexpr double kFade = 1.8;              // seconds of the final fade, inside the tail
 constexpr double kPercussionLength = 2.4;  // longest drum sound (the cymbal)
+constexpr float kHalfPower = 0.70710678f;  // the square root of one half
 
 std::uint32_t mix(std::uint32_t a, std::uint32_t b) {
   std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u + (a << 6) + (a >> 2));
@@ -225,8 +226,7 @@ Audio Score::render(double upToSeconds) const {
   Audio audio;
   const std::size_t frames =
       static_cast<std::size_t>(std::min(lengthSeconds(), upToSeconds) * kSampleRate);
-  audio.left.assign(frames, 0.0f);
-  audio.right.assign(frames, 0.0f);
+  audio.samples.assign(frames, 0.0f);
   std::vector<float> send(frames, 0.0f);
   ToneCache cache;
   std::vector<float> sound;
@@ -239,19 +239,16 @@ Audio Score::render(double upToSeconds) const {
       if (placed.start >= upToSeconds) continue;
       renderNote(voice.timbre, {midiToFreq(note.midi), placed.velocity, placed.gate, placed.seed}, sound,
                  cache);
-      // Equal-power pan, so a voice keeps its loudness wherever it stands.
-      const float pan =
-          std::clamp(voice.pan + voice.spread * static_cast<float>(note.midi - 60) / 24.0f, -1.0f, 1.0f);
-      const double angle = (pan + 1.0) * 0.25 * 3.141592653589793;
-      const float gl = voice.gain * static_cast<float>(std::cos(angle));
-      const float gr = voice.gain * static_cast<float>(std::sin(angle));
+      // A voice has the power one side of a stereo mix would give it (its
+      // gain times the square root of one half), so the room echo stands to
+      // the direct sound as it would in either side.
+      const float g = voice.gain * kHalfPower;
       const float gs = voice.gain * voice.reverb;
       const std::size_t first = static_cast<std::size_t>(placed.start * kSampleRate);
       const std::size_t count = std::min(sound.size(), frames > first ? frames - first : 0);
       for (std::size_t i = 0; i < count; ++i) {
         const float x = sound[i];
-        audio.left[first + i] += gl * x;
-        audio.right[first + i] += gr * x;
+        audio.samples[first + i] += g * x;
         send[first + i] += gs * x;
       }
     }

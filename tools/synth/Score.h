@@ -15,10 +15,8 @@ namespace kalvo::synth {
 struct Voice {
   Timbre timbre = Timbre::Piano;
   float gain = 0.5f;
-  float pan = 0.0f;     // -1 left .. +1 right
   float reverb = 0.2f;  // send to the room
   float gate = 0.92f;   // part of each written length that sounds (legato ~1)
-  float spread = 0.0f;  // pan moving with pitch, per two octaves from C4 (a keyboard's width)
   double strum = 0.0;   // seconds between the notes of a chord, lowest first
 };
 

@@ -1,5 +1,5 @@
 // WAV encoding: a 44-byte header (RIFF, a 16-byte fmt chunk, data) followed
-// by interleaved 16-bit samples.
+// by the 16-bit samples.
 
 #include <cmath>
 #include <fstream>
@@ -35,9 +35,9 @@ std::int16_t toPcm(float x) {
 }  // namespace
 
 std::vector<std::uint8_t> encodeWav(const Audio& audio) {
-  const std::uint32_t channels = 2;
+  const std::uint32_t channels = 1;
   const std::uint32_t bytesPerSample = 2;
-  const std::uint32_t frames = static_cast<std::uint32_t>(audio.left.size());
+  const std::uint32_t frames = static_cast<std::uint32_t>(audio.samples.size());
   const std::uint32_t dataBytes = frames * channels * bytesPerSample;
   const std::uint32_t rate = static_cast<std::uint32_t>(audio.sampleRate);
 
@@ -56,10 +56,7 @@ std::vector<std::uint8_t> encodeWav(const Audio& audio) {
   put16(out, 8 * bytesPerSample);
   putTag(out, "data");
   put32(out, dataBytes);
-  for (std::uint32_t i = 0; i < frames; ++i) {
-    put16(out, static_cast<std::uint16_t>(toPcm(audio.left[i])));
-    put16(out, static_cast<std::uint16_t>(toPcm(audio.right[i])));
-  }
+  for (float x : audio.samples) put16(out, static_cast<std::uint16_t>(toPcm(x)));
   return out;
 }
 

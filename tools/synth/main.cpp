@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
       const PieceInfo info = pieceInfo(i);
       writeWav(folder / info.file, audio);
       float peak = 0;
-      for (float x : audio.left) peak = std::max(peak, std::fabs(x));
-      for (float x : audio.right) peak = std::max(peak, std::fabs(x));
+      for (float x : audio.samples) peak = std::max(peak, std::fabs(x));
       std::printf("%s  %5.1f s  peak %5.2f dBFS  %s\n", info.file.c_str(), audio.seconds(),
                   20.0 * std::log10(peak), info.title.c_str());
     }

@@ -58,18 +58,16 @@ Score brassBullsMarch() {
   Score s(2, 120);
   s.room({.feedback = 0.8f, .damping = 0.3f, .wet = 0.18f});
   Band b;
-  b.clarinet =
-      s.track({.timbre = Timbre::Clarinet, .gain = 0.38f, .pan = 0.1f, .reverb = 0.2f, .gate = 0.8f});
-  b.piccolo = s.track({.timbre = Timbre::Flute, .gain = 0.18f, .pan = 0.3f, .reverb = 0.22f, .gate = 0.75f});
+  b.clarinet = s.track({.timbre = Timbre::Clarinet, .gain = 0.38f, .reverb = 0.2f, .gate = 0.8f});
+  b.piccolo = s.track({.timbre = Timbre::Flute, .gain = 0.18f, .reverb = 0.22f, .gate = 0.75f});
   b.glockenspiel =
-      s.track({.timbre = Timbre::Glockenspiel, .gain = 0.16f, .pan = 0.35f, .reverb = 0.3f, .gate = 0.5f});
-  b.horn = s.track({.timbre = Timbre::Horn, .gain = 0.45f, .pan = -0.1f, .reverb = 0.25f, .gate = 0.95f});
-  b.afterbeat =
-      s.track({.timbre = Timbre::Horn, .gain = 0.15f, .pan = -0.3f, .reverb = 0.15f, .gate = 0.45f});
-  b.tuba = s.track({.timbre = Timbre::Tuba, .gain = 0.3f, .pan = 0.0f, .reverb = 0.1f, .gate = 0.7f});
-  b.snare = s.track({.timbre = Timbre::Snare, .gain = 0.18f, .pan = -0.15f, .reverb = 0.1f});
-  b.bassDrum = s.track({.timbre = Timbre::Kick, .gain = 0.35f, .pan = 0.0f, .reverb = 0.05f});
-  b.cymbal = s.track({.timbre = Timbre::Cymbal, .gain = 0.06f, .pan = 0.3f, .reverb = 0.15f});
+      s.track({.timbre = Timbre::Glockenspiel, .gain = 0.16f, .reverb = 0.3f, .gate = 0.5f});
+  b.horn = s.track({.timbre = Timbre::Horn, .gain = 0.45f, .reverb = 0.25f, .gate = 0.95f});
+  b.afterbeat = s.track({.timbre = Timbre::Horn, .gain = 0.15f, .reverb = 0.15f, .gate = 0.45f});
+  b.tuba = s.track({.timbre = Timbre::Tuba, .gain = 0.3f, .reverb = 0.1f, .gate = 0.7f});
+  b.snare = s.track({.timbre = Timbre::Snare, .gain = 0.18f, .reverb = 0.1f});
+  b.bassDrum = s.track({.timbre = Timbre::Kick, .gain = 0.35f, .reverb = 0.05f});
+  b.cymbal = s.track({.timbre = Timbre::Cymbal, .gain = 0.06f, .reverb = 0.15f});
 
   // Intro: drums alone for two bars, then the band on the dominant.
   drums(s, b, 0, s.bar(2), "X.x.x.xx", 0.9f);

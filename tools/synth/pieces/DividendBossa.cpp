@@ -42,26 +42,15 @@ Score dividendBossa() {
   Score s(4, 120);
   s.room({.feedback = 0.8f, .damping = 0.35f, .wet = 0.22f});
   Group g;
-  g.flute = s.track({.timbre = Timbre::Flute, .gain = 0.42f, .pan = 0.05f, .reverb = 0.28f, .gate = 0.95f});
-  g.vibes = s.track({.timbre = Timbre::Vibraphone,
-                     .gain = 0.5f,
-                     .pan = 0.25f,
-                     .reverb = 0.3f,
-                     .gate = 0.95f,
-                     .spread = 0.2f});
-  g.guitar = s.track({.timbre = Timbre::Guitar,
-                      .gain = 0.14f,
-                      .pan = -0.3f,
-                      .reverb = 0.2f,
-                      .gate = 0.9f,
-                      .spread = 0.0f,
-                      .strum = 0.014});
-  g.bass = s.track({.timbre = Timbre::Bass, .gain = 0.3f, .pan = 0.0f, .reverb = 0.08f, .gate = 0.85f});
-  g.piano = s.track(
-      {.timbre = Timbre::EPiano, .gain = 0.15f, .pan = 0.35f, .reverb = 0.3f, .gate = 0.98f, .spread = 0.2f});
-  g.rim = s.track({.timbre = Timbre::Rim, .gain = 0.13f, .pan = -0.2f, .reverb = 0.1f});
-  g.shaker = s.track({.timbre = Timbre::Shaker, .gain = 0.09f, .pan = 0.4f, .reverb = 0.05f});
-  g.kick = s.track({.timbre = Timbre::Kick, .gain = 0.22f, .pan = 0.0f, .reverb = 0.02f});
+  g.flute = s.track({.timbre = Timbre::Flute, .gain = 0.42f, .reverb = 0.28f, .gate = 0.95f});
+  g.vibes = s.track({.timbre = Timbre::Vibraphone, .gain = 0.5f, .reverb = 0.3f, .gate = 0.95f});
+  g.guitar = s.track(
+      {.timbre = Timbre::Guitar, .gain = 0.14f, .reverb = 0.2f, .gate = 0.9f, .strum = 0.014});
+  g.bass = s.track({.timbre = Timbre::Bass, .gain = 0.3f, .reverb = 0.08f, .gate = 0.85f});
+  g.piano = s.track({.timbre = Timbre::EPiano, .gain = 0.15f, .reverb = 0.3f, .gate = 0.98f});
+  g.rim = s.track({.timbre = Timbre::Rim, .gain = 0.13f, .reverb = 0.1f});
+  g.shaker = s.track({.timbre = Timbre::Shaker, .gain = 0.09f, .reverb = 0.05f});
+  g.kick = s.track({.timbre = Timbre::Kick, .gain = 0.22f, .reverb = 0.02f});
 
   double beat = 0;
   groove(s, g, s.chords(beat, kIntroChords));

@@ -43,15 +43,13 @@ Score exchangeWaltz() {
   Score s(3, 126);
   s.room({.feedback = 0.84f, .damping = 0.3f, .wet = 0.28f});
   Band b;
-  b.flute = s.track({.timbre = Timbre::Flute, .gain = 0.5f, .pan = 0.05f, .reverb = 0.3f, .gate = 0.97f});
-  b.clarinet =
-      s.track({.timbre = Timbre::Clarinet, .gain = 0.48f, .pan = 0.1f, .reverb = 0.3f, .gate = 0.95f});
+  b.flute = s.track({.timbre = Timbre::Flute, .gain = 0.5f, .reverb = 0.3f, .gate = 0.97f});
+  b.clarinet = s.track({.timbre = Timbre::Clarinet, .gain = 0.48f, .reverb = 0.3f, .gate = 0.95f});
   b.glockenspiel =
-      s.track({.timbre = Timbre::Glockenspiel, .gain = 0.13f, .pan = 0.3f, .reverb = 0.35f, .gate = 0.6f});
-  b.bass = s.track({.timbre = Timbre::Bass, .gain = 0.3f, .pan = -0.1f, .reverb = 0.12f, .gate = 0.8f});
-  b.piano = s.track(
-      {.timbre = Timbre::EPiano, .gain = 0.2f, .pan = -0.3f, .reverb = 0.25f, .gate = 0.7f, .spread = 0.2f});
-  b.strings = s.track({.timbre = Timbre::Strings, .gain = 0.22f, .pan = 0.3f, .reverb = 0.35f, .gate = 1.0f});
+      s.track({.timbre = Timbre::Glockenspiel, .gain = 0.13f, .reverb = 0.35f, .gate = 0.6f});
+  b.bass = s.track({.timbre = Timbre::Bass, .gain = 0.3f, .reverb = 0.12f, .gate = 0.8f});
+  b.piano = s.track({.timbre = Timbre::EPiano, .gain = 0.2f, .reverb = 0.25f, .gate = 0.7f});
+  b.strings = s.track({.timbre = Timbre::Strings, .gain = 0.22f, .reverb = 0.35f, .gate = 1.0f});
 
   double beat = 0;
   oomPahPah(s, b, s.chords(beat, kIntroChords));

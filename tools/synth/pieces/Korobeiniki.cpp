@@ -34,25 +34,14 @@ Score korobeiniki() {
   Score s(4, 104);
   s.room({.feedback = 0.8f, .damping = 0.3f, .wet = 0.2f});
   Band b;
-  b.lead = s.track({.timbre = Timbre::Balalaika,
-                    .gain = 0.6f,
-                    .pan = 0.15f,
-                    .reverb = 0.2f,
-                    .gate = 0.95f,
-                    .spread = 0.2f});
-  b.strum = s.track({.timbre = Timbre::Balalaika,
-                     .gain = 0.15f,
-                     .pan = -0.35f,
-                     .reverb = 0.15f,
-                     .gate = 0.6f,
-                     .spread = 0.0f,
-                     .strum = 0.012});
-  b.accordion =
-      s.track({.timbre = Timbre::Accordion, .gain = 0.8f, .pan = -0.1f, .reverb = 0.2f, .gate = 0.95f});
-  b.bass = s.track({.timbre = Timbre::Bass, .gain = 0.3f, .pan = 0.0f, .reverb = 0.1f, .gate = 0.7f});
-  b.tambourine = s.track({.timbre = Timbre::Tambourine, .gain = 0.12f, .pan = 0.4f, .reverb = 0.1f});
-  b.kick = s.track({.timbre = Timbre::Kick, .gain = 0.3f, .pan = 0.0f, .reverb = 0.05f});
-  b.pad = s.track({.timbre = Timbre::Strings, .gain = 0.25f, .pan = 0.2f, .reverb = 0.4f, .gate = 1.0f});
+  b.lead = s.track({.timbre = Timbre::Balalaika, .gain = 0.6f, .reverb = 0.2f, .gate = 0.95f});
+  b.strum = s.track(
+      {.timbre = Timbre::Balalaika, .gain = 0.15f, .reverb = 0.15f, .gate = 0.6f, .strum = 0.012});
+  b.accordion = s.track({.timbre = Timbre::Accordion, .gain = 0.8f, .reverb = 0.2f, .gate = 0.95f});
+  b.bass = s.track({.timbre = Timbre::Bass, .gain = 0.3f, .reverb = 0.1f, .gate = 0.7f});
+  b.tambourine = s.track({.timbre = Timbre::Tambourine, .gain = 0.12f, .reverb = 0.1f});
+  b.kick = s.track({.timbre = Timbre::Kick, .gain = 0.3f, .reverb = 0.05f});
+  b.pad = s.track({.timbre = Timbre::Strings, .gain = 0.25f, .reverb = 0.4f, .gate = 1.0f});
 
   double beat = 0;
   // Intro: the chord balalaika strums each beat.

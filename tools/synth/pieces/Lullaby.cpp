@@ -37,17 +37,10 @@ Score lullaby() {
   Score s(3, 72);
   s.room({.feedback = 0.86f, .damping = 0.35f, .wet = 0.32f});
   Nursery n;
-  n.musicBox = s.track({.timbre = Timbre::MusicBox,
-                        .gain = 0.42f,
-                        .pan = 0.15f,
-                        .reverb = 0.35f,
-                        .gate = 0.9f,
-                        .spread = 0.2f});
-  n.clarinet =
-      s.track({.timbre = Timbre::Clarinet, .gain = 0.38f, .pan = 0.05f, .reverb = 0.3f, .gate = 0.95f});
-  n.harp = s.track(
-      {.timbre = Timbre::Harp, .gain = 0.22f, .pan = -0.25f, .reverb = 0.3f, .gate = 1.0f, .spread = 0.3f});
-  n.strings = s.track({.timbre = Timbre::Strings, .gain = 0.2f, .pan = 0.25f, .reverb = 0.4f, .gate = 1.0f});
+  n.musicBox = s.track({.timbre = Timbre::MusicBox, .gain = 0.42f, .reverb = 0.35f, .gate = 0.9f});
+  n.clarinet = s.track({.timbre = Timbre::Clarinet, .gain = 0.38f, .reverb = 0.3f, .gate = 0.95f});
+  n.harp = s.track({.timbre = Timbre::Harp, .gain = 0.22f, .reverb = 0.3f, .gate = 1.0f});
+  n.strings = s.track({.timbre = Timbre::Strings, .gain = 0.2f, .reverb = 0.4f, .gate = 1.0f});
 
   harp(s, n, s.chords(0, kIntroChords), 0.9f);
 

@@ -52,26 +52,11 @@ Score minuetInG() {
   Score s(3, 116);
   s.room({.feedback = 0.82f, .damping = 0.3f, .wet = 0.22f});
   Consort c;
-  c.right = s.track({.timbre = Timbre::Harpsichord,
-                     .gain = 0.55f,
-                     .pan = 0.2f,
-                     .reverb = 0.2f,
-                     .gate = 0.92f,
-                     .spread = 0.2f});
-  c.left = s.track({.timbre = Timbre::Harpsichord,
-                    .gain = 0.45f,
-                    .pan = -0.25f,
-                    .reverb = 0.2f,
-                    .gate = 0.92f,
-                    .spread = 0.2f});
-  c.recorder = s.track({.timbre = Timbre::Flute, .gain = 0.4f, .pan = 0.1f, .reverb = 0.3f, .gate = 0.9f});
-  c.continuo = s.track({.timbre = Timbre::Harpsichord,
-                        .gain = 0.18f,
-                        .pan = -0.1f,
-                        .reverb = 0.2f,
-                        .gate = 0.5f,
-                        .spread = 0.1f,
-                        .strum = 0.015});
+  c.right = s.track({.timbre = Timbre::Harpsichord, .gain = 0.55f, .reverb = 0.2f, .gate = 0.92f});
+  c.left = s.track({.timbre = Timbre::Harpsichord, .gain = 0.45f, .reverb = 0.2f, .gate = 0.92f});
+  c.recorder = s.track({.timbre = Timbre::Flute, .gain = 0.4f, .reverb = 0.3f, .gate = 0.9f});
+  c.continuo = s.track(
+      {.timbre = Timbre::Harpsichord, .gain = 0.18f, .reverb = 0.2f, .gate = 0.5f, .strum = 0.015});
 
   double beat = half(s, c, 0, kFirstHalf, kFirstBass, kFirstChords);
   const double last = half(s, c, beat, kSecondHalf, kSecondBass, kSecondChords);

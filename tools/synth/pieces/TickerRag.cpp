@@ -51,15 +51,11 @@ Score tickerRag() {
   Score s(4, 116);
   s.room({.feedback = 0.78f, .damping = 0.35f, .wet = 0.16f});
   Hands h;
-  h.right = s.track(
-      {.timbre = Timbre::Piano, .gain = 0.55f, .pan = 0.1f, .reverb = 0.18f, .gate = 0.9f, .spread = 0.35f});
-  h.bass = s.track(
-      {.timbre = Timbre::Piano, .gain = 0.32f, .pan = -0.2f, .reverb = 0.12f, .gate = 0.85f, .spread = 0.0f});
-  h.bassOctave = s.track(
-      {.timbre = Timbre::Piano, .gain = 0.2f, .pan = -0.15f, .reverb = 0.12f, .gate = 0.85f, .spread = 0.0f});
-  h.chords = s.track(
-      {.timbre = Timbre::Piano, .gain = 0.2f, .pan = -0.05f, .reverb = 0.15f, .gate = 0.55f, .spread = 0.2f});
-  h.shaker = s.track({.timbre = Timbre::Shaker, .gain = 0.1f, .pan = 0.35f, .reverb = 0.05f});
+  h.right = s.track({.timbre = Timbre::Piano, .gain = 0.55f, .reverb = 0.18f, .gate = 0.9f});
+  h.bass = s.track({.timbre = Timbre::Piano, .gain = 0.32f, .reverb = 0.12f, .gate = 0.85f});
+  h.bassOctave = s.track({.timbre = Timbre::Piano, .gain = 0.2f, .reverb = 0.12f, .gate = 0.85f});
+  h.chords = s.track({.timbre = Timbre::Piano, .gain = 0.2f, .reverb = 0.15f, .gate = 0.55f});
+  h.shaker = s.track({.timbre = Timbre::Shaker, .gain = 0.1f, .reverb = 0.05f});
 
   double beat = 0;
   s.melody(h.right, beat, kIntro);
