@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Debian's hardening, for the build that makes the packages (scripts/package
-# turns it on): a position-independent program loaded with every relocation
-# read-only and bound at start (relro, bind-now), buffer checks by the C
-# library (fortify, which needs the -O2 of RelWithDebInfo or Release), and
-# stack protection.
-option(KALVO_HARDEN "Build with Debian's hardening flags (the package build)" OFF)
+# Debian's hardening, for a build of the game outside a Debian package (the
+# package takes its flags from dpkg-buildflags: debian/rules): a
+# position-independent program loaded with every relocation read-only and
+# bound at start (relro, bind-now), buffer checks by the C library (fortify,
+# which needs the -O2 of RelWithDebInfo or Release), and stack protection.
+option(KALVO_HARDEN "Build with Debian's hardening flags outside a package" OFF)
 if(KALVO_HARDEN)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
   include(CheckPIESupported)

@@ -176,7 +176,8 @@ void nameProgram() {
   QCoreApplication::setApplicationName(QStringLiteral("kalvo2"));
   QCoreApplication::setApplicationVersion(QStringLiteral(KALVO_VERSION));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Kalvo 2"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("kalvo2"));
+  // The desktop entry's name, so that a desktop finds the window's entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(KALVO_APP_ID));
 }
 
 bool readJoinAddress(const QString& text, NetworkStart& network) {

@@ -6,8 +6,8 @@
 // two computer seats saved into slot 1, and that game to its end, which
 // writes the records. Any error box is a failure.
 //
-// Prints the two folders it used and "played" when all went well; exit
-// status 0 then, 1 otherwise.
+// Prints the two folders it used, the desktop entry it names, and "played"
+// when all went well; exit status 0 then, 1 otherwise.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -124,6 +124,9 @@ int main(int argc, char* argv[]) {
   const GameFolders folders = settleGameFolders();
   installFontSubstitutes();
   std::printf("data folder: %s\nplayer folder: %s\n", folders.data.c_str(), folders.player.c_str());
+  // The desktop entry the window names, which the installed one must be.
+  std::printf("desktop entry: %s.desktop\n",
+              QGuiApplication::desktopFileName().toStdString().c_str());
 
   QTimer boxes;
   QObject::connect(&boxes, &QTimer::timeout, &answerBoxes);

@@ -4,14 +4,14 @@
 # desktop-file-validate (no error, warning or hint), the AppStream metadata
 # by appstreamcli together with the entry it launches, and the icon the
 # entry names present in every size, each PNG as large as its folder says.
-# Usage: desktop_files.sh CMAKE BUILD_DIR
+# Usage: desktop_files.sh CMAKE BUILD_DIR APP_ID
 set -euo pipefail
-cmake=$1 build=$2
+cmake=$1 build=$2 id=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
 DESTDIR=$root "$cmake" --install "$build" --prefix /usr --component desktop >/dev/null
-entry=$root/usr/share/applications/kalvo2.desktop
+entry=$root/usr/share/applications/$id.desktop
 report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] || {
   echo "desktop-file-validate: $report" >&2
   exit 1
