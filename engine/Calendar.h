@@ -2,9 +2,9 @@
 // The calendar runs beside the game in real time, a day every 20 seconds,
 // and every fourteenth day brings news that moves a firm's rate.
 
-#include "Board.h"
 #include "GameContext.h"
 #include "NewspaperDesk.h"
+#include "PriceBoard.h"
 
 namespace kalvo {
 

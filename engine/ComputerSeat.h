@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
-#include "Board.h"
 #include "ComputerRules.h"
 #include "GameContext.h"
 #include "NewspaperDesk.h"
+#include "PriceBoard.h"
 
 namespace kalvo {
 

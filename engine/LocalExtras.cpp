@@ -14,9 +14,9 @@ void tellJoke(const GameContext& context) {
 
 // A game state of its own holds the jokes and the tune number, so that the
 // music room and the jokes run here exactly as in a game played here.
-struct LocalExtras::Parts {
-  Parts(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
-        const GameFolders& folders)
+struct LocalExtras::LocalRooms {
+  LocalRooms(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
+             const GameFolders& folders)
       : context{game, display, audio, help, random, waits, folders}, music(context) {}
 
   GameState game;
@@ -27,40 +27,40 @@ struct LocalExtras::Parts {
 
 LocalExtras::LocalExtras(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
                          const GameFolders& folders)
-    : parts_(std::make_unique<Parts>(display, audio, help, random, folders)) {}
+    : rooms_(std::make_unique<LocalRooms>(display, audio, help, random, folders)) {}
 
 LocalExtras::~LocalExtras() = default;
 
 void LocalExtras::start() {
-  GameState& game = parts_->game;
+  GameState& game = rooms_->game;
   game.TrackNo = 1;
   game.MusicMuted = 0;
   try {
-    readJokes(game, parts_->context.folders);
+    readJokes(game, rooms_->context.folders);
   } catch (const FileError& e) {
     jokesError_ = std::string("Шутки недоступны. ") + e.what();
   }
-  parts_->music.startFirstTrack();
+  rooms_->music.startFirstTrack();
 }
 
 void LocalExtras::joke() {
-  if (!jokesError_.empty()) return parts_->context.showError(jokesError_);
-  tellJoke(parts_->context);
+  if (!jokesError_.empty()) return rooms_->context.showError(jokesError_);
+  tellJoke(rooms_->context);
 }
 
 // A tune that cannot play is passed over and told by the music itself.
-void LocalExtras::nextTune() { parts_->music.next(); }
+void LocalExtras::nextTune() { rooms_->music.next(); }
 
 void LocalExtras::pauseResume() {
   try {
-    parts_->music.pauseResume();
+    rooms_->music.pauseResume();
   } catch (const AudioError& e) {
-    parts_->context.showError(e.what());
+    rooms_->context.showError(e.what());
   }
 }
 
-void LocalExtras::watchMusic() { parts_->music.watch(); }
+void LocalExtras::watchMusic() { rooms_->music.watch(); }
 
-void LocalExtras::stop() { parts_->context.audio.close(); }
+void LocalExtras::stop() { rooms_->context.audio.close(); }
 
 }  // namespace kalvo

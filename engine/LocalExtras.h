@@ -42,8 +42,8 @@ class LocalExtras {
   void stop();
 
  private:
-  struct Parts;
-  std::unique_ptr<Parts> parts_;
+  struct LocalRooms;
+  std::unique_ptr<LocalRooms> rooms_;
   std::string jokesError_;
 };
 

@@ -6,10 +6,10 @@
 
 #include <string_view>
 
-#include "Board.h"
 #include "Console.h"
 #include "GameContext.h"
 #include "NewspaperDesk.h"
+#include "PriceBoard.h"
 
 namespace kalvo {
 

@@ -1,5 +1,8 @@
 // The clock of the game: the move timer opens each half of a move, the turn
-// pass ends it, counts it and hands the next move to the next player.
+// pass ends it, counts it and hands the next move to the next player. A seat
+// of the computer plays its whole move inside one tick, silently: two passes
+// of selling and buying around its own market event, then the turn pass.
+// Nothing waits and nothing is typed.
 
 #include "Numbers.h"
 #include "Rooms.h"
@@ -42,6 +45,35 @@ void TMain::startMove() {
   }
   say(FirstQuestion);
   game_.Mode = mode::Guess1;
+}
+
+void TMain::Computer() {
+  game_.Mode = mode::SellBuy1;
+  for (;;) {
+    rooms_->computer.trade();
+    if (game_.Mode == mode::SellBuy2) break;
+    rooms_->computer.marketEvent();
+    game_.Mode = mode::SellBuy2;
+  }
+  PassTurn();
+}
+
+// A seat handed to the computer in the middle of its move: the computer
+// plays on from where its player stood. It names the firms the market
+// event still asks for, trades in the half it is in and in the rest of the
+// move, and passes the turn.
+void TMain::computerTakesOver() {
+  say("");
+  game_.PressedFirm = 0;
+  display_.setText(Ctl::Whomove, "Ходит " + game_.current().Name.str());
+  if (MarketEvent::isFirmChoice(game_.Mode.str())) rooms_->computer.nameRemainingFirms();
+  if (game_.Mode == mode::Move2 || game_.MovePhase == 2) {
+    game_.Mode = mode::SellBuy2;
+    rooms_->computer.trade();
+    PassTurn();
+    return;
+  }
+  Computer();
 }
 
 void TMain::startSecondHalf() {

@@ -3,16 +3,16 @@
 // TMain's shared context. A new subject gets a room here; TMain's handlers
 // forward to it.
 
-#include "Board.h"
 #include "Calculator.h"
 #include "Calendar.h"
 #include "ComputerSeat.h"
 #include "Console.h"
-#include "GameKeeper.h"
 #include "GameContext.h"
+#include "GameKeeper.h"
 #include "MarketEvent.h"
 #include "Music.h"
 #include "NewspaperDesk.h"
+#include "PriceBoard.h"
 #include "RemoteSeats.h"
 #include "SavePanel.h"
 

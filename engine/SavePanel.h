@@ -4,8 +4,8 @@
 // current one and the game goes on where it was. It keeps the saved games as
 // last read and the slots that have a name field.
 
-#include "Board.h"
 #include "GameContext.h"
+#include "PriceBoard.h"
 #include "SaveFile.h"
 
 namespace kalvo {

@@ -20,7 +20,7 @@
 // the folders of the game's files, with the counted message boxes); the handlers of a room forward to it, and
 // a new subject lands in a room of its own without changing this header.
 // The rooms: the console (Console.h), the price board and firm buttons
-// (Board.h), the newspaper on the desk, told of a game opened, a move passed
+// (PriceBoard.h), the newspaper on the desk, told of a game opened, a move passed
 // and a headline (NewspaperDesk.h), the music (Music.h), the calculator
 // (Calculator.h), the calendar and its news (Calendar.h), the market event
 // (MarketEvent.h, its rules in MarketEventTable.h), the computer's seat
@@ -44,13 +44,13 @@
 // is final: the waits open below end their handlers, and no handler runs
 // after it.
 //
-// TMain's own handlers are defined by subject: TMain.cpp (start-up, routing
-// and the forwards to the rooms), Setup.cpp (start key, player setup and the
-// start of a loaded game), MoveCycle.cpp (move timer and turn pass),
-// Dialogue.cpp (the Yes and No keys), Trading.cpp (selling and buying),
-// Computer.cpp (the computer's move and its seat), EndGame.cpp (valuation and
-// records), HelpJokesAndExit.cpp (help, jokes and the exit keys) and
-// GameKeeper.cpp (the interrupted game offered at the start).
+// TMain's own handlers are defined by subject: TMain.cpp (start-up, routing,
+// the forwards to the rooms, and the interrupted game offered at the start
+// and kept at every move), Setup.cpp (start key, player setup and the start
+// of a loaded game), MoveCycle.cpp (move timer, the computer's move and turn
+// pass), Dialogue.cpp (the Yes and No keys), Trading.cpp (selling and
+// buying), EndGame.cpp (valuation and records) and HelpJokesAndExit.cpp
+// (help, jokes and the exit keys).
 
 #include <initializer_list>
 #include <memory>

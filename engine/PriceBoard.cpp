@@ -1,4 +1,4 @@
-#include "Board.h"
+#include "PriceBoard.h"
 
 #include "Numbers.h"
 

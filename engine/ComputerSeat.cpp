@@ -1,46 +1,17 @@
-// A seat played by the computer: its whole move runs inside one tick of the
-// move timer, silently: two passes of selling and buying around its own
-// market event, then the turn pass. Nothing waits and nothing is typed.
+// A seat played by the computer: its selling and buying passes and the firms
+// its market event names, by the computer's rule or at random when the rule
+// has no choice.
+
+#include "ComputerSeat.h"
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "MarketEventTable.h"
-#include "Rooms.h"
 #include "Rules.h"
-#include "TMain.h"
 
 namespace kalvo {
-
-void TMain::Computer() {
-  game_.Mode = mode::SellBuy1;
-  for (;;) {
-    rooms_->computer.trade();
-    if (game_.Mode == mode::SellBuy2) break;
-    rooms_->computer.marketEvent();
-    game_.Mode = mode::SellBuy2;
-  }
-  PassTurn();
-}
-
-// A seat handed to the computer in the middle of its move: the computer
-// plays on from where its player stood. It names the firms the market
-// event still asks for, trades in the half it is in and in the rest of the
-// move, and passes the turn.
-void TMain::computerTakesOver() {
-  say("");
-  game_.PressedFirm = 0;
-  display_.setText(Ctl::Whomove, "Ходит " + game_.current().Name.str());
-  if (MarketEvent::isFirmChoice(game_.Mode.str())) rooms_->computer.nameRemainingFirms();
-  if (game_.Mode == mode::Move2 || game_.MovePhase == 2) {
-    game_.Mode = mode::SellBuy2;
-    rooms_->computer.trade();
-    PassTurn();
-    return;
-  }
-  Computer();
-}
 
 void ComputerSeat::trade() {
   GameState& game = c_.game;
