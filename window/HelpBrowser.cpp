@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "BoundedRead.h"
 #include "HelpPage.h"
 #include "PictureFiles.h"
 
@@ -71,12 +72,11 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
   const QFileInfo info(url.toLocalFile());
   const QString real = info.canonicalFilePath();
   if (real.isEmpty() || !real.startsWith(folder_ + QLatin1Char('/'))) return refused(type);
-  const QFileInfo target(real);
-  if (!target.isFile() || target.size() > LargestResource) return refused(type);
-  QFile file(real);
-  if (!file.open(QIODevice::ReadOnly)) return refused(type);
-  const QByteArray bytes = file.read(LargestResource + 1);
-  if (bytes.size() > LargestResource) return refused(type);
+  const FileRead file = readBounded(QFile::encodeName(real).toStdString(),
+                                    static_cast<std::size_t>(LargestResource), Longer::Refused);
+  if (!file.ok()) return refused(type);
+  const QByteArray bytes =
+      QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
   if (type == QTextDocument::ImageResource) {
     const QImage image = pictureWithin(bytes, pointsLeft_);
     return image.isNull() ? refused(type) : QVariant(image);

@@ -7,7 +7,6 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-#include "OutsideFile.h"
 #include "PictureFiles.h"
 
 namespace kalvo {

@@ -5,8 +5,9 @@
 #include <QImageReader>
 #include <new>
 
-#include "OutsideFile.h"
+#include "BoundedRead.h"
 #include "QtText.h"
+#include "ReadErrors.h"
 
 namespace kalvo {
 
@@ -25,19 +26,15 @@ PictureError pictureError(const QString& path, const QString& reason) {
                                  .arg(path, reason)));
 }
 
-PictureError missingPicture(const QString& path) {
-  return pictureError(path, QStringLiteral("файл не найден"));
-}
-
 PictureError brokenPicture(const QString& path, const QString& detail) {
   return pictureError(path, QStringLiteral("файл повреждён (%1)").arg(detail));
 }
 
 std::string readPictureFile(const QString& path) {
-  OutsideFile file = readOutsideFile(path.toStdString(), LargestPictureFile);
-  if (file.problem.empty()) return std::move(file.bytes);
-  if (file.problem == "файл не найден") throw missingPicture(path);
-  throw pictureError(path, QString::fromStdString(file.problem));
+  constexpr auto largest = static_cast<std::size_t>(LargestPictureFile);
+  FileRead file = readBounded(path.toStdString(), largest, Longer::Refused);
+  if (!file.ok()) throw pictureError(path, QString::fromStdString(readProblem(file, largest)));
+  return std::move(file.bytes);
 }
 
 int pictureSetScale(const QString& path) {

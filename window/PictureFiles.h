@@ -19,7 +19,6 @@ bool isPngName(const QString& path);
 // The error the game shows: "Не удаётся открыть файл <path>: <reason>.",
 // then what the player can do about it.
 PictureError pictureError(const QString& path, const QString& reason);
-PictureError missingPicture(const QString& path);
 PictureError brokenPicture(const QString& path, const QString& detail);
 
 // Qt's bound on a picture's memory, in megabytes. Qt keeps one bound for

@@ -6,7 +6,8 @@
 
 #include "Errors.h"
 #include "GameFolders.h"
-#include "OutsideFile.h"
+#include "BoundedRead.h"
+#include "ReadErrors.h"
 #include "TuneCheck.h"
 
 namespace kalvo {
@@ -114,10 +115,10 @@ void SdlAudio::openLibraryAndDevice() {
 // library is handed those bytes, never the path, so that it reads nothing
 // the check did not see.
 SdlAudio::Tune SdlAudio::readTune(const std::string& gameFile, bool plain) const {
-  OutsideFile read = readOutsideFile(pathIn(dataFolder_, gameFile), LargestTune);
-  if (read.problem.empty())
-    read.problem = plain ? makePlainTune(read.bytes) : tuneProblem(read.bytes);
-  return {std::move(read.bytes), std::move(read.problem)};
+  FileRead read = readBounded(pathIn(dataFolder_, gameFile), LargestTune, Longer::Refused);
+  if (!read.ok()) return {{}, readProblem(read, LargestTune)};
+  std::string problem = plain ? makePlainTune(read.bytes) : tuneProblem(read.bytes);
+  return {std::move(read.bytes), std::move(problem)};
 }
 
 std::string SdlAudio::problemOf(const std::string& gameFile) const {
