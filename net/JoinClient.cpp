@@ -153,6 +153,7 @@ void JoinClient::onMessage(const QByteArray& bytes) {
                    .arg(QString::fromStdString(got.error)));
   if (const auto* bye = std::get_if<Bye>(&*got.message)) {
     byeReason_ = bye->reason;  // the connection closes next
+    byeHostLeft_ = bye->hostLeft;
     return;
   }
   if (const auto* welcome = std::get_if<Welcome>(&*got.message)) {
@@ -274,14 +275,15 @@ void JoinClient::closeBox(int id) {
 
 void JoinClient::onDisconnected() {
   if (!connected_ && byeReason_.empty()) return unreachable(socket_->error());
-  end(byeReason_.empty() ? QStringLiteral("Связь с ведущим игры потеряна")
-                         : QString::fromStdString(byeReason_));
+  if (byeReason_.empty()) return end(QStringLiteral("Связь с ведущим игры потеряна"));
+  end(QString::fromStdString(byeReason_), byeHostLeft_);
 }
 
-void JoinClient::end(const QString& reason) {
+void JoinClient::end(const QString& reason, bool hostLeft) {
   if (ended_) return;
   ended_ = true;
   endReason_ = reason;
+  hostLeft_ = hostLeft;
   joinAlarm_->stop();
   while (!openBoxes_.empty()) closeBox(openBoxes_.back());
   steps_.clear();

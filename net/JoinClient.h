@@ -90,6 +90,9 @@ class JoinClient : public QObject, public EventSink {
   bool seatWaited(int seat) const;
   // Why the game ended for this window; empty while it goes on.
   const QString& endReason() const { return endReason_; }
+  // The game ended because its host left it, the way every game over the
+  // network ends, not by a fault.
+  bool hostLeft() const { return hostLeft_; }
 
   // The bytes of every message the host has sent this window.
   qint64 bytesReceived() const { return bytesReceived_; }
@@ -126,7 +129,7 @@ class JoinClient : public QObject, public EventSink {
   void openBox(const BoxOpen& box);
   void closeBox(int id);
   void chooseSeat(const SeatChoice& choice);
-  void end(const QString& reason);
+  void end(const QString& reason, bool hostLeft = false);
   void awaitHost(std::chrono::milliseconds limit);
   void joinTimedOut();
   void checkPace(const QByteArray& bytes);
@@ -149,9 +152,11 @@ class JoinClient : public QObject, public EventSink {
   std::function<void()> closeBox_;
   EventSink* localKeys_ = nullptr;
   std::string byeReason_;
+  bool byeHostLeft_ = false;
   qint64 bytesReceived_ = 0;
   bool ended_ = false;
   QString endReason_;
+  bool hostLeft_ = false;
   // Joining: where to, its time limit, the limit of the step awaited now
   // and its alarm, and whether the handshake is done.
   QUrl url_;

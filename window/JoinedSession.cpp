@@ -42,8 +42,7 @@ void JoinedSession::stop() {
 }
 
 int JoinedSession::exitStatus(int loopStatus) const {
-  const QString& reason = client_.endReason();
-  return reason.isEmpty() || reason.startsWith(QStringLiteral("Ведущий вышел")) ? loopStatus : 1;
+  return client_.endReason().isEmpty() || client_.hostLeft() ? loopStatus : 1;
 }
 
 }  // namespace kalvo

@@ -145,17 +145,31 @@ TEST_F(JoinedWindow, TheHostsDecisionOnADroppedSeatHasALimitOfItsOwn) {
   expectEnded("Ведущий игры не ответил за 120 секунд: он не решил, отдать ли вам место.");
 }
 
+// The program ends as the host's did when the host left, and with a failure
+// for any other end.
 TEST_F(JoinedWindow, TheHostLeaving) {
   welcome();
   host.send(Bye{"Ведущий вышел из игры. Игра окончена.", true});
   host.peer->close();
   expectEnded("Ведущий вышел из игры. Игра окончена.");
+  EXPECT_TRUE(joiner.client.hostLeft());
+}
+
+// The host's leaving is its message's flag, not its words: a refusal in the
+// same words is no leaving.
+TEST_F(JoinedWindow, ARefusalInTheWordsOfLeavingIsNoLeaving) {
+  welcome();
+  host.send(Bye{"Ведущий вышел из игры. Игра окончена.", false});
+  host.peer->close();
+  expectEnded("Ведущий вышел из игры. Игра окончена.");
+  EXPECT_FALSE(joiner.client.hostLeft());
 }
 
 TEST_F(JoinedWindow, TheConnectionLost) {
   welcome();
   host.peer->abort();
   expectEnded("Связь с ведущим игры потеряна");
+  EXPECT_FALSE(joiner.client.hostLeft());
 }
 
 TEST_F(JoinedWindow, WhatAHostileHostSendsEndsTheGameWithAMessage) {
