@@ -4,9 +4,9 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include "BoundedRead.h"
 #include "Errors.h"
 #include "GameFolders.h"
-#include "BoundedRead.h"
 #include "ReadErrors.h"
 #include "TuneCheck.h"
 

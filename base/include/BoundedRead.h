@@ -31,8 +31,10 @@ enum class ReadFault {
 struct FileRead {
   std::string bytes;  // the whole file, or its start; empty on a failure
   ReadFault fault = ReadFault::None;
-  int error = 0;             // errno of Missing, Unopenable and Unreadable, else 0
-  std::uintmax_t found = 0;  // of TooLarge: the size the file told, or the bytes read past the bound
+  int error = 0;  // errno of Missing, Unopenable and Unreadable, else 0
+  // Of TooLarge: the size the file told, or, when it told less, the bytes read
+  // (one past the bound).
+  std::uintmax_t found = 0;
   bool ok() const { return fault == ReadFault::None; }
 };
 

@@ -32,8 +32,7 @@ class BoundedRead : public ::testing::Test {
     return dir_ / name;
   }
   // The throwing form the game's own files are read with.
-  static std::optional<std::string> thrown(const fs::path& path, std::size_t bound,
-                                           Longer longer) {
+  static std::optional<std::string> thrown(const fs::path& path, std::size_t bound, Longer longer) {
     const std::string name = path.filename().string();
     try {
       if (longer == Longer::Cut)
@@ -75,8 +74,7 @@ TEST_F(BoundedRead, GivesARegularFileWithinItsBoundAndSaysWhatElseItFound) {
   } cases[] = {
       {dir_ / "a.wav", 6, Longer::Refused, ReadFault::None, 0, std::string("RIFF\0x", 6), "", ""},
       {dir_ / "empty", 100, Longer::Refused, ReadFault::None, 0, "", "", ""},
-      {dir_ / "pages", 10000, Longer::Refused, ReadFault::None, 0, std::string(10000, 'p'), "",
-       ""},
+      {dir_ / "pages", 10000, Longer::Refused, ReadFault::None, 0, std::string(10000, 'p'), "", ""},
       {dir_ / "big", 100, Longer::Cut, ReadFault::None, 0, std::string(100, 'x'), "", ""},
       {dir_ / "big", 100, Longer::Refused, ReadFault::TooLarge, 0, "",
        "файл слишком велик (101 байт, а их может быть не больше 100)",
