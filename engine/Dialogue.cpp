@@ -10,32 +10,33 @@ namespace kalvo {
 void TMain::YesClick() {
   const std::string_view m = game_.Mode;
   if (m == mode::HowPlayers) {
-    takePlayerCount();
+    rooms_->setup.takePlayerCount();
   } else if (m == mode::EnterPlayers) {
-    takePlayers();
+    if (rooms_->setup.takePlayers()) startNewGame();
   } else if (MarketEvent::isFirmChoice(m)) {
     rooms_->marketEvent.chooseFirm();
   } else if (mode::isTrading(m)) {
-    game_.Typing = 0;
-    if (m == mode::Guess1 || m == mode::AlsoSell) askFirm(mode::WhichSell);
-    if (m == mode::WhichSell) askCount(mode::HowSell);
-    if (m == mode::HowSell) sellShares();
-    if (m == mode::Guess2 || m == mode::AlsoBuy) askFirm(mode::WhichBuy);
-    if (m == mode::WhichBuy) askCount(mode::HowBuy);
-    if (m == mode::HowBuy) buyShares();
+    rooms_->trading.yes();
   }
 }
 
 // Once a firm or a count is asked for, No does nothing: the player must
-// answer.
+// answer. No to the last buying question ends the half-move: the market
+// event follows the first half, the turn pass the second.
 void TMain::NoClick() {
   const std::string_view m = game_.Mode;
   if (m == mode::Guess1 || m == mode::AlsoSell) {
     game_.Typing = 0;
-    say("Покупаешь акции ?");
+    rooms_->console.say("Покупаешь акции ?");
     game_.Mode = mode::Guess2;
   } else if (m == mode::Guess2 || m == mode::AlsoBuy) {
-    endHalfMove();
+    game_.Typing = 0;
+    game_.Mode = mode::InEvent;
+    context_.display.setEnabled(Ctl::Save, false);
+    if (game_.MovePhase == 1)
+      rooms_->marketEvent.start();
+    else
+      PassTurn();
   }
 }
 

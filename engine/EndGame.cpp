@@ -16,7 +16,8 @@ void TMain::EndGame() {
   game_.Mode = mode::Ending;
   rooms_->keeper.forget();  // a game that ended is not offered again
   context_.tryLoadPicture(Ctl::RecIm, "Graph\\End.jpg");
-  display_.setShown(Ctl::Rec, true);
+  Display& display = context_.display;
+  display.setShown(Ctl::Rec, true);
 
   int winner = 1;
   for (int p = 1; p <= game_.PlayerCount; ++p) {
@@ -27,18 +28,18 @@ void TMain::EndGame() {
     if (player.Rubles > game_.Players[winner].Rubles) winner = p;
   }
   const TPlayer& best = game_.Players[winner];
-  display_.setText(Ctl::RecMan, best.Name.str());
+  display.setText(Ctl::RecMan, best.Name.str());
 
   // The table as the file holds it now: a result another running game
   // entered meanwhile stays.
   const RecordedResult recorded = recordResult(folders_, best.Name, best.Rubles);
   const TRecordTable& table = recorded.table;
   if (recorded.firstFile) {
-    display_.setText(Ctl::Rec1, recordLine(table.places[0]));
+    display.setText(Ctl::Rec1, recordLine(table.places[0]));
     return;
   }
   for (int place = 1; place <= RecordPlaces; ++place)
-    display_.setText(recordLabel(place), recordLine(table.places[static_cast<std::size_t>(place - 1)]));
+    display.setText(recordLabel(place), recordLine(table.places[static_cast<std::size_t>(place - 1)]));
 }
 
 }  // namespace kalvo

@@ -1,12 +1,11 @@
-// Help, jokes and the exit keys, which leave the game. Nothing is written
-// on leaving. A game that the player leaves with the exit key, and did not
-// save, is lost; one that a signal ends is kept for the next start
-// (GameKeeper.h).
+// Help and the exit keys, which leave the game (the joke key tells its joke
+// straight from the routing, LocalExtras.h). Nothing is written on leaving.
+// A game that the player leaves with the exit key, and did not save, is
+// lost; one that a signal ends is kept for the next start (GameKeeper.h).
 
 #include <string>
 
 #include "Errors.h"
-#include "LocalExtras.h"
 #include "Rooms.h"
 #include "TMain.h"
 
@@ -16,13 +15,11 @@ namespace kalvo {
 // wait like every other box, and the game goes on.
 void TMain::HelpClick() {
   try {
-    help_.showTopic("help.hlp", 1);
+    context_.help.showTopic("help.hlp", 1);
   } catch (const FileError& e) {
     context_.showError(std::string("Справка недоступна. ") + e.what(), BoxFor::ThisComputer);
   }
 }
-
-void TMain::CucumberClick() { tellJoke(context_); }
 
 // A signal while the question is open ends the game inside the box: the
 // game stays kept then.
@@ -34,8 +31,6 @@ void TMain::ExittClick() {
   leaveGame();
 }
 
-void TMain::RecExitClick() { leaveGame(); }
-
 // The music stops and the window closes. Leaving is final: the handlers that
 // wait further down the stack stop as their waits end, and no handler starts
 // afterwards, so nothing more changes the game or writes a file.
@@ -43,8 +38,8 @@ void TMain::leaveGame() {
   if (waits_.leaving()) return;
   waits_.beginLeaving();
   rooms_->keeper.letGo();
-  audio_.close();
-  display_.closeWindow();
+  context_.audio.close();
+  context_.display.closeWindow();
 }
 
 }  // namespace kalvo

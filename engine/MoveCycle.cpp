@@ -11,7 +11,41 @@
 namespace kalvo {
 
 namespace {
+
 constexpr std::string_view FirstQuestion = "Продаёшь акции ?";
+
+// The move starts: the player named, the switch back on rubles, the board
+// showing his holdings.
+void showMover(GameState& game, Display& display, PriceBoard& board) {
+  game.Mode = mode::StartingMove;
+  display.setText(Ctl::Pontomon, "^ РУБЛИ ^");
+  display.setText(Ctl::Whomove, "Ходит " + game.current().Name.str());
+  board.show();
+}
+
+void askFirstQuestion(GameState& game, Console& console) {
+  console.say(FirstQuestion);
+  game.Mode = mode::Guess1;
+}
+
+// What the computer has left to play of a seat it took over.
+enum class Left { WholeMove, TurnPass };
+
+// A seat handed to the computer in the middle of its move: the computer
+// plays on from where its player stood. It names the firms the market
+// event still asks for; in the second half it trades there, and only the
+// turn pass is left; in the first it plays the whole move.
+Left takeOverSeat(GameState& game, Display& display, Console& console, ComputerSeat& computer) {
+  console.say("");
+  game.PressedFirm = 0;
+  display.setText(Ctl::Whomove, "Ходит " + game.current().Name.str());
+  if (MarketEvent::isFirmChoice(game.Mode.str())) computer.nameRemainingFirms();
+  if (game.Mode != mode::Move2 && game.MovePhase != 2) return Left::WholeMove;
+  game.Mode = mode::SellBuy2;
+  computer.trade();
+  return Left::TurnPass;
+}
+
 }  // namespace
 
 // A move starts only at the top of the event loop, never under a message box
@@ -23,28 +57,27 @@ void TMain::QuarzTimer() {
   switch (rooms_->remoteSeats.watch()) {
     case RemoteSeats::Turn::Play: break;
     case RemoteSeats::Turn::Wait: return;
-    case RemoteSeats::Turn::ComputerTakesOver: return computerTakesOver();
+    case RemoteSeats::Turn::ComputerTakesOver:
+      if (takeOverSeat(game_, context_.display, rooms_->console, rooms_->computer) ==
+          Left::TurnPass)
+        return PassTurn();
+      return Computer();
   }
-  if (game_.Mode == mode::Move1) startMove();
+  if (game_.Mode == mode::Move1) {
+    showMover(game_, context_.display, rooms_->board);
+    game_.MovePhase = 1;
+    // The name decides, not the choice made at setup: a human who calls
+    // himself "Компьютер" is played by the computer.
+    if (game_.current().Name == ComputerName)
+      Computer();
+    else
+      askFirstQuestion(game_, rooms_->console);
+  }
   // Starting a move never leaves "move.2", so one tick opens one half-move.
-  if (game_.Mode == mode::Move2) startSecondHalf();
-}
-
-void TMain::startMove() {
-  game_.Mode = mode::StartingMove;
-  display_.setText(Ctl::Pontomon, "^ РУБЛИ ^");
-  const TPlayer& player = game_.current();
-  display_.setText(Ctl::Whomove, "Ходит " + player.Name.str());
-  Totablo();
-  game_.MovePhase = 1;
-  // The name decides, not the choice made at setup: a human who calls
-  // himself "Компьютер" is played by the computer.
-  if (player.Name == ComputerName) {
-    Computer();
-    return;
+  if (game_.Mode == mode::Move2) {
+    game_.MovePhase = 2;
+    askFirstQuestion(game_, rooms_->console);
   }
-  say(FirstQuestion);
-  game_.Mode = mode::Guess1;
 }
 
 void TMain::Computer() {
@@ -58,53 +91,19 @@ void TMain::Computer() {
   PassTurn();
 }
 
-// A seat handed to the computer in the middle of its move: the computer
-// plays on from where its player stood. It names the firms the market
-// event still asks for, trades in the half it is in and in the rest of the
-// move, and passes the turn.
-void TMain::computerTakesOver() {
-  say("");
-  game_.PressedFirm = 0;
-  display_.setText(Ctl::Whomove, "Ходит " + game_.current().Name.str());
-  if (MarketEvent::isFirmChoice(game_.Mode.str())) rooms_->computer.nameRemainingFirms();
-  if (game_.Mode == mode::Move2 || game_.MovePhase == 2) {
-    game_.Mode = mode::SellBuy2;
-    rooms_->computer.trade();
-    PassTurn();
-    return;
-  }
-  Computer();
-}
-
-void TMain::startSecondHalf() {
-  game_.MovePhase = 2;
-  say(FirstQuestion);
-  game_.Mode = mode::Guess1;
-}
-
-// No to the last buying question of a half-move.
-void TMain::endHalfMove() {
-  game_.Typing = 0;
-  game_.Mode = mode::InEvent;
-  display_.setEnabled(Ctl::Save, false);
-  if (game_.MovePhase == 1)
-    rooms_->marketEvent.start();
-  else
-    PassTurn();
-}
-
 void TMain::PassTurn() {
   expectTopLevel(waits_, "PassTurn");
+  Display& display = context_.display;
   game_.Mode = mode::StartingMove;
   for (Ctl label : {Ctl::Firm1, Ctl::Do1, Ctl::Do2, Ctl::Do3, Ctl::Do4})
-    display_.setShown(label, false);
-  say("");
+    display.setShown(label, false);
+  rooms_->console.say("");
   context_.tell("Переход хода !");
   ++game_.MoveNo;
   rooms_->newspaper.movePassed();
   rooms_->board.showMoveCounter();
   game_.CurPlayer = static_cast<Byte>(game_.CurPlayer % game_.PlayerCount + 1);
-  display_.setEnabled(Ctl::Save, true);
+  display.setEnabled(Ctl::Save, true);
   if (game_.MoveNo > game_.TotalMoves) {
     EndGame();
   } else {

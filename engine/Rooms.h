@@ -1,7 +1,7 @@
 #pragma once
 // The rooms of the game, one for each subject with state of its own, all on
-// TMain's shared context. A new subject gets a room here; TMain's handlers
-// forward to it.
+// TMain's shared context. A new subject gets a room here, and its controls
+// rows in TMain's routing table.
 
 #include "Calculator.h"
 #include "Calendar.h"
@@ -15,6 +15,8 @@
 #include "PriceBoard.h"
 #include "RemoteSeats.h"
 #include "SavePanel.h"
+#include "SetupPanel.h"
+#include "Trading.h"
 
 namespace kalvo {
 
@@ -26,11 +28,13 @@ struct Rooms {
         music(c),
         calculator(c),
         calendar(c, board, newspaper),
+        trading(c, console, board),
         marketEvent(c, console, board, newspaper),
         computer(c, board, newspaper),
         savePanel(c, board),
         keeper(c.folders),
-        remoteSeats(c, console) {}
+        remoteSeats(c, console),
+        setup(c, console, remoteSeats) {}
 
   Console console;
   PriceBoard board;
@@ -38,11 +42,13 @@ struct Rooms {
   Music music;
   Calculator calculator;
   Calendar calendar;
+  Trading trading;
   MarketEvent marketEvent;
   ComputerSeat computer;
   SavePanel savePanel;
   GameKeeper keeper;
   RemoteSeats remoteSeats;
+  SetupPanel setup;
 };
 
 }  // namespace kalvo

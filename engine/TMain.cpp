@@ -3,8 +3,8 @@
 #include "CatalogAndJokes.h"
 #include "Errors.h"
 #include "Leftovers.h"
+#include "LocalExtras.h"
 #include "Rooms.h"
-#include "Rules.h"
 
 namespace kalvo {
 
@@ -18,15 +18,44 @@ void drawFirms(GameState& game, Random& random) {
   for (int j = 1; j <= FirmCount; ++j) game.FirmNames[j] = game.FirmCatalog[first + j - 1];
 }
 
+void loadWindowPictures(Display& display) {
+  for (const PictureFile& p : startUpPictures())
+    display.loadPicture(p.picture, std::string(p.file));
+}
+
+// The markers belong to the board but lie on the window itself, so that
+// their places are window coordinates; the board shows them at the first move.
+void createRateMarkers(Display& display) {
+  for (int firm = 1; firm <= FirmCount; ++firm) {
+    NewControl marker = newControl({Ctl::RateMarker, firm});
+    marker.shown = false;
+    display.create(marker);
+  }
+}
+
+// Every handler runs in here. An error of a file, a picture or the audio
+// player of this computer is shown in its error box, and the handler stops.
+// GameLeft is swallowed too, so that it never crosses the window's event
+// loop: a nested handler ends here, and the wait it ran in ends the handler
+// below it in turn.
+template <typename Handler>
+void guarded(const GameContext& context, Handler&& handler) {
+  if (context.waits.leaving()) return;
+  try {
+    try {
+      handler();
+    } catch (const GameError& e) {
+      context.showError(e.what(), BoxFor::ThisComputer);
+    }
+  } catch (const GameLeft&) {
+  }
+}
+
 }  // namespace
 
 TMain::TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
              GameFolders folders)
-    : display_(display),
-      audio_(audio),
-      help_(help),
-      random_(random),
-      folders_(std::move(folders)),
+    : folders_(std::move(folders)),
       context_{game_, display, audio, help, random, waits_, folders_},
       rooms_(std::make_unique<Rooms>(context_)) {}
 
@@ -37,6 +66,7 @@ ComputerSeat& TMain::computerSeat() { return rooms_->computer; }
 void TMain::setNetworkSeats(NetworkSeats* seats) { rooms_->remoteSeats.setNetwork(seats); }
 
 void TMain::FormCreate() {
+  Display& display = context_.display;
   for (auto& player : game_.AiBuyRate)
     for (Int& rate : player) rate = StartAiBuyRate;
   game_.Mode = mode::Begin;
@@ -47,61 +77,98 @@ void TMain::FormCreate() {
   game_.CalcOp = CalcDividedBy;
 
   // The game's pointer is set by the window as it builds its controls.
-  loadWindowPictures();
-  for (Ctl key : consoleGlyphKeys()) display_.loadGlyph(key, std::string(describe(key).glyph));
+  loadWindowPictures(display);
+  for (Ctl key : consoleGlyphKeys()) display.loadGlyph(key, std::string(describe(key).glyph));
   readJokes(game_, folders_);
   readFirmCatalog(game_, folders_);
-  random_.randomize();
-  drawFirms(game_, random_);
-  for (Ctl key : calculatorGlyphKeys()) display_.loadGlyph(key, std::string(describe(key).glyph));
+  context_.random.randomize();
+  drawFirms(game_, context_.random);
+  for (Ctl key : calculatorGlyphKeys()) display.loadGlyph(key, std::string(describe(key).glyph));
 
   game_.CalendarStarted = 0;
-  createSetupRows();
+  rooms_->setup.createRows();
   for (TFirmRate& rate : game_.Rates) rate = {StartRate, StartRate};
-  createRateMarkers();
+  createRateMarkers(display);
 }
 
-void TMain::loadWindowPictures() {
-  for (const PictureFile& p : startUpPictures())
-    display_.loadPicture(p.picture, std::string(p.file));
-}
+void TMain::Click(Control c) { route(Event::Click, c); }
+void TMain::MouseDown(Control c) { route(Event::MouseDown, c); }
+void TMain::MouseUp(Control c) { route(Event::MouseUp, c); }
+void TMain::Tick(Ctl timer) { route(Event::Tick, timer); }
 
-// The markers belong to the board but lie on the window itself, so that
-// their places are window coordinates; the board shows them at the first move.
-void TMain::createRateMarkers() {
-  for (int firm = 1; firm <= FirmCount; ++firm) {
-    NewControl marker = newControl({Ctl::RateMarker, firm});
-    marker.shown = false;
-    display_.create(marker);
+// One row for each event the game answers: its kind, the control (or a run
+// of them, the digits and the firm buttons, whose offset in the run the call
+// is given) and the call, to a room or to a handler of the game's own.
+// Labels and slot buttons are not here: the window handles them.
+void TMain::route(Event event, Control c) {
+  struct Target {
+    TMain& main;
+    Rooms& rooms;
+    int offset;  // in a run of controls
+  };
+  using Call = void (*)(const Target&);
+  struct Route {
+    constexpr Route(Event e, Ctl control, Call c) : Route(e, control, control, c) {}
+    constexpr Route(Event e, Ctl from, Ctl to, Call c) : event(e), first(from), last(to), call(c) {}
+    Event event;
+    Ctl first, last;
+    Call call;
+  };
+  using enum Event;
+  static constexpr Route routes[] = {
+      // The console.
+      {Click, Ctl::K0, Ctl::K9, [](const Target& t) { t.rooms.console.digit(t.offset); }},
+      {Click, Ctl::Rst, [](const Target& t) { t.rooms.console.erase(); }},
+      {MouseDown, Ctl::Pontomon, [](const Target& t) { t.rooms.console.showCurrency(); }},
+      {MouseUp, Ctl::Pontomon, [](const Target& t) { t.rooms.console.showRubles(); }},
+      {Tick, Ctl::Timer2, [](const Target& t) { t.main.Timer2Timer(); }},
+      // The start, the dialogue and the move.
+      {Click, Ctl::Onn, [](const Target& t) { t.main.OnnClick(); }},
+      {Click, Ctl::Yes, [](const Target& t) { t.main.YesClick(); }},
+      {Click, Ctl::No, [](const Target& t) { t.main.NoClick(); }},
+      {Click, Ctl::Fir1, Ctl::Fir6,  // button i names firm i
+       [](const Target& t) { t.main.game_.PressedFirm = static_cast<Byte>(t.offset + 1); }},
+      {Tick, Ctl::Quarz, [](const Target& t) { t.main.QuarzTimer(); }},
+      {Tick, Ctl::Clndr, [](const Target& t) { t.main.ClndrTimer(); }},
+      // The save panel.
+      {Click, Ctl::Save, [](const Target& t) { t.rooms.savePanel.open(); }},
+      {Click, Ctl::SaodChange,
+       [](const Target& t) {
+         if (t.rooms.savePanel.confirm() == SavePanel::Outcome::Loaded) t.main.startLoadedGame();
+       }},
+      {Click, Ctl::Back, [](const Target& t) { t.rooms.savePanel.back(); }},
+      // The music.
+      {Click, Ctl::Next, [](const Target& t) { t.rooms.music.next(); }},
+      {Click, Ctl::Mute, [](const Target& t) { t.rooms.music.pauseResume(); }},
+      {Tick, Ctl::Timer1, [](const Target& t) { t.rooms.music.watch(); }},
+      // The calculator.
+      {Click, Ctl::Calcon, [](const Target& t) { t.rooms.calculator.showOrHide(); }},
+      {Click, Ctl::C0, Ctl::C9, [](const Target& t) { t.rooms.calculator.digit(t.offset); }},
+      {Click, Ctl::Cp, [](const Target& t) { t.rooms.calculator.operation(CalcPlus); }},
+      {Click, Ctl::Cm, [](const Target& t) { t.rooms.calculator.operation(CalcMinus); }},
+      {Click, Ctl::Cu, [](const Target& t) { t.rooms.calculator.operation(CalcTimes); }},
+      {Click, Ctl::Cd, [](const Target& t) { t.rooms.calculator.operation(CalcDividedBy); }},
+      {Click, Ctl::Cr, [](const Target& t) { t.rooms.calculator.result(); }},
+      {Click, Ctl::Cc, [](const Target& t) { t.rooms.calculator.clear(); }},
+      {Click, Ctl::Trans, [](const Target& t) { t.rooms.calculator.transfer(); }},
+      // Help, jokes and the exit keys.
+      {Click, Ctl::Help, [](const Target& t) { t.main.HelpClick(); }},
+      {Click, Ctl::Cucumber, [](const Target& t) { tellJoke(t.main.context_); }},
+      {Click, Ctl::Exitt, [](const Target& t) { t.main.ExittClick(); }},
+      {Click, Ctl::RecExit, [](const Target& t) { t.main.leaveGame(); }},
+  };
+  for (const Route& r : routes) {
+    const int offset = offsetIn(c.ctl, r.first, r.last);
+    if (r.event == event && offset >= 0)
+      return guarded(context_, [&] { r.call({*this, *rooms_, offset}); });
   }
-}
-
-// GameLeft is swallowed by every guard, so that it never crosses the
-// window's event loop: a nested handler ends here, and the wait it ran in
-// ends the handler below it in turn.
-template <typename Handler>
-void TMain::guarded(Handler&& handler) {
-  if (waits_.leaving()) return;
-  try {
-    try {
-      handler();
-    } catch (const GameError& e) {
-      // A file, a picture or the audio player of this computer failed.
-      context_.showError(e.what(), BoxFor::ThisComputer);
-    }
-  } catch (const GameLeft&) {
-  }
-}
-
-void TMain::Click(Control c) {
-  guarded([&] { routeClick(c); });
 }
 
 // At the start, before anything else: what a killed write left goes, and
 // an interrupted game is offered. A signal that ends the game while the
 // question is open leaves the kept game for the next start.
 void TMain::offerKeptGame() {
-  guarded([&] {
+  guarded(context_, [&] {
     removeLeftovers(folders_);
     const std::optional<SavedGame> saved = rooms_->keeper.interrupted();
     if (!saved) return;
@@ -117,91 +184,16 @@ void TMain::offerKeptGame() {
 // turn pass that a signal interrupted in its box keeps the move it ended.
 void TMain::keepGame() {
   if (waits_.leaving()) return;
-  if (const auto fault = rooms_->keeper.keep(game_, display_.timerInterval(Ctl::Timer2)))
+  if (const auto fault = rooms_->keeper.keep(game_, context_.display.timerInterval(Ctl::Timer2)))
     context_.showError(*fault, BoxFor::ThisComputer);
 }
 
-void TMain::routeClick(Control c) {
-  if (const int d = offsetIn(c.ctl, Ctl::K0, Ctl::K9); d >= 0) return DigitClick(d);
-  if (const int d = offsetIn(c.ctl, Ctl::C0, Ctl::C9); d >= 0) return rooms_->calculator.digit(d);
-  if (const int f = offsetIn(c.ctl, Ctl::Fir1, Ctl::Fir6); f >= 0) {
-    game_.PressedFirm = static_cast<Byte>(f + 1);  // button i names firm i
-    return;
-  }
-  switch (c.ctl) {
-    case Ctl::Rst: RstClick(); break;
-    case Ctl::Onn: OnnClick(); break;
-    case Ctl::Yes: YesClick(); break;
-    case Ctl::No: NoClick(); break;
-    case Ctl::Save: SaveClick(); break;
-    case Ctl::SaodChange: SaodChangeClick(); break;
-    case Ctl::Back: BackClick(); break;
-    case Ctl::Next: NextClick(); break;
-    case Ctl::Mute: MuteClick(); break;
-    case Ctl::Calcon: CalconClick(); break;
-    case Ctl::Trans: TransClick(); break;
-    case Ctl::Cc: CcClick(); break;
-    case Ctl::Cp: rooms_->calculator.operation(CalcPlus); break;
-    case Ctl::Cm: rooms_->calculator.operation(CalcMinus); break;
-    case Ctl::Cu: rooms_->calculator.operation(CalcTimes); break;
-    case Ctl::Cd: rooms_->calculator.operation(CalcDividedBy); break;
-    case Ctl::Cr: CrClick(); break;
-    case Ctl::Help: HelpClick(); break;
-    case Ctl::Cucumber: CucumberClick(); break;
-    case Ctl::Exitt: ExittClick(); break;
-    case Ctl::RecExit: RecExitClick(); break;
-    default: break;  // labels and slot buttons: the window handles them
-  }
-}
-
-void TMain::MouseDown(Control c) {
-  if (c.ctl == Ctl::Pontomon) guarded([&] { PontomonMouseDown(); });
-}
-
-void TMain::MouseUp(Control c) {
-  if (c.ctl == Ctl::Pontomon) guarded([&] { PontomonMouseUp(); });
-}
-
-void TMain::Tick(Ctl timer) {
-  guarded([&] {
-    if (timer == Ctl::Timer2) Timer2Timer();
-    if (timer == Ctl::Quarz) QuarzTimer();
-    if (timer == Ctl::Clndr) ClndrTimer();
-    if (timer == Ctl::Timer1) Timer1Timer();
-  });
-}
-
-// The handlers of the rooms: each forwards to the room of its subject.
+// The handlers of the rooms that the game calls by name.
 
 void TMain::Pager() { rooms_->console.startTyping(); }
 void TMain::Timer2Timer() { rooms_->console.typeNextLetter(); }
 void TMain::WaitForTyping() { rooms_->console.waitForTyping(); }
-void TMain::Reseton() { rooms_->console.startNumber(); }
-void TMain::DigitClick(int d) { rooms_->console.digit(d); }
-void TMain::RstClick() { rooms_->console.erase(); }
-void TMain::PontomonMouseDown() { rooms_->console.showCurrency(); }
-void TMain::PontomonMouseUp() { rooms_->console.showRubles(); }
-void TMain::say(std::string_view line) { rooms_->console.say(line); }
-
 void TMain::Totablo() { rooms_->board.show(); }
-void TMain::Correct() { applyRateLimits(game_, game_.EventFirm); }
-void TMain::Correct2() { applyRateLimits(game_, game_.SelFirm); }
-
 void TMain::ClndrTimer() { rooms_->calendar.tick(); }
-
-void TMain::SaveClick() { rooms_->savePanel.open(); }
-void TMain::SaodChangeClick() {
-  if (rooms_->savePanel.confirm() == SavePanel::Outcome::Loaded) startLoadedGame();
-}
-void TMain::BackClick() { rooms_->savePanel.back(); }
-
-void TMain::NextClick() { rooms_->music.next(); }
-void TMain::MuteClick() { rooms_->music.pauseResume(); }
-void TMain::Timer1Timer() { rooms_->music.watch(); }
-
-void TMain::CalconClick() { rooms_->calculator.showOrHide(); }
-void TMain::CcClick() { rooms_->calculator.clear(); }
-void TMain::CrClick() { rooms_->calculator.result(); }
-void TMain::TransClick() { rooms_->calculator.transfer(); }
 
 }  // namespace kalvo

@@ -13,18 +13,21 @@
 // files.
 //
 // TMain is the dispatcher. It keeps the handler names, the Mode dialogue that
-// decides what a key means now, the routing of the window's events, the
-// guard around every handler and the count of open waits. Each subject with
-// state of its own is a room (Rooms.h) on one shared context (GameContext.h:
-// the game state, the display, the audio player, help, random, the waits and
-// the folders of the game's files, with the counted message boxes); the handlers of a room forward to it, and
-// a new subject lands in a room of its own without changing this header.
-// The rooms: the console (Console.h), the price board and firm buttons
-// (PriceBoard.h), the newspaper on the desk, told of a game opened, a move passed
-// and a headline (NewspaperDesk.h), the music (Music.h), the calculator
-// (Calculator.h), the calendar and its news (Calendar.h), the market event
-// (MarketEvent.h, its rules in MarketEventTable.h), the computer's seat
-// (ComputerSeat.h), the save panel with the saved games it read
+// decides what a key means now, the routing of the window's events (one
+// table, in TMain.cpp, from each event and control to a room's call or to a
+// handler of its own), the guard around every handler and the count of open
+// waits. Each subject with state of its own is a room (Rooms.h) on one shared
+// context (GameContext.h: the game state, the display, the audio player,
+// help, random, the waits and the folders of the game's files, with the
+// counted message boxes); a new subject lands in a room of its own and a row
+// of the table, without changing this header. The rooms: the console
+// (Console.h), the price board and firm buttons (PriceBoard.h), the
+// newspaper on the desk, told of a game opened, a move passed and a headline
+// (NewspaperDesk.h), the music (Music.h), the calculator (Calculator.h), the
+// calendar and its news (Calendar.h), the setup panel of a new game
+// (SetupPanel.h), the selling and buying questions (Trading.h), the market
+// event (MarketEvent.h, its rules in MarketEventTable.h), the computer's
+// seat (ComputerSeat.h), the save panel with the saved games it read
 // (SavePanel.h), the keeper of the game in progress (GameKeeper.h) and the
 // seats played from other computers (RemoteSeats.h).
 //
@@ -44,18 +47,16 @@
 // is final: the waits open below end their handlers, and no handler runs
 // after it.
 //
-// TMain's own handlers are defined by subject: TMain.cpp (start-up, routing,
-// the forwards to the rooms, and the interrupted game offered at the start
-// and kept at every move), Setup.cpp (start key, player setup and the start
-// of a loaded game), MoveCycle.cpp (move timer, the computer's move and turn
-// pass), Dialogue.cpp (the Yes and No keys), Trading.cpp (selling and
-// buying), EndGame.cpp (valuation and records) and HelpJokesAndExit.cpp
-// (help, jokes and the exit keys).
+// TMain's own handlers are defined by subject: TMain.cpp (start-up, the
+// routing table and the guard, the interrupted game offered at the start
+// and kept at every move, and the handlers of rooms that the game calls by
+// name), Setup.cpp (the start key, and the start of a game set up on the
+// setup panel or loaded), MoveCycle.cpp (the move timer, the computer's move
+// and the turn pass), Dialogue.cpp (the Yes and No keys), EndGame.cpp
+// (valuation and records) and HelpJokesAndExit.cpp (help and the exit
+// keys).
 
-#include <initializer_list>
 #include <memory>
-#include <optional>
-#include <string_view>
 
 #include "AudioPlayer.h"
 #include "Display.h"
@@ -105,17 +106,14 @@ class TMain : public EventSink {
   // offers them. Without it every seat is played here or by the computer.
   void setNetworkSeats(NetworkSeats* seats);
 
-  // The console.
+  // The game's own handlers, under the names its rules know them by. The
+  // console: its line typed from the start, a tick of the typewriter, the
+  // wait for the line.
   void Pager();
   void Timer2Timer();
   void WaitForTyping();
-  void Reseton();
-  void DigitClick(int d);
-  void RstClick();
-  void PontomonMouseDown();
-  void PontomonMouseUp();
 
-  // Game start and player setup.
+  // The start key, and Yes and No in the dialogue.
   void OnnClick();
   void YesClick();
   void NoClick();
@@ -127,32 +125,10 @@ class TMain : public EventSink {
   void Computer();
   void EndGame();
 
-  // The rate limits after a change of the event firm, or of the firm chosen.
-  void Correct();
-  void Correct2();
-
-  // The calendar and the save/load panel.
+  // The calendar, help and the exit key.
   void ClndrTimer();
-  void SaveClick();
-  void SaodChangeClick();
-  void BackClick();
-
-  // Music.
-  void NextClick();
-  void MuteClick();
-  void Timer1Timer();
-
-  // The calculator.
-  void CalconClick();
-  void CcClick();
-  void CrClick();
-  void TransClick();
-
-  // Help, jokes and the exit keys.
   void HelpClick();
-  void CucumberClick();
   void ExittClick();
-  void RecExitClick();
 
   // The game that a signal or a crash interrupted: offered at the start,
   // before anything else, unless the program that keeps it still runs. The
@@ -164,42 +140,17 @@ class TMain : public EventSink {
   void leaveGame();
 
  private:
-  template <typename Handler>
-  void guarded(Handler&& handler);
-  void routeClick(Control c);
-
-  // Start-up and setup.
-  void loadWindowPictures();
-  void createRateMarkers();
-  void createSetupRows();
-  void takePlayerCount();
-  void takePlayers();
-  bool takeGameLength();
-  void enableKeys(std::initializer_list<Ctl> keys);
-  void enableStartKeys();
-  void enablePlayKeys();
+  enum class Event { Click, MouseDown, MouseUp, Tick };
+  // Sends an event of the window to its room or handler, guarded.
+  void route(Event event, Control c);
+  void startNewGame();
   void startLoadedGame();
+  // The game in progress is kept at the start of every move.
   void keepGame();
-
-  // The move: its halves, the trading steps and the turn pass.
-  void say(std::string_view line);
-  void startMove();
-  void startSecondHalf();
-  void endHalfMove();
-  void askFirm(std::string_view nextMode);
-  void askCount(std::string_view nextMode);
-  std::optional<Int> countOnDisplay() const;
-  void sellShares();
-  void buyShares();
-  void computerTakesOver();
 
   GameState game_;
   NestedWaits waits_;
-  Display& display_;
-  AudioPlayer& audio_;
-  HelpViewer& help_;
-  Random& random_;
-  const GameFolders folders_;
+  const GameFolders folders_;  // the context refers to them
   GameContext context_;
   std::unique_ptr<Rooms> rooms_;  // one for each subject with state of its own
 };

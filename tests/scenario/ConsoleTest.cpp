@@ -16,7 +16,7 @@ class Console : public GameFixture {
   }
   // Presses a digit key and lets one typewriter tick pass.
   void pressDigit(int d) {
-    main.DigitClick(d);
+    main.Click(digitKey(d));
     display.advance(100);
   }
 };
@@ -99,8 +99,8 @@ TEST_F(Console, ADigitExtendsANumber) {
 }
 
 TEST_F(Console, ASecondDigitBeforeTheFirstIsShownStartsAgain) {
-  main.DigitClick(4);  // the display is still empty: not a number
-  main.DigitClick(7);
+  main.Click(digitKey(4));  // the display is still empty: not a number
+  main.Click(digitKey(7));
   EXPECT_EQ(game().ConsoleLine, "7");
 }
 
@@ -127,7 +127,7 @@ TEST_F(Console, EraseWhileTypingLeavesTheDisplayEmpty) {
   say("Какой фирмы ?");
   display.advance(300);
   ASSERT_EQ(console(), "КАК");
-  main.RstClick();
+  main.Click(Ctl::Rst);
   EXPECT_EQ(console(), "");
   display.advance(2000);
   EXPECT_EQ(console(), "") << "the typewriter does not bring the line back";
