@@ -42,6 +42,12 @@ std::optional<std::string> GameKeeper::keep(const GameState& game, Int typingInt
   return NotKept + endSentence(*fault) + PlaysOn;
 }
 
+void GameKeeper::keepMove(const GameState& game, const GameContext& boxes) {
+  if (boxes.waits.leaving()) return;
+  if (const auto fault = keep(game, boxes.display.timerInterval(Ctl::Timer2)))
+    boxes.showError(*fault, BoxFor::ThisComputer);
+}
+
 void GameKeeper::forget() {
   if (!lock_.held()) return;
   removeKeptGame(folders_);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "GameContext.h"
 #include "GameFolders.h"
 #include "GameState.h"
 #include "KeptGameLock.h"
@@ -30,6 +31,12 @@ class GameKeeper {
   // fails for the first time since it last worked, so that a folder that
   // cannot be written is reported once and not at every move.
   std::optional<std::string> keep(const GameState& game, Int typingInterval);
+
+  // At the start of every move: the game is kept with the typing speed that
+  // the window's typewriter runs at, and a failure to keep it is shown, once,
+  // in this computer's error box. Nothing is written once leaving has begun:
+  // a turn pass that a signal interrupted in its box keeps the move it ended.
+  void keepMove(const GameState& game, const GameContext& boxes);
 
   // Forgets this program's own kept game; another's stays.
   void forget();

@@ -108,7 +108,7 @@ void TMain::PassTurn() {
     EndGame();
   } else {
     game_.Mode = mode::Move1;
-    keepGame();
+    rooms_->keeper.keepMove(game_, context_);
   }
 }
 

@@ -74,7 +74,7 @@ void TMain::startNewGame() {
   rooms_->board.showMoveCounter();
   display.setTimerRunning(Ctl::Clndr, true);
   rooms_->newspaper.gameOpened("Торги открыты");
-  keepGame();  // from the start of the first move
+  rooms_->keeper.keepMove(game_, context_);  // from the start of the first move
 }
 
 // A game read from the save panel: the music and the keys of a game that runs,
@@ -89,7 +89,7 @@ void TMain::startLoadedGame() {
   display.setTimerRunning(Ctl::Clndr, true);
   game_.Mode = mode::Move1;
   rooms_->newspaper.gameOpened("Торги продолжаются");
-  keepGame();
+  rooms_->keeper.keepMove(game_, context_);
   rooms_->remoteSeats.offerLoadedHumans();
 }
 

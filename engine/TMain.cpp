@@ -180,14 +180,6 @@ void TMain::offerKeptGame() {
   });
 }
 
-// At the start of every move. Nothing is written once leaving has begun: a
-// turn pass that a signal interrupted in its box keeps the move it ended.
-void TMain::keepGame() {
-  if (waits_.leaving()) return;
-  if (const auto fault = rooms_->keeper.keep(game_, context_.display.timerInterval(Ctl::Timer2)))
-    context_.showError(*fault, BoxFor::ThisComputer);
-}
-
 // The handlers of the rooms that the game calls by name.
 
 void TMain::Pager() { rooms_->console.startTyping(); }

@@ -13,22 +13,22 @@
 // files.
 //
 // TMain is the dispatcher. It keeps the handler names, the Mode dialogue that
-// decides what a key means now, the routing of the window's events (one
-// table, in TMain.cpp, from each event and control to a room's call or to a
-// handler of its own), the guard around every handler and the count of open
-// waits. Each subject with state of its own is a room (Rooms.h) on one shared
-// context (GameContext.h: the game state, the display, the audio player,
-// help, random, the waits and the folders of the game's files, with the
-// counted message boxes); a new subject lands in a room of its own and a row
-// of the table, without changing this header. The rooms: the console
-// (Console.h), the price board and firm buttons (PriceBoard.h), the
-// newspaper on the desk, told of a game opened, a move passed and a headline
-// (NewspaperDesk.h), the music (Music.h), the calculator (Calculator.h), the
-// calendar and its news (Calendar.h), the setup panel of a new game
-// (SetupPanel.h), the selling and buying questions (Trading.h), the market
-// event (MarketEvent.h, its rules in MarketEventTable.h), the computer's
-// seat (ComputerSeat.h), the save panel with the saved games it read
-// (SavePanel.h), the keeper of the game in progress (GameKeeper.h) and the
+// decides what a key means now, the routing of the window's events (one table,
+// in TMain.cpp, from each event and control to a room's call or to a handler of
+// its own), the guard around every handler and the count of open waits. Each
+// subject with state of its own is a room (Rooms.h) on one shared context
+// (GameContext.h: the game state, the display, the audio player, help, random,
+// the waits and the folders of the game's files, with the counted message
+// boxes); a new subject lands in a room of its own and a row of the table,
+// without changing this header. The rooms: the console (Console.h), the price
+// board and firm buttons (PriceBoard.h), the newspaper on the desk, told of a
+// game opened, a move passed and a headline (NewspaperDesk.h), the music
+// (Music.h), the calculator (Calculator.h), the calendar and its news
+// (Calendar.h), the setup panel of a new game (SetupPanel.h), the selling and
+// buying questions (Trading.h), the market event (MarketEvent.h, its rules in
+// MarketEventTable.h), the computer's seat (ComputerSeat.h), the save panel
+// with the saved games it read (SavePanel.h), the keeper of the game in
+// progress, which keeps it at the start of every move (GameKeeper.h), and the
 // seats played from other computers (RemoteSeats.h).
 //
 // One move of a human, in order of events: the move timer finds "move.1",
@@ -47,14 +47,13 @@
 // is final: the waits open below end their handlers, and no handler runs
 // after it.
 //
-// TMain's own handlers are defined by subject: TMain.cpp (start-up, the
-// routing table and the guard, the interrupted game offered at the start
-// and kept at every move, and the handlers of rooms that the game calls by
-// name), Setup.cpp (the start key, and the start of a game set up on the
-// setup panel or loaded), MoveCycle.cpp (the move timer, the computer's move
-// and the turn pass), Dialogue.cpp (the Yes and No keys), EndGame.cpp
-// (valuation and records) and HelpJokesAndExit.cpp (help and the exit
-// keys).
+// TMain's own handlers are defined by subject: TMain.cpp (start-up, the routing
+// table and the guard, the interrupted game offered at the start, and the
+// handlers of rooms that the game calls by name), Setup.cpp (the start key, and
+// the start of a game set up on the setup panel or loaded), MoveCycle.cpp (the
+// move timer, the computer's move and the turn pass), Dialogue.cpp (the Yes and
+// No keys), EndGame.cpp (valuation and records) and HelpJokesAndExit.cpp (help
+// and the exit keys).
 
 #include <memory>
 
@@ -145,8 +144,6 @@ class TMain : public EventSink {
   void route(Event event, Control c);
   void startNewGame();
   void startLoadedGame();
-  // The game in progress is kept at the start of every move.
-  void keepGame();
 
   GameState game_;
   NestedWaits waits_;
