@@ -82,9 +82,15 @@ class Counted : public kalvo::Display {
   void setTimerRunning(Ctl t, bool on) override { w_.setTimerRunning(t, on); }
   void setTimerInterval(Ctl t, int ms) override { w_.setTimerInterval(t, ms); }
   int timerInterval(Ctl t) const override { return w_.timerInterval(t); }
-  Answer messageBox(const std::string&, BoxKind) override { return Answer::Ok; }
-  void errorMessage(const std::string&) override {}
-  void watchBox(const std::string&, BoxKind, bool) override {}
+  Answer messageBox(const std::string&, BoxKind) override {
+    ++lastBoxId_;
+    return Answer::Ok;
+  }
+  void errorMessage(const std::string&) override { ++lastBoxId_; }
+  void watchBox(const std::string&, BoxKind, bool) override { ++lastBoxId_; }
+  int nextBoxId() const override { return lastBoxId_ + 1; }
+  // Each box is answered as it opens: none is ever open to close.
+  bool closeBox(int) override { return false; }
   void processPendingEvents() override { QCoreApplication::processEvents(); }
   WorkArea workArea() const override { return w_.workArea(); }
   void closeWindow() override { closed = true; }
@@ -95,6 +101,7 @@ class Counted : public kalvo::Display {
 
  private:
   MainWindow& w_;
+  int lastBoxId_ = 0;
 };
 
 struct Joined {

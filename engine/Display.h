@@ -104,6 +104,14 @@ class Display {
   // The next box is for the player at this computer alone: when the game is
   // played from several computers, no other window shows it.
   virtual void nextBoxHere() {}
+  // Each of the three boxes above opens under an id the display gives it,
+  // counted up from 1; this is the one the next box gets, so that whoever
+  // opens a box that may be closed from outside knows which one is his.
+  virtual int nextBoxId() const = 0;
+  // Ends the open box `id` from outside, as when a player at another computer
+  // has answered it: its call returns, a question's with No. Returns false,
+  // closing nothing, when no box of that id is open.
+  virtual bool closeBox(int id) = 0;
   void plainMessage(const std::string& text) { messageBox(text, BoxKind::Plain); }
 
   // Waits for at least one window event, then handles every pending one

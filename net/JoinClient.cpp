@@ -219,7 +219,7 @@ void JoinClient::runSteps() {
     const Step step = std::move(steps_.front());
     steps_.pop_front();
     if (step.startAgain) {
-      while (!openBoxes_.empty()) closeBox(openBoxes_.back());
+      while (!openBoxes_.empty()) closeBox(openBoxes_.back().id);
       table_.startAgain();
     } else if (const auto* box = std::get_if<BoxOpen>(&step.op)) {
       openBox(*box);
@@ -237,7 +237,8 @@ void JoinClient::runSteps() {
 void JoinClient::openBox(const BoxOpen& box) {
   if (openBoxes_.size() >= MostOpenBoxes || !boxes_.take(1, clock_.now().count()))
     return end(QStringLiteral("Ведущий игры прислал неверные данные (слишком много окон)"));
-  openBoxes_.push_back(box.id);
+  const int windowId = display_.nextBoxId();
+  openBoxes_.push_back({box.id, windowId});
   // What came after the box goes on while it is open: its close, above all.
   if (!steps_.empty()) QTimer::singleShot(0, this, &JoinClient::runSteps);
   const bool ours = box.seat == seat_;
@@ -249,7 +250,8 @@ void JoinClient::openBox(const BoxOpen& box) {
     display_.errorMessage(box.text);
   else
     answer = display_.messageBox(box.text, static_cast<BoxKind>(box.style));
-  const auto it = std::find(openBoxes_.begin(), openBoxes_.end(), box.id);
+  const auto it = std::find_if(openBoxes_.begin(), openBoxes_.end(),
+                               [windowId](const OpenBox& b) { return b.windowId == windowId; });
   const bool closedByHost = it == openBoxes_.end();
   if (closedByHost) --unwinding_;
   // The steps that came while the box was open go on once every closed box
@@ -261,16 +263,22 @@ void JoinClient::openBox(const BoxOpen& box) {
   if (ours) send(BoxAnswer{box.id, answer});
 }
 
+std::vector<JoinClient::OpenBox>::iterator JoinClient::findOpenBox(int id) {
+  return std::find_if(openBoxes_.begin(), openBoxes_.end(),
+                      [id](const OpenBox& b) { return b.id == id; });
+}
+
 // The host closes its boxes innermost first. The window's box closes, and
 // nothing more is shown until its wait has ended.
 void JoinClient::closeBox(int id) {
-  const auto it = std::find(openBoxes_.begin(), openBoxes_.end(), id);
+  const auto it = findOpenBox(id);
   if (it == openBoxes_.end()) return;  // answered here already
   if (std::next(it) != openBoxes_.end())
     return end(QStringLiteral("Ведущий игры прислал неверные данные (окно закрыто не по порядку)"));
+  const int windowId = it->windowId;
   openBoxes_.erase(it);
   ++unwinding_;
-  if (closeBox_) closeBox_();
+  display_.closeBox(windowId);
 }
 
 void JoinClient::onDisconnected() {
@@ -285,7 +293,7 @@ void JoinClient::end(const QString& reason, bool hostLeft) {
   endReason_ = reason;
   hostLeft_ = hostLeft;
   joinAlarm_->stop();
-  while (!openBoxes_.empty()) closeBox(openBoxes_.back());
+  while (!openBoxes_.empty()) closeBox(openBoxes_.back().id);
   steps_.clear();
   socket_->abort();
   // Told in a box of its own once the socket's signal has returned.

@@ -173,7 +173,7 @@ Answer MirrorDisplay::openBox(const std::string& text, BoxStyle style,
                               const std::function<Answer()>& show) {
   const int id = ++lastBoxId_;
   const int owner = std::exchange(nextHere_, false) ? HostOnly : boxOwner_ ? boxOwner_() : 0;
-  boxes_.push_back({id, text, style, owner, std::nullopt});
+  boxes_.push_back({id, text, style, owner, 0, std::nullopt});
   if (owner != HostOnly) queue(BoxOpen{id, text, style, std::max(owner, 0)});
   flush();
   // Closed whichever way the box ends, a thrown error included.
@@ -188,6 +188,8 @@ Answer MirrorDisplay::openBox(const std::string& text, BoxStyle style,
     }
   } close{*this, id, owner != HostOnly};
   Answer local = Answer::Ok;
+  // Taken as the local box opens, once the flush has run.
+  boxes_.back().localId = local_.nextBoxId();
   if (owner > 0) {
     // Another computer's player answers: the host's window only shows it.
     const auto kind = style == BoxStyle::Error ? BoxKind::Plain : static_cast<BoxKind>(style);
@@ -206,7 +208,7 @@ void MirrorDisplay::closeWhenInnermost() {
   OpenBox& box = boxes_.back();
   if (!box.remote || box.closing) return;
   box.closing = true;
-  if (closeBox_) closeBox_(*box.remote);
+  local_.closeBox(box.localId);
 }
 
 Answer MirrorDisplay::messageBox(const std::string& text, BoxKind kind) {

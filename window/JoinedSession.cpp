@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "MainWindow.h"
-#include "MessageBoxes.h"
 
 namespace kalvo {
 
@@ -16,7 +15,6 @@ JoinedSession::JoinedSession(MainWindow& window, AudioPlayer& audio, HelpViewer&
       client_(window, clock),
       keys_(window, help, extras_) {
   client_.setLocalKeys(&keys_);
-  client_.setBoxCloser([] { closeInnermostBox(); });
   QObject::connect(&client_, &net::JoinClient::welcomed, &window,
                    [&window](int, const QString& name) { window.showOwnSeat(name.toStdString()); });
   window.setEventSink(&client_);

@@ -22,6 +22,7 @@
 #include "ControlTable.h"
 #include "Display.h"
 #include "EventSink.h"
+#include "OpenBoxes.h"
 #include "PictureStore.h"
 
 class QTimer;
@@ -54,6 +55,8 @@ class MainWindow : public QWidget, public Display {
   // that was destroyed or never created).
   QWidget* widgetOf(Control c) const;
   QTimer* timerOf(Ctl timer) const;
+  // The message boxes open now, each under its id.
+  const OpenBoxes& openBoxes() const { return boxes_; }
 
   // Display
   void setText(Control c, const std::string& text) override;
@@ -77,6 +80,8 @@ class MainWindow : public QWidget, public Display {
   Answer messageBox(const std::string& text, BoxKind kind) override;
   void errorMessage(const std::string& text) override;
   void watchBox(const std::string& text, BoxKind kind, bool error) override;
+  int nextBoxId() const override { return boxes_.nextId(); }
+  bool closeBox(int id) override { return boxes_.close(id); }
   void processPendingEvents() override;
   WorkArea workArea() const override;
   void closeWindow() override;
@@ -136,6 +141,7 @@ class MainWindow : public QWidget, public Display {
   const std::filesystem::path dataFolder_;
   int pictureScale_ = 1;
   PictureStore pictures_;
+  OpenBoxes boxes_;
 };
 
 template <typename W>

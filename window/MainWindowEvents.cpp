@@ -75,13 +75,13 @@ void MainWindow::setTimerInterval(Ctl timer, int milliseconds) {
 int MainWindow::timerInterval(Ctl timer) const { return requireTimer(timer)->interval(); }
 
 Answer MainWindow::messageBox(const std::string& text, BoxKind kind) {
-  return askInBox(this, text, kind);
+  return askInBox(this, text, kind, boxes_);
 }
 
-void MainWindow::errorMessage(const std::string& text) { showErrorBox(this, text); }
+void MainWindow::errorMessage(const std::string& text) { showErrorBox(this, text, &boxes_); }
 
 void MainWindow::watchBox(const std::string& text, BoxKind kind, bool error) {
-  watchInBox(this, text, kind, error);
+  watchInBox(this, text, kind, error, boxes_);
 }
 
 // Sleeps until something happens, so that waiting for the typewriter costs

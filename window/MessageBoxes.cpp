@@ -1,6 +1,5 @@
 #include "MessageBoxes.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
 
@@ -24,7 +23,7 @@ void nameOkInRussian(QMessageBox& box) {
   if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText(QStringLiteral("ОК"));
 }
 
-// Only closeInnermostBox ends it: Escape and the close button reject, and
+// Only closing it by its id ends it: Escape and the close button reject, and
 // rejecting does nothing here.
 class WatchedBox : public QMessageBox {
  public:
@@ -34,6 +33,13 @@ class WatchedBox : public QMessageBox {
  protected:
   void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
+
+void runBox(QMessageBox& box, OpenBoxes* open) {
+  if (open)
+    open->run(box);
+  else
+    box.exec();
+}
 
 Answer answerOf(QMessageBox::StandardButton button, BoxKind kind) {
   if (kind == BoxKind::Plain) return Answer::Ok;
@@ -63,7 +69,7 @@ QString boxText(const std::string& text) {
   return s;
 }
 
-Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind) {
+Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind, OpenBoxes& open) {
   const BoxLook look = boxLook(kind);
   QMessageBox box(look.icon, look.caption, QString(), look.buttons, owner);
   showAsPlainText(box);
@@ -77,20 +83,21 @@ Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind) {
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
   }
-  box.exec();
+  open.run(box);
   return answerOf(box.standardButton(box.clickedButton()), kind);
 }
 
-void showErrorBox(QWidget* owner, const std::string& text) {
+void showErrorBox(QWidget* owner, const std::string& text, OpenBoxes* open) {
   QMessageBox box(QMessageBox::Critical, Title, QString(), QMessageBox::Ok, owner);
   showAsPlainText(box);
   box.setText(boxText(text));
   keepAboveOwner(box);
   nameOkInRussian(box);
-  box.exec();
+  runBox(box, open);
 }
 
-void watchInBox(QWidget* owner, const std::string& text, BoxKind kind, bool error) {
+void watchInBox(QWidget* owner, const std::string& text, BoxKind kind, bool error,
+                OpenBoxes& open) {
   const BoxLook look = boxLook(kind);
   WatchedBox box(error ? QMessageBox::Critical : look.icon, look.caption, QString(),
                  error ? QMessageBox::StandardButtons(QMessageBox::Ok) : look.buttons, owner);
@@ -101,12 +108,7 @@ void watchInBox(QWidget* owner, const std::string& text, BoxKind kind, bool erro
   keepAboveOwner(box);
   nameOkInRussian(box);
   for (QAbstractButton* button : box.buttons()) button->setEnabled(false);
-  box.exec();
-}
-
-void closeInnermostBox() {
-  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-    box->done(QDialog::Rejected);
+  open.run(box);
 }
 
 }  // namespace kalvo

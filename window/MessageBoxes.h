@@ -3,6 +3,8 @@
 // confirmation), a plain notice with OK, and the error box. They belong to
 // the main window and stay above it, since the window itself stays above
 // all others; their nested event loop keeps the window's timers ticking.
+// Each opens among the window's open boxes, under an id of its own
+// (OpenBoxes.h).
 
 #include <QMessageBox>
 #include <QString>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "Display.h"
+#include "OpenBoxes.h"
 
 namespace kalvo {
 
@@ -29,18 +32,16 @@ QString boxText(const std::string& text);
 
 // Shows the box and waits for the answer. Enter answers the default
 // button, Escape No.
-Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind);
+Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind, OpenBoxes& open);
 
-// The error box: critical sign, caption "Kalvo 2", OK.
-void showErrorBox(QWidget* owner, const std::string& text);
+// The error box: critical sign, caption "Kalvo 2", OK. Without `open`, as
+// before the window stands, it is no window's.
+void showErrorBox(QWidget* owner, const std::string& text, OpenBoxes* open = nullptr);
 
 // A box that a player at another computer answers: it looks as askInBox's
 // or the error box would, but its buttons are greyed, and neither they nor
-// Escape nor the window's close button end it; closeInnermostBox does.
-void watchInBox(QWidget* owner, const std::string& text, BoxKind kind, bool error);
-
-// Closes the innermost open box, as when a player at another computer has
-// answered it; its caller takes that player's answer.
-void closeInnermostBox();
+// Escape nor the window's close button end it; closing it by its id does.
+void watchInBox(QWidget* owner, const std::string& text, BoxKind kind, bool error,
+                OpenBoxes& open);
 
 }  // namespace kalvo

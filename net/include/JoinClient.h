@@ -74,10 +74,6 @@ class JoinClient : public QObject, public EventSink {
   // Connects to ws://HOST:PORT and joins with the code; a token from an
   // earlier join asks for the same seat again.
   void join(const QUrl& url, const QString& code, const std::string& token = {});
-  // Closes the window's box that the host has closed; without it the
-  // window's box stays until its player answers.
-  void setBoxCloser(std::function<void()> close) { closeBox_ = std::move(close); }
-
   // The window's other keys (help, jokes, music, leaving) go here, to be
   // answered on this computer; without it they do nothing.
   void setLocalKeys(EventSink* keys) { localKeys_ = keys; }
@@ -120,6 +116,11 @@ class JoinClient : public QObject, public EventSink {
     bool startAgain = false;
     Operation op;
   };
+  // A box of the host's, open in the window.
+  struct OpenBox {
+    int id;        // the host's
+    int windowId;  // the one the window gave it
+  };
 
   void onMessage(const QByteArray& bytes);
   void onDisconnected();
@@ -128,6 +129,7 @@ class JoinClient : public QObject, public EventSink {
   void runSteps();
   void openBox(const BoxOpen& box);
   void closeBox(int id);
+  std::vector<OpenBox>::iterator findOpenBox(int id);
   void chooseSeat(const SeatChoice& choice);
   void end(const QString& reason, bool hostLeft = false);
   void awaitHost(std::chrono::milliseconds limit);
@@ -144,12 +146,11 @@ class JoinClient : public QObject, public EventSink {
   std::string token_;
   std::vector<int> waited_;
   std::deque<Step> steps_;
-  std::vector<int> openBoxes_;  // ids, innermost last
+  std::vector<OpenBox> openBoxes_;  // innermost last
   int unwinding_ = 0;  // boxes closed whose waits have not ended yet: they end first
   Allowance boxes_{BoxesPerSecond, 2.0 * BoxesPerSecond};
   std::string seatName_;
   bool hostAsked_ = false;
-  std::function<void()> closeBox_;
   EventSink* localKeys_ = nullptr;
   std::string byeReason_;
   bool byeHostLeft_ = false;

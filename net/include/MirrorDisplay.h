@@ -58,9 +58,9 @@ class MirrorDisplay : public Display {
   // 0 when the host's window answers them.
   void setBoxOwner(std::function<int()> owner) { boxOwner_ = std::move(owner); }
   // The player of `seat` answered a box of his: kept for it, and the local
-  // window is asked to close it with that answer once it is the innermost
-  // box. An answer to a box that is not his, or of the wrong kind, does
-  // nothing.
+  // window closes that box, by the id it gave it, once no other box covers
+  // it; the box's call then returns that answer. An answer to a box that is
+  // not his, or of the wrong kind, does nothing.
   void answerBox(int seat, int id, Answer answer);
   // The seat's player dropped: his open boxes are answered as Enter would.
   void seatLeft(int seat);
@@ -68,7 +68,6 @@ class MirrorDisplay : public Display {
   // The seat that answers the box, 0 for the host, -1 for one of the host's
   // own that no joined window sees; -1 too when no such box is open.
   int boxOwner(int id) const;
-  void setBoxCloser(std::function<void(Answer)> close) { closeBox_ = std::move(close); }
   // Called when the game closes the window: the joined windows are told.
   void setLeaving(std::function<void()> leave) { leave_ = std::move(leave); }
 
@@ -100,6 +99,8 @@ class MirrorDisplay : public Display {
     local_.watchBox(text, kind, error);
   }
   void nextBoxHere() override { nextHere_ = true; }
+  int nextBoxId() const override { return local_.nextBoxId(); }
+  bool closeBox(int id) override { return local_.closeBox(id); }
   void processPendingEvents() override;
   WorkArea workArea() const override { return local_.workArea(); }
   void closeWindow() override;
@@ -117,7 +118,8 @@ class MirrorDisplay : public Display {
     int id;
     std::string text;
     BoxStyle style;
-    int owner;  // a network seat, 0 for the host, HostOnly
+    int owner;    // a network seat, 0 for the host, HostOnly
+    int localId;  // the id the local window gave it
     std::optional<Answer> remote;
     bool closing = false;
   };
@@ -134,7 +136,6 @@ class MirrorDisplay : public Display {
   Display& local_;
   std::function<void(std::vector<Operation>)> send_;
   std::function<void()> notice_;
-  std::function<void(Answer)> closeBox_;
   std::function<void()> leave_;
   std::function<int()> boxOwner_;
   bool nextHere_ = false;

@@ -8,6 +8,7 @@
 // uncaught throw is a finding: whatever the other side sends must be
 // stopped before it reaches the window. Boxes are only recorded.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -77,11 +78,16 @@ class StrictDisplay : public Display {
 
   Answer messageBox(const std::string& text, BoxKind) override {
     boxes_.push_back(text);
+    open_.push_back(++lastBoxId_);
     if (duringBox_) duringBox_();
+    open_.pop_back();
     return Answer::Ok;
   }
   void errorMessage(const std::string& text) override { messageBox(text, BoxKind::Plain); }
   void watchBox(const std::string& text, BoxKind kind, bool) override { messageBox(text, kind); }
+  int nextBoxId() const override { return lastBoxId_ + 1; }
+  // As the window: only a box that is open closes.
+  bool closeBox(int id) override { return std::find(open_.begin(), open_.end(), id) != open_.end(); }
   void processPendingEvents() override {}
   WorkArea workArea() const override { return {WindowWidth, WindowHeight}; }
   void closeWindow() override {}
@@ -140,6 +146,8 @@ class StrictDisplay : public Display {
   std::map<Control, Made> widgets_;
   std::map<Ctl, int> timers_;
   std::vector<std::string> boxes_;
+  int lastBoxId_ = 0;
+  std::vector<int> open_;  // ids, innermost last
   std::function<void()> duringBox_;
   std::function<void(const NewspaperPage&)> print_;
 };

@@ -231,20 +231,33 @@ struct NoHost {
 };
 
 // A window whose boxes wait in an event loop of their own until the host
-// closes them, as the real window's do; it counts how deep they nest.
+// closes them, each by its id, as the real window's do; it counts how deep
+// they nest.
 struct NestingDisplay : FakeDisplay {
+  struct Waiting {
+    int id;
+    QEventLoop* loop;
+  };
   void watchBox(const std::string& text, BoxKind kind, bool error) override {
+    const int id = nextBoxId();
     FakeDisplay::watchBox(text, kind, error);
     QEventLoop loop;
-    loops.push_back(&loop);
+    loops.push_back({id, &loop});
     deepest = std::max(deepest, static_cast<int>(loops.size()));
     loop.exec();
-    loops.pop_back();
+    forget(id);
   }
-  void closeInnermost() {
-    if (!loops.empty()) loops.back()->quit();
+  bool closeBox(int id) override {
+    const auto it = std::find_if(loops.begin(), loops.end(), [id](const Waiting& w) { return w.id == id; });
+    if (it == loops.end()) return false;
+    it->loop->quit();
+    forget(id);
+    return true;
   }
-  std::vector<QEventLoop*> loops;
+  void forget(int id) {
+    std::erase_if(loops, [id](const Waiting& w) { return w.id == id; });
+  }
+  std::vector<Waiting> loops;
   int deepest = 0;
 };
 
@@ -257,7 +270,6 @@ TEST(JoinedBoxes, BoxesTheHostClosesUnwindBeforeTheNextOpensAndTheirRateIsBounde
     NestingDisplay display;
     FakeClock clock;
     JoinClient client(display, clock);
-    client.setBoxCloser([&] { display.closeInnermost(); });
     client.join(host.url(), QStringLiteral("K7Q2ZD"));
     ASSERT_TRUE(waitFor([&] { return host.peer != nullptr; }));
     host.send(Welcome{ProtocolVersion, 3, "token", "Борис"});

@@ -231,8 +231,8 @@ TEST_F(Mirror, ABoxIsSentBeforeItOpensAndItsCloseAfter) {
 TEST_F(Mirror, OnlyTheMovingSeatsPlayerAnswersABoxOfHisMove) {
   MirrorDisplay& m = host.mirror;
   m.setBoxOwner([] { return 2; });
-  std::vector<Answer> closed;
-  m.setBoxCloser([&](Answer a) { closed.push_back(a); });
+  const std::vector<int>& closed = host.local.closedBoxes();
+  const int outerBox = host.local.nextBoxId(), innerBox = outerBox + 1;  // the window's ids
   host.local.answerNext([&] {
     host.local.answerNext([&] {
       const int inner = m.openBoxId();
@@ -252,7 +252,7 @@ TEST_F(Mirror, OnlyTheMovingSeatsPlayerAnswersABoxOfHisMove) {
   });
   EXPECT_EQ(m.messageBox("Купить?", BoxKind::Confirmation), Answer::Yes)
       << "the joined player's answer is the box's";
-  EXPECT_EQ(closed, (std::vector<Answer>{Answer::Ok, Answer::Yes}));
+  EXPECT_EQ(closed, (std::vector<int>{innerBox, outerBox})) << "each by its own id";
   ASSERT_EQ(host.local.boxes().size(), 2u);
   EXPECT_TRUE(host.local.boxes()[0].watched && host.local.boxes()[1].watched)
       << "the host's window shows them with buttons that do not act";
@@ -266,8 +266,6 @@ TEST_F(Mirror, OnlyTheMovingSeatsPlayerAnswersABoxOfHisMove) {
 TEST_F(Mirror, TheHostsOwnBoxesStayInHisWindow) {
   MirrorDisplay& m = host.mirror;
   m.setBoxOwner([] { return 2; });
-  bool closedFromAfar = false;
-  m.setBoxCloser([&](Answer) { closedFromAfar = true; });
   host.local.answerNext([&] {
     m.flush();
     EXPECT_TRUE(streamed.boxes.empty());
@@ -281,7 +279,7 @@ TEST_F(Mirror, TheHostsOwnBoxesStayInHisWindow) {
   m.errorMessage("Не удаётся создать файл kept.kvf");
   m.plainMessage("Переход хода !");  // the next box is the table's again
   m.flush();
-  EXPECT_FALSE(closedFromAfar);
+  EXPECT_TRUE(host.local.closedBoxes().empty()) << "none closed from afar";
   ASSERT_EQ(streamed.boxes.size(), 2u);
   EXPECT_EQ(std::get<BoxOpen>(streamed.boxes[0]).text, "Переход хода !");
 }
@@ -309,8 +307,8 @@ TEST_F(Mirror, TheHostsSilentMusicStaysInHisWindow) {
 TEST_F(Mirror, ABoxUnderAnotherOrOfADroppedPlayerClosesInTurn) {
   MirrorDisplay& m = host.mirror;
   m.setBoxOwner([] { return 3; });
-  std::vector<Answer> closed;
-  m.setBoxCloser([&](Answer a) { closed.push_back(a); });
+  const std::vector<int>& closed = host.local.closedBoxes();
+  const int outerBox = host.local.nextBoxId();  // the window's id
   host.local.answerNext([&] {
     const int outer = m.openBoxId();
     host.local.answerNext([&] {
@@ -320,20 +318,20 @@ TEST_F(Mirror, ABoxUnderAnotherOrOfADroppedPlayerClosesInTurn) {
     });
     m.nextBoxHere();
     m.plainMessage("Мелодия не играет");
-    EXPECT_EQ(closed, std::vector<Answer>{Answer::Ok});
+    EXPECT_EQ(closed, std::vector<int>{outerBox});
     return Answer::Ok;
   });
   m.plainMessage("Переход хода !");
 
-  closed.clear();
+  const int droppedBox = host.local.nextBoxId();
   host.local.answerNext([&] {
     m.seatLeft(2);  // not his box
-    EXPECT_TRUE(closed.empty());
+    EXPECT_EQ(closed.size(), 1u);
     m.seatLeft(3);
     return Answer::Ok;
   });
   EXPECT_EQ(m.messageBox("Отдать?", BoxKind::Warning), Answer::No);
-  EXPECT_EQ(closed, std::vector<Answer>{Answer::No});
+  EXPECT_EQ(closed, (std::vector<int>{outerBox, droppedBox}));
 }
 
 }  // namespace

@@ -26,13 +26,14 @@ TEST(FileSizeLimit, AKeptGameTooLargeForTheLimitIsABoxAndThePlayGoesOn) {
   player.send("choose PlayerKindGroup2 1");
   player.send("type PlayerNameEdit2 Борис");
   player.send("click Yes");
-  EXPECT_EQ(player.awaitBox().toStdString(),
-            "box Текущая игра не сохранена на случай сбоя. Не удаётся записать файл kept.kvf в "
+  const kalvo::test::Box tooLarge = player.awaitBox();
+  EXPECT_EQ(tooLarge.text.toStdString(),
+            "Текущая игра не сохранена на случай сбоя. Не удаётся записать файл kept.kvf в "
             "папке " +
                 kalvo::test::fs::canonical(game.folder()).string() +
                 ": превышен предел размера файла. Снимите предел размера файлов, заданный игре. "
                 "Игра продолжается.");
-  player.send("answer ok");
+  EXPECT_EQ(player.answer(tooLarge, "ok"), "ok");
   EXPECT_TRUE(player.shows("Constext", "ПРОДАЁШЬ АКЦИИ ?"));
   player.send("leave");
   EXPECT_TRUE(player.endsWith(0));

@@ -1,7 +1,8 @@
 #pragma once
-// The real program, run from a copy of the build's game folder under the
-// offscreen platform and driven through its test hook on the standard
-// input; every step waits for what the window shows, never for a time.
+// The real program, in the tests' own build that holds the test hook
+// (tests/hook/TestHook.h), run from a copy of the build's game folder under
+// the offscreen platform and driven through the hook on the standard input;
+// every step waits for what the window shows, never for a time.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <QProcess>
 #include <QStringList>
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string>
 
 namespace kalvo::test {
@@ -29,19 +32,48 @@ class GameCopy {
     const fs::path game(KALVO_GAME_DIR);
     for (const char* name : {"Graph", "Audio", "Firms.kvf", "Frames.kvf", "Events.kvf", "help.hlp"})
       fs::create_symlink(game / name, path_ / name);
-    fs::copy_file(game / "kalvo2", path_ / "kalvo2");
-    fs::permissions(path_ / "kalvo2", fs::perms::owner_all);
+    fs::copy_file(KALVO_TEST_PROGRAM, program());
+    fs::permissions(program(), fs::perms::owner_all);
   }
   ~GameCopy() {
     std::error_code ignored;
     fs::remove_all(path_, ignored);
   }
-  fs::path program() const { return path_ / "kalvo2"; }
+  fs::path program() const { return path_ / "kalvo2_testhook"; }
   const fs::path& folder() const { return path_; }
 
  private:
   fs::path path_;
 };
+
+// A box as the hook tells it: the id the window opened it under, its text
+// with a '|' for each new line, and whether its buttons act.
+struct Box {
+  int id = 0;
+  QString text;
+  bool acts = true;
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Box& box) {
+  return out << (box.acts ? "box " : "watched box ") << box.id << ' ' << box.text.toStdString();
+}
+
+// "box ID TEXT" or "watched box ID TEXT".
+inline std::optional<Box> readBox(QString line) {
+  Box box;
+  if (line.startsWith(QLatin1String("watched "))) {
+    box.acts = false;
+    line = line.mid(8);
+  }
+  if (!line.startsWith(QLatin1String("box "))) return std::nullopt;
+  const QString rest = line.mid(4);
+  bool number = false;
+  box.id = rest.section(QLatin1Char(' '), 0, 0).toInt(&number);
+  if (!number) return std::nullopt;
+  box.text = rest.section(QLatin1Char(' '), 1);
+  return box;
+}
 
 // One running program and its hook.
 class Program {
@@ -98,13 +130,26 @@ class Program {
     const QString line = nextLine();
     return line.startsWith(QLatin1String("text ")) ? line.mid(5) : QString();
   }
-  QString awaitBox() {
+  // Waits until a box is open and tells the innermost; an empty box, of
+  // id 0, when none comes within the bound.
+  Box awaitBox() {
     send(QStringLiteral("await box"));
+    return readBox(nextLine()).value_or(Box{});
+  }
+  // The innermost box open now, if any.
+  std::optional<Box> peekBox() {
+    send(QStringLiteral("peek box"));
+    return readBox(nextLine());
+  }
+  // The seat that a joined window's player plays, as the window names it.
+  QString peekSeat() {
+    send(QStringLiteral("peek seat"));
     return nextLine();
   }
-  // "peek box" or "peek seat": what the window shows of it now.
-  QString peek(const QString& what) {
-    send("peek " + what);
+  // Presses the button ("yes", "no", "ok") of the box; the hook's reply:
+  // "ok", "no box ID" or "greyed".
+  QString answer(const Box& box, const QString& button) {
+    send("answer " + QString::number(box.id) + ' ' + button);
     return nextLine();
   }
   bool endsWith(int status) {

@@ -1,8 +1,9 @@
 // Two real programs on 127.0.0.1 under the offscreen platform: one hosts a
 // game whose first seat is played from afar, the other joins it and plays
 // that seat's whole move, then the host's player plays hers; then the host
-// leaves and the joined window says so and ends. Each is driven through its test hook on the
-// standard input, and every step waits for what the window shows, never for a time.
+// leaves and the joined window says so and ends. Each is the tests' build of
+// the program, driven through its test hook on the standard input, and every
+// step waits for what the window shows, never for a time.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 namespace {
 
+using kalvo::test::Box;
 using kalvo::test::GameCopy;
 using kalvo::test::Program;
 
@@ -72,7 +74,8 @@ void answerTheMarketEvent(Program& mover) {
 // The rest of the move after the sale: no more sales, no purchase, the
 // market event, No to both questions of the second half, and the turn pass.
 // The other program shows the turn pass's box with buttons that do not act
-// until the mover has answered it.
+// until the mover has answered it; each names the box by its own window's
+// id, and a box answered is gone.
 void finishTheMove(Program& mover, Program& other) {
   mover.send("click No");
   ASSERT_TRUE(mover.shows("Constext", BuyQuestion));
@@ -82,12 +85,16 @@ void finishTheMove(Program& mover, Program& other) {
   mover.send("click No");
   ASSERT_TRUE(mover.shows("Constext", BuyQuestion));
   mover.send("click No");
-  EXPECT_EQ(mover.awaitBox(), "box Переход хода !");
-  EXPECT_EQ(other.awaitBox(), "box Переход хода !");
-  EXPECT_EQ(other.peek("box"), "watched box Переход хода !");
-  other.send("answer ok");  // does nothing there
-  EXPECT_EQ(mover.peek("box"), "box Переход хода !");
-  mover.send("answer ok");
+  const Box turnPass = mover.awaitBox();
+  EXPECT_EQ(turnPass.text, "Переход хода !");
+  const Box watched = other.awaitBox();
+  EXPECT_EQ(watched.text, "Переход хода !");
+  EXPECT_FALSE(watched.acts);
+  EXPECT_EQ(other.answer(watched, "ok"), "greyed");
+  EXPECT_EQ(other.peekBox(), watched);
+  EXPECT_EQ(mover.peekBox(), turnPass);
+  EXPECT_EQ(mover.answer(turnPass, "ok"), "ok");
+  EXPECT_EQ(mover.answer(turnPass, "ok"), "no box " + QString::number(turnPass.id));
 }
 
 TEST(TwoProcesses, AHostAndAJoinedWindowPlayOneGame) {
@@ -111,27 +118,29 @@ TEST(TwoProcesses, AHostAndAJoinedWindowPlayOneGame) {
   host.send("choose PlayerKindGroup2 1");
   host.send("type PlayerNameEdit2 Анна");
   host.send("click Yes");
-  EXPECT_EQ(host.awaitBox(),
-            "box Игроки за другими компьютерами входят в игру так:|" + invitation.join(' '));
-  host.send("answer ok");
+  const Box invitationBox = host.awaitBox();
+  EXPECT_EQ(invitationBox.text,
+            "Игроки за другими компьютерами входят в игру так:|" + invitation.join(' '));
+  EXPECT_EQ(host.answer(invitationBox, "ok"), "ok");
   // No move before the seat is taken.
   ASSERT_TRUE(host.shows("Constext", "КОД ИГРЫ " + code));
   ASSERT_TRUE(host.shows("Whomove", "ЖДЁМ ИГРОКОВ"));
 
   Program boris(game, {"--join=127.0.0.1:" + port, "--code=" + code.toLower()});
   ASSERT_TRUE(boris.shows("Whomove", "ХОДИТ БОРИС"));
-  EXPECT_EQ(boris.peek("seat"), "seat Вы играете за игрока Борис");
+  EXPECT_EQ(boris.peekSeat(), "seat Вы играете за игрока Борис");
 
   // Борис's move is his alone: the host's No does not play it, and the
   // host's own exit question never shows in Борис's window.
   ASSERT_TRUE(host.shows("Constext", "ПРОДАЁШЬ АКЦИИ ?"));
   host.send("click No");
   host.send("click Exitt");
-  EXPECT_EQ(host.awaitBox(), "box Вы действительно хотите выйти?");
-  EXPECT_EQ(boris.peek("box"), "no box");
-  host.send("answer no");
+  const Box exitQuestion = host.awaitBox();
+  EXPECT_EQ(exitQuestion.text, "Вы действительно хотите выйти?");
+  EXPECT_EQ(boris.peekBox(), std::nullopt);
+  EXPECT_EQ(host.answer(exitQuestion, "no"), "ok");
   EXPECT_EQ(host.text("Constext"), "ПРОДАЁШЬ АКЦИИ ?");
-  EXPECT_EQ(boris.peek("box"), "no box");
+  EXPECT_EQ(boris.peekBox(), std::nullopt);
 
   // Борис plays his whole move from his own window.
   sellTwoOfTheSecondFirm(boris, host);
@@ -149,8 +158,9 @@ TEST(TwoProcesses, AHostAndAJoinedWindowPlayOneGame) {
 
   // The host leaves: the joined window says so and ends too.
   host.send("leave");
-  EXPECT_EQ(boris.awaitBox(), "box Ведущий вышел из игры. Игра окончена.");
-  boris.send("answer ok");
+  const Box hostLeft = boris.awaitBox();
+  EXPECT_EQ(hostLeft.text, "Ведущий вышел из игры. Игра окончена.");
+  EXPECT_EQ(boris.answer(hostLeft, "ok"), "ok");
   EXPECT_TRUE(host.endsWith(0));
   EXPECT_TRUE(boris.endsWith(0));
 }

@@ -1,5 +1,6 @@
 #include "FakeDisplay.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Errors.h"
@@ -142,21 +143,28 @@ void FakeDisplay::setTimerInterval(Ctl timer, int milliseconds) {
 int FakeDisplay::timerInterval(Ctl timer) const { return timers_.at(timer).interval; }
 bool FakeDisplay::timerRunning(Ctl timer) const { return timers_.at(timer).running; }
 
-namespace {
-
-// One box open for the lifetime of the object.
-struct OpenBox {
-  int& boxes;
-  explicit OpenBox(int& b) : boxes(b) { ++boxes; }
-  ~OpenBox() { --boxes; }
+// One box open for the lifetime of the object, under the next id.
+class FakeDisplay::OpenBox {
+ public:
+  explicit OpenBox(FakeDisplay& d) : display_(d), id_(++d.lastBoxId_) {
+    display_.openBoxes_.push_back(id_);
+  }
+  ~OpenBox() { std::erase(display_.openBoxes_, id_); }
   OpenBox(const OpenBox&) = delete;
   OpenBox& operator=(const OpenBox&) = delete;
+  int id() const { return id_; }
+  bool closedFromOutside() const {
+    return std::find(display_.closedBoxes_.begin(), display_.closedBoxes_.end(), id_) !=
+           display_.closedBoxes_.end();
+  }
+
+ private:
+  FakeDisplay& display_;
+  int id_;
 };
 
-}  // namespace
-
 Answer FakeDisplay::messageBox(const std::string& text, BoxKind kind) {
-  const OpenBox open(openBoxes_);
+  const OpenBox open(*this);
   if (boxObserver_) boxObserver_(text);
   if (waitObserver_) waitObserver_();
   Answer answer = kind == BoxKind::Plain ? Answer::Ok : Answer::No;
@@ -167,12 +175,15 @@ Answer FakeDisplay::messageBox(const std::string& text, BoxKind kind) {
     answers_.pop_front();
     answer = inside();
   }
-  boxes_.push_back({text, kind, answer});
+  // Closed from outside, the box says what the window's does: No to a
+  // question.
+  if (open.closedFromOutside()) answer = kind == BoxKind::Plain ? Answer::Ok : Answer::No;
+  boxes_.push_back({text, kind, answer, false, open.id()});
   return answer;
 }
 
 void FakeDisplay::watchBox(const std::string& text, BoxKind kind, bool error) {
-  const OpenBox open(openBoxes_);
+  const OpenBox open(*this);
   if (boxObserver_) boxObserver_(text);
   if (waitObserver_) waitObserver_();
   if (!answers_.empty()) {
@@ -180,14 +191,23 @@ void FakeDisplay::watchBox(const std::string& text, BoxKind kind, bool error) {
     answers_.pop_front();
     inside();
   }
-  boxes_.push_back({text, error ? BoxKind::Plain : kind, Answer::Ok, true});
+  boxes_.push_back({text, error ? BoxKind::Plain : kind, Answer::Ok, true, open.id()});
 }
 
 // The error box is modal like the others: the timers tick under it.
 void FakeDisplay::errorMessage(const std::string& text) {
-  const OpenBox open(openBoxes_);
+  const OpenBox open(*this);
   errors_.push_back(text);
   if (waitObserver_) waitObserver_();
+}
+
+bool FakeDisplay::closeBox(int id) {
+  const bool open = std::find(openBoxes_.begin(), openBoxes_.end(), id) != openBoxes_.end();
+  const bool closedAlready =
+      std::find(closedBoxes_.begin(), closedBoxes_.end(), id) != closedBoxes_.end();
+  if (!open || closedAlready) return false;
+  closedBoxes_.push_back(id);
+  return true;
 }
 
 void FakeDisplay::answerNext(Answer a) {
@@ -256,7 +276,7 @@ bool FakeDisplay::visible(Control c) const {
 }
 
 bool FakeDisplay::click(Control c) {
-  if (openBoxes_ > 0 || !exists(c) || !visible(c) || !state(c).enabled) return false;
+  if (!openBoxes_.empty() || !exists(c) || !visible(c) || !state(c).enabled) return false;
   std::size_t where = 0;
   const std::vector<Control> group = groupAround(c, where);
   lowerAsIn(group, downsAfterClick(state(c).group, downsOf(group), where));
@@ -266,7 +286,7 @@ bool FakeDisplay::click(Control c) {
 
 std::vector<Control> FakeDisplay::clickable() const {
   std::vector<Control> found;
-  if (openBoxes_ > 0) return found;
+  if (!openBoxes_.empty()) return found;
   for (const auto& [c, s] : controls_)
     if (s.enabled && visible(c)) found.push_back(c);
   return found;

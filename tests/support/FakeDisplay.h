@@ -39,6 +39,7 @@ class FakeDisplay : public Display {
     BoxKind kind;
     Answer answer;
     bool watched = false;  // shown for another computer's player to answer
+    int id = 0;            // the one it opened under
   };
 
   FakeDisplay();
@@ -70,6 +71,9 @@ class FakeDisplay : public Display {
   // so a test can wait there for the box to be closed from outside, and
   // its answer is ignored.
   void watchBox(const std::string& text, BoxKind kind, bool error) override;
+  int nextBoxId() const override { return lastBoxId_ + 1; }
+  // Noted; the box ends when what runs inside it returns.
+  bool closeBox(int id) override;
   void processPendingEvents() override;
   WorkArea workArea() const override { return workArea_; }
   void closeWindow() override { closed_ = true; }
@@ -111,7 +115,9 @@ class FakeDisplay : public Display {
   void observeBoxes(std::function<void(const std::string&)> observer) {
     boxObserver_ = std::move(observer);
   }
-  bool boxOpen() const { return openBoxes_ > 0; }
+  bool boxOpen() const { return !openBoxes_.empty(); }
+  // The ids of the boxes closed from outside, in order.
+  const std::vector<int>& closedBoxes() const { return closedBoxes_; }
 
   // Called wherever the game lets other handlers run inside a handler: in
   // every message box before it is answered, and at every step of the wait
@@ -139,6 +145,7 @@ class FakeDisplay : public Display {
   void setWorkArea(WorkArea area) { workArea_ = area; }
 
  private:
+  class OpenBox;
   struct Timer {
     int interval = 0;
     bool running = false;
@@ -164,7 +171,9 @@ class FakeDisplay : public Display {
   std::map<std::string, Answer> standing_;
   std::function<void(const std::string&)> boxObserver_;
   std::function<void()> waitObserver_;
-  int openBoxes_ = 0;
+  int lastBoxId_ = 0;
+  std::vector<int> openBoxes_;  // ids, innermost last
+  std::vector<int> closedBoxes_;
   std::vector<Box> boxes_;
   std::vector<std::string> errors_;
   std::vector<std::string> loads_;

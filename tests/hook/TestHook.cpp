@@ -3,18 +3,19 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <cstdio>
-#include <sstream>
+#include <optional>
 
 #include "ControlTable.h"
 #include "MainWindow.h"
+#include "OpenBoxes.h"
 #include "RadioGroup.h"
 
-namespace kalvo {
+namespace kalvo::test {
 
 namespace {
 
@@ -39,11 +40,30 @@ std::string rest(std::istringstream& in) {
   return text;
 }
 
-QMessageBox* openBox() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
+// The innermost open box and its id; nullptr when none is open.
+QMessageBox* innermostBox(const OpenBoxes& boxes, int& id) {
+  const std::vector<int> ids = boxes.ids();
+  if (ids.empty()) return nullptr;
+  id = ids.back();
+  return boxes.find(id);
+}
+
+// "box ID TEXT", the text on one line, or "watched box ID TEXT" when none
+// of its buttons acts.
+std::string described(int id, const QMessageBox& box) {
+  bool acts = false;
+  for (const QAbstractButton* b : box.buttons()) acts = acts || b->isEnabled();
+  return (acts ? "box " : "watched box ") + std::to_string(id) + ' ' +
+         box.text().replace(QLatin1Char('\n'), QLatin1Char('|')).toStdString();
+}
+
+QMessageBox::StandardButton buttonNamed(const std::string& name) {
+  if (name == "yes") return QMessageBox::Yes;
+  if (name == "no") return QMessageBox::No;
+  return QMessageBox::Ok;
+}
 
 }  // namespace
-
-bool TestHook::wanted() { return qEnvironmentVariable("KALVO_TEST_HOOK") == QLatin1String("1"); }
 
 TestHook::TestHook(MainWindow& window, std::function<void()> leave)
     : window_(window), leave_(std::move(leave)), input_(STDIN_FILENO, QSocketNotifier::Read) {
@@ -75,27 +95,12 @@ void TestHook::run(const std::string& line) {
     const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(file, "PNG");
     return say(saved ? "ok" : "not saved");
   }
-  if (verb == "answer") {
-    in >> name;
-    const auto button = name == "yes"  ? QMessageBox::Yes
-                        : name == "no" ? QMessageBox::No
-                                       : QMessageBox::Ok;
-    if (QMessageBox* box = openBox())
-      if (QAbstractButton* b = box->button(button)) b->click();
-    return;
-  }
+  if (verb == "answer") return answerBox(in);
   if (verb == "peek") {
     in >> name;
-    if (name == "seat") {
-      const auto* note = window_.findChild<QLabel*>(QStringLiteral("OwnSeat"));
-      return say(note ? "seat " + note->text().toStdString() : "no seat");
-    }
-    const QMessageBox* box = openBox();
-    if (!box) return say("no box");
-    bool acts = false;
-    for (const QAbstractButton* b : box->buttons()) acts = acts || b->isEnabled();
-    return say((acts ? "box " : "watched box ") +
-               box->text().replace(QLatin1Char('\n'), QLatin1Char('|')).toStdString());
+    if (name != "seat") return peekBox();
+    const auto* note = window_.findChild<QLabel*>(QStringLiteral("OwnSeat"));
+    return say(note ? "seat " + note->text().toStdString() : "no seat");
   }
   if (verb == "await") {
     Await a;
@@ -126,6 +131,25 @@ void TestHook::run(const std::string& line) {
   }
 }
 
+// The box of the id named, whichever box is innermost.
+void TestHook::answerBox(std::istringstream& in) {
+  int id = 0;
+  std::string name;
+  in >> id >> name;
+  QMessageBox* box = window_.openBoxes().find(id);
+  if (!box) return say("no box " + std::to_string(id));
+  QAbstractButton* button = box->button(buttonNamed(name));
+  if (!button || !button->isEnabled()) return say("greyed");
+  button->click();
+  say("ok");
+}
+
+void TestHook::peekBox() {
+  int id = 0;
+  const QMessageBox* box = innermostBox(window_.openBoxes(), id);
+  say(box ? described(id, *box) : "no box");
+}
+
 void TestHook::checkAwaits() {
   std::erase_if(awaits_, [this](const Await& a) { return answerAwait(a); });
 }
@@ -133,9 +157,10 @@ void TestHook::checkAwaits() {
 // Says what the await waited for and returns true once it is there.
 bool TestHook::answerAwait(const Await& a) {
   if (a.box) {
-    QMessageBox* box = openBox();
+    int id = 0;
+    const QMessageBox* box = innermostBox(window_.openBoxes(), id);
     if (!box) return false;
-    say("box " + box->text().replace(QLatin1Char('\n'), QLatin1Char('|')).toStdString());
+    say(described(id, *box));
     return true;
   }
   const std::optional<Control> c = controlNamed(a.control);
@@ -155,4 +180,4 @@ bool TestHook::answerAwait(const Await& a) {
   return false;
 }
 
-}  // namespace kalvo
+}  // namespace kalvo::test

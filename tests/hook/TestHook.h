@@ -1,8 +1,9 @@
 #pragma once
 // Lets a test drive the real program from its standard input, one command a
 // line, through the window's own widgets, and read back on the standard
-// output what the window shows. Only when the environment sets
-// KALVO_TEST_HOOK=1; it reaches nothing a player at the keys could not.
+// output what the window shows. Only the tests' own build of the program
+// (kalvo2_testhook) holds it; it reaches nothing a player at the keys could
+// not. A box is named by the id the window opened it under.
 //
 //   click CONTROL            a click on the control's widget
 //   choose CONTROL ITEM      an item of a radio group (0-based)
@@ -11,30 +12,36 @@
 //   await text CONTROL TEXT  prints "ok" once the control shows the text
 //   await oneof CONTROL A|B  prints "ok A" once the control shows one of the
 //                            texts, separated by '|'
-//   await box                prints "box TEXT" once a box is open
-//   peek box                 prints "box TEXT", "watched box TEXT" (its
-//                            buttons do not act) or "no box", at once
+//   await box                prints "box ID TEXT" once a box is open, the
+//                            innermost; "watched box ID TEXT" when its
+//                            buttons do not act
+//   peek box                 prints the same, or "no box", at once
 //   peek seat                prints "seat TEXT", a joined window's own seat
-//   answer yes|no|ok         presses that button of the open box
+//   answer ID yes|no|ok      presses that button of box ID; prints "ok",
+//                            "no box ID" when no box of that id is open, or
+//                            "greyed" when the button does not act there
 //   grab FILE                the screen as a PNG picture; prints "ok"
 //   leave                    the program's leaving sequence
+//
+// A box's text is printed on one line, a '|' for each new line.
 
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace kalvo {
-
 class MainWindow;
+}
+
+namespace kalvo::test {
 
 class TestHook : public QObject {
  public:
-  // Nothing unless the environment asks for the hook.
-  static bool wanted();
-
+  // `leave` starts the program's leaving sequence.
   TestHook(MainWindow& window, std::function<void()> leave);
 
  private:
@@ -48,6 +55,8 @@ class TestHook : public QObject {
   void run(const std::string& line);
   void checkAwaits();
   bool answerAwait(const Await& a);
+  void answerBox(std::istringstream& in);
+  void peekBox();
 
   MainWindow& window_;
   std::function<void()> leave_;
@@ -57,4 +66,4 @@ class TestHook : public QObject {
   std::vector<Await> awaits_;
 };
 
-}  // namespace kalvo
+}  // namespace kalvo::test
