@@ -1,9 +1,9 @@
 // What the game relies on from any display, held once against the fake
 // display of the scenario tests, the real window and the host's mirror over
 // the real window: texts and capitals, shown and enabled, controls made and
-// removed at run time, and the groups of buttons (at most one firm down, and
+// removed at run time, the groups of buttons (at most one firm down, and
 // a click on it raises it again; one slot down, which stays down; the two
-// groups apart).
+// groups apart), and boxes closed from outside by the id they opened with.
 
 #include <QTest>
 #include <type_traits>
@@ -24,6 +24,13 @@ struct Seat<FakeDisplay> {
   Seat() { listen(&sink); }
   void listen(EventSink* to) { display.setSink(to); }
   void click(Control c) { display.click(c); }
+  // Runs `inside` while the next box is open.
+  void insideNextBox(std::function<void()> inside) {
+    display.answerNext([inside = std::move(inside)] {
+      inside();
+      return Answer::Yes;
+    });
+  }
 
   FakeDisplay display;
   RecordingSink sink;
@@ -38,6 +45,9 @@ struct Seat<MainWindow> {
   ~Seat() { listen(nullptr); }
   void listen(EventSink* to) { display.setEventSink(to); }
   void click(Control c) { QTest::mouseClick(display.widgetOf(c), Qt::LeftButton); }
+  void insideNextBox(std::function<void()> inside) {
+    whenBoxShows([inside = std::move(inside)](QMessageBox&) { inside(); });
+  }
 
   MainWindow display{builtGameFolders().data};
   RecordingSink sink;
@@ -59,6 +69,9 @@ struct Seat<net::MirrorDisplay> {
     if (game) game->Click(c);
     display.afterWindowEvent();
   }
+  void insideNextBox(std::function<void()> inside) {
+    whenBoxShows([inside = std::move(inside)](QMessageBox&) { inside(); });
+  }
 
   MainWindow window{builtGameFolders().data};
   net::MirrorDisplay display{window};
@@ -71,6 +84,7 @@ class DisplayContract : public ::testing::Test {
  protected:
   Display& display() { return seat.display; }
   void click(Control c) { seat.click(c); }
+  void insideNextBox(std::function<void()> inside) { seat.insideNextBox(std::move(inside)); }
   const std::vector<std::string>& clicks() const { return seat.sink.events; }
 
   std::vector<int> down(Ctl kind, int count) {
@@ -203,6 +217,29 @@ TYPED_TEST(DisplayContract, ARemovedControlCanBeMadeAgain) {
   EXPECT_THROW(this->display().isDown({Ctl::SlotButton, 4}), std::logic_error);
   this->display().create(newControl({Ctl::SlotButton, 4}));
   EXPECT_FALSE(this->display().isDown({Ctl::SlotButton, 4})) << "made afresh";
+}
+
+// A box closed from outside is the one of the id named, and only while it
+// is open: a question closed so answers No, and an id of no open box closes
+// nothing and says so.
+TYPED_TEST(DisplayContract, ABoxIsClosedByTheIdItOpenedWithAndNoOther) {
+  Display& d = this->display();
+  const int outer = d.nextBoxId();
+  std::vector<bool> closed;
+  this->insideNextBox([&] {
+    const int inner = d.nextBoxId();
+    EXPECT_NE(inner, outer);
+    this->insideNextBox([&] {
+      closed.push_back(d.closeBox(inner + 1));  // never opened
+      closed.push_back(d.closeBox(inner));
+      closed.push_back(d.closeBox(inner));  // closed already
+    });
+    d.watchBox("Переход хода !", BoxKind::Plain, false);
+    closed.push_back(d.closeBox(outer));
+  });
+  EXPECT_EQ(d.messageBox("Отдать?", BoxKind::Confirmation), Answer::No);
+  EXPECT_EQ(closed, (std::vector<bool>{false, true, false, true}));
+  EXPECT_FALSE(d.closeBox(outer)) << "it has ended";
 }
 
 }  // namespace

@@ -189,5 +189,30 @@ TEST_F(WindowMessageBox, TheErrorBoxShowsTheLayersTextWithACriticalSign) {
   EXPECT_EQ(seen.owner, &window);
 }
 
+// A box that another computer's player answers: its buttons are greyed,
+// and neither Escape nor the window's close button ends it; closing it by
+// the id it opened with does.
+TEST_F(WindowMessageBox, AWatchedBoxEndsOnlyWhenClosedByItsId) {
+  const int id = window.nextBoxId();
+  std::vector<int> openAfterEscape;
+  bool greyed = false;
+  whenBoxShows([&](QMessageBox& box) {
+    greyed = !box.buttons().isEmpty();
+    for (const QAbstractButton* b : box.buttons()) greyed = greyed && !b->isEnabled();
+    QTest::keyClick(&box, Qt::Key_Escape);
+    box.close();
+    QCoreApplication::processEvents();
+    openAfterEscape = window.openBoxes().ids();
+    EXPECT_EQ(window.openBoxes().find(id), &box);
+    EXPECT_FALSE(window.closeBox(id + 1));
+    EXPECT_TRUE(window.closeBox(id));
+  });
+  window.watchBox("Переход хода !", BoxKind::Plain, false);
+  EXPECT_TRUE(greyed);
+  EXPECT_EQ(openAfterEscape, std::vector<int>{id});
+  EXPECT_TRUE(window.openBoxes().ids().empty());
+  EXPECT_EQ(window.openBoxes().find(id), nullptr);
+}
+
 }  // namespace
 }  // namespace kalvo::test
