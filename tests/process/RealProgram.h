@@ -91,7 +91,6 @@ class Program {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" KALVO_OFFSCREEN_SCREEN);
     env.insert("SDL_AUDIODRIVER", "dummy");
-    env.insert("KALVO_TEST_HOOK", "1");
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.start(QString::fromStdString(game.program().string()), arguments);
