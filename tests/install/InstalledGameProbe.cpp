@@ -12,26 +12,26 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
 #include "ClockRandom.h"
 #include "CommandLine.h"
-#include "Errors.h"
 #include "FolderChoice.h"
 #include "Fonts.h"
 #include "HelpWindow.h"
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "QtRussian.h"
-#include "RadioGroup.h"
 #include "SdlAudio.h"
 #include "TMain.h"
+#include "TestGame.h"
+#include "WindowHands.h"
 
 namespace {
 
@@ -60,14 +60,6 @@ W* widgetAs(const MainWindow& window, Control c) {
   return w;
 }
 
-void click(const MainWindow& window, Control c) {
-  if (auto* button = widgetAs<QAbstractButton>(window, c)) button->click();
-}
-
-void type(const MainWindow& window, Control c, const char* text) {
-  if (auto* edit = widgetAs<QLineEdit>(window, c)) edit->setText(QString::fromUtf8(text));
-}
-
 // Runs the window's events until the game is in `mode` or a minute is over.
 bool waitForMode(TMain& game, std::string_view mode) {
   QElapsedTimer clock;
@@ -87,32 +79,17 @@ void checkStartUpPictures(const MainWindow& window) {
     if (console->picture().isNull()) fail("the console picture is missing");
 }
 
-void openHelp(const MainWindow& window) {
-  click(window, Ctl::Help);
+void openHelp(const MainWindow& window, test::Hands& hands) {
+  hands.click(Ctl::Help);
   const QWidget* help = window.findChild<QWidget*>(QStringLiteral("Help"));
   if (!help || !help->isVisible()) fail("the help window did not open");
 }
 
-// Two computer seats of one move each, typing as fast as the game allows.
-void setUpGame(const MainWindow& window, TMain& game) {
-  click(window, Ctl::Onn);
-  game.WaitForTyping();
-  click(window, Ctl::K2);
-  game.WaitForTyping();  // the digit shows on the console letter by letter too
-  click(window, Ctl::Yes);
-  for (int seat = 1; seat <= 2; ++seat)
-    if (auto* kind = widgetAs<RadioGroup>(window, {Ctl::PlayerKindGroup, seat}))
-      kind->item(0)->click();
-  type(window, Ctl::Ma, "1");
-  type(window, Ctl::Speed, "1");
-  click(window, Ctl::Yes);
-}
-
-void saveIntoSlotOne(const MainWindow& window) {
-  click(window, Ctl::Save);
-  click(window, {Ctl::SlotButton, 1});
-  type(window, {Ctl::SlotEdit, 1}, "Проверка");
-  click(window, Ctl::SaodChange);
+void saveIntoSlotOne(test::Hands& hands) {
+  hands.click(Ctl::Save);
+  hands.click({Ctl::SlotButton, 1});
+  hands.type({Ctl::SlotEdit, 1}, "Проверка");
+  hands.click(Ctl::SaodChange);
 }
 
 }  // namespace
@@ -133,22 +110,22 @@ int main(int argc, char* argv[]) {
   boxes.start(20);
 
   MainWindow window(folders.data);
-  SdlAudio audio(folders.data);
-  HelpWindow help(&window, folders.data);
-  ClockRandom random;
-  TMain game(window, audio, help, random, folders);
-  window.setEventSink(&game);
+  // The program's own parts.
+  test::TestGame<ClockRandom, HelpWindow, SdlAudio> game(
+      window, folders, test::DefaultMade<ClockRandom>{},
+      [&] { return HelpWindow(&window, folders.data); }, [&] { return SdlAudio(folders.data); });
+  window.setEventSink(&game.main);
   try {
-    game.FormCreate();
+    game.startUp();
     window.show();
     checkStartUpPictures(window);
-    openHelp(window);
-    setUpGame(window, game);
-    if (waitForMode(game, "move.1")) {
-      saveIntoSlotOne(window);
-      waitForMode(game, "ending");
-    }
-  } catch (const GameError& e) {
+    test::WindowHands hands(window, game.main);
+    openHelp(window, hands);
+    // Two computer seats of one move each, typing as fast as the game allows.
+    game.setUpGame(hands, {.seats = {{}, {}}, .moves = "1", .speed = "1"});
+    saveIntoSlotOne(hands);
+    waitForMode(game.main, "ending");
+  } catch (const std::exception& e) {  // the game's errors, and a step that went wrong
     fail(e.what());
   }
   window.setEventSink(nullptr);

@@ -6,60 +6,42 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "FakeAudio.h"
-#include "FakeDisplay.h"
-#include "FakeHelp.h"
-#include "FakeRandom.h"
 #include "HostSession.h"
 #include "MirrorDisplay.h"
 #include "TMain.h"
 #include "TempGameFolder.h"
+#include "TestGame.h"
 
 namespace kalvo::net::test {
 
 using kalvo::test::FakeDisplay;
 
-struct HostGame {
+// The parts come first, so that the session can be handed them.
+struct HostGame : kalvo::test::GameParts<> {
   HostGame() { local.setSink(&session.windowEvents()); }
   HostGame(const HostGame&) = delete;
   HostGame& operator=(const HostGame&) = delete;
 
-  // The window's start-up, with the first six firms of the catalogue.
-  void startUp() {
-    random.queue({0});
-    main.FormCreate();
-  }
+  void startUp() { kalvo::test::startUp(main, random); }
 
   // The start key, the seats (a name for a human, nullptr for the
   // computer; the humans of `fromAfar` play at other computers) and the
   // setup panel taken: the game waits in "move.1".
   void setUp(const std::vector<const char*>& seats, const std::vector<int>& fromAfar = {}) {
-    ASSERT_TRUE(local.click(Ctl::Onn));
-    main.WaitForTyping();
-    ASSERT_TRUE(local.click(digitKey(static_cast<int>(seats.size()))));
-    local.advance(100);
-    ASSERT_TRUE(local.click(Ctl::Yes));
-    for (int seat = 1; seat <= static_cast<int>(seats.size()); ++seat) {
-      const char* name = seats[static_cast<std::size_t>(seat - 1)];
-      const bool afar = std::find(fromAfar.begin(), fromAfar.end(), seat) != fromAfar.end();
-      local.choose({Ctl::PlayerKindGroup, seat}, afar ? 2 : name ? 1 : 0);
-      if (name) local.type({Ctl::PlayerNameEdit, seat}, name);
-    }
-    random.queue({2, 14});  // the calendar's first date
-    local.advance(2500 - static_cast<int>(local.now() % 2500) + 1);
-    ASSERT_TRUE(local.click(Ctl::Yes));
-    ASSERT_EQ(main.game().Mode, "move.1");
+    std::vector<kalvo::test::Seat> rows = kalvo::test::seatsNamed(seats);
+    for (int seat : fromAfar)
+      rows[static_cast<std::size_t>(seat - 1)].kind = kalvo::test::Seat::Kind::FromAfar;
+    kalvo::test::FakeHands hands(local);
+    kalvo::test::setUpGame(
+        main, hands,
+        {.seats = rows, .beforeStart = kalvo::test::justAfterAMoveTick(local, random)});
   }
 
   kalvo::test::TempGameFolder folder;
   FakeDisplay local;
-  kalvo::test::FakeRandom random;
-  kalvo::test::FakeAudio audio;
-  kalvo::test::FakeHelp help;
   // On a free port, listening once seats are offered.
   HostSession session{local, audio, help, random, folder.folders(), {0, false}};
   MirrorDisplay& mirror = session.mirror();

@@ -10,39 +10,28 @@
 #include <random>
 #include <string>
 
-#include "FakeAudio.h"
-#include "FakeDisplay.h"
-#include "FakeHelp.h"
 #include "Numbers.h"
 #include "SeededRandom.h"
-#include "TMain.h"
 #include "TempGameFolder.h"
+#include "TestGame.h"
 
 namespace kalvo::test {
 namespace {
 
 class UnderFire {
  public:
-  explicit UnderFire(unsigned seed) : random_(seed), clicks_(seed) {
-    display_.setSink(&main_);
-    main_.FormCreate();
+  explicit UnderFire(unsigned seed)
+      : run_(folder_.folders(), [seed] { return SeededRandom(seed); }), clicks_(seed) {
+    run_.startUp();
     // News about the firms in play, so that the calendar's boxes come often.
-    folder_.writeNews(TempGameFolder::firmsInPlay(main_.game()),
+    folder_.writeNews(TempGameFolder::firmsInPlay(run_.main.game()),
                       [](int item) { return item % 2 == 1; });
   }
 
   // Two humans around a computer, three moves each, set up as a player does.
   void setUp() {
-    ASSERT_TRUE(display_.click(Ctl::Onn));
-    main_.WaitForTyping();
-    ASSERT_TRUE(display_.click(Ctl::K3));
-    display_.advance(display_.timerInterval(Ctl::Timer2));
-    ASSERT_TRUE(display_.click(Ctl::Yes));
-    for (int seat = 1; seat <= 3; ++seat) display_.choose({Ctl::PlayerKindGroup, seat}, seat == 2 ? 0 : 1);
-    display_.type(Ctl::Ma, "3");
-    display_.type(Ctl::Speed, "1");
-    ASSERT_TRUE(display_.click(Ctl::Yes));
-    ASSERT_EQ(main_.game().Mode, "move.1");
+    const Seat Human{Seat::Kind::Human}, Computer{Seat::Kind::Computer};
+    run_.setUpGame({.seats = {Human, Computer, Human}, .moves = "3", .speed = "1"});
     display_.observeWaits([this] { clickEverything(); });
   }
 
@@ -69,7 +58,7 @@ class UnderFire {
   const FakeDisplay& display() const { return display_; }
 
  private:
-  const GameState& game() const { return main_.game(); }
+  const GameState& game() const { return run_.main.game(); }
   std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(clicks_); }
   bool coin(double p) { return std::bernoulli_distribution(p)(clicks_); }
 
@@ -113,11 +102,8 @@ class UnderFire {
   }
 
   TempGameFolder folder_;
-  FakeDisplay display_;
-  SeededRandom random_;
-  FakeAudio audio_;
-  FakeHelp help_;
-  TMain main_{display_, audio_, help_, random_, folder_.folders()};
+  FakeGameOf<SeededRandom> run_;
+  FakeDisplay& display_ = run_.display;
   std::mt19937 clicks_;
   bool inside_ = false;
   int nestedClicks_ = 0;
@@ -127,7 +113,7 @@ TEST(NestedWaits, WholeGamesStayGamesWhenEverythingIsClickedInsideEveryWait) {
   for (unsigned seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     UnderFire run(seed);
-    ASSERT_NO_FATAL_FAILURE(run.setUp());
+    ASSERT_NO_THROW(run.setUp());
     bool ended = false;
     ASSERT_NO_THROW(ended = run.playToTheEnd(40000));
     ASSERT_FALSE(::testing::Test::HasFatalFailure());

@@ -53,8 +53,6 @@ struct FakeNetworkSeats : NetworkSeats {
   bool hostingFlag = false;
 };
 
-constexpr int RemoteKind = 2;
-
 class RemotePlay : public GameFixture {
  protected:
   void SetUp() override {
@@ -65,19 +63,10 @@ class RemotePlay : public GameFixture {
   // The setup of two seats, Борис from afar at `remote` and Анна here at the
   // other, taken with Yes.
   void takeSetup(int remote = 1) {
-    ASSERT_TRUE(display.click(Ctl::Onn));
-    typeOut();
-    ASSERT_TRUE(display.click(Ctl::K2));
-    display.advance(100);
-    ASSERT_TRUE(display.click(Ctl::Yes));
-    const int here = 3 - remote;
-    display.choose({Ctl::PlayerKindGroup, remote}, RemoteKind);
-    display.type({Ctl::PlayerNameEdit, remote}, "Борис");
-    display.choose({Ctl::PlayerKindGroup, here}, 1);
-    display.type({Ctl::PlayerNameEdit, here}, "Анна");
-    display.advance(2500 - static_cast<int>(display.now() % 2500) + 1);
-    random.queue(CalendarStart);
-    ASSERT_TRUE(display.click(Ctl::Yes));
+    std::vector<Seat> seats(2, Seat{Seat::Kind::Human, "Анна"});
+    seats[static_cast<std::size_t>(remote - 1)] = {Seat::Kind::FromAfar, "Борис"};
+    setUpGame(
+        {.seats = seats, .beforeStart = justAfterAMoveTick(display, random), .mustStart = false});
   }
 
   FakeNetworkSeats net;

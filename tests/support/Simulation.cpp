@@ -1,49 +1,27 @@
 #include "Simulation.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "ComputerSeat.h"
-#include "FakeAudio.h"
-#include "FakeDisplay.h"
-#include "FakeHelp.h"
 #include "Rules.h"
 #include "SeededRandom.h"
+#include "TestGame.h"
 
 namespace kalvo::test {
 
-namespace {
-
-// The setup as a player makes it: the start key, the number of seats, every
-// seat given to the computer, the number of moves.
-void setUp(FakeDisplay& display, TMain& main, const ComputerGame& game) {
-  display.click(Ctl::Onn);
-  main.WaitForTyping();
-  display.click(digitKey(game.seats));
-  display.advance(display.timerInterval(Ctl::Timer2));
-  display.click(Ctl::Yes);
-  for (int seat = 1; seat <= game.seats; ++seat) display.choose({Ctl::PlayerKindGroup, seat}, 0);
-  display.type(Ctl::Ma, std::to_string(game.movesPerPlayer));
-  display.click(Ctl::Yes);
-  if (main.game().Mode != mode::Move1) throw std::logic_error("the setup did not start a game");
-}
-
-}  // namespace
-
 GameOutcome Simulation::play(const ComputerGame& game) {
-  FakeDisplay display;
-  SeededRandom random(game.seed);
-  FakeAudio audio;
-  FakeHelp help;
-  TMain main{display, audio, help, random, folder_.folders()};
-  display.setSink(&main);
+  FakeGameOf<SeededRandom> run(folder_.folders(), [&game] { return SeededRandom(game.seed); });
+  FakeDisplay& display = run.display;
+  TMain& main = run.main;
   if (game.chooser) main.computerSeat().setFirmChooser(game.chooser);
-  main.FormCreate();
+  run.startUp();
   // News about the firms in play only, so that every fourteenth day of a
   // long game moves a rate and the rules are checked after it.
   folder_.writeNews(TempGameFolder::firmsInPlay(main.game()),
                     [](int item) { return (item - 1) % 3 == 0; });
-  setUp(display, main, game);
+  // Every seat the computer's, as many moves as asked.
+  run.setUpGame({.seats = std::vector<Seat>(static_cast<std::size_t>(game.seats)),
+                 .moves = std::to_string(game.movesPerPlayer)});
 
   GameOutcome outcome;
   display.observeBoxes([&](const std::string& text) {

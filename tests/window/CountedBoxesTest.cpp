@@ -40,8 +40,7 @@ using HelpOnTheWindow = RealGameTest<FakeRandom, HelpWithoutFile>;
 // A game folder without its help file: the help key brings the game's error
 // box, counted like every box, and no page.
 TEST_F(HelpOnTheWindow, AMissingHelpFileComesUpInTheCountedErrorBox) {
-  random.queue({0});
-  ASSERT_NO_THROW(game.FormCreate());
+  ASSERT_NO_THROW(startUp());
   window.show();
   QString shown;
   whenBoxShows([&shown](QMessageBox& box) {
@@ -55,7 +54,7 @@ TEST_F(HelpOnTheWindow, AMissingHelpFileComesUpInTheCountedErrorBox) {
   EXPECT_TRUE(shown.contains(QStringLiteral("help.hlp"))) << shown.toStdString();
   EXPECT_EQ(modals.shown().size(), 1u);
   EXPECT_EQ(help.window(), nullptr);
-  EXPECT_EQ(game.waitDepth(), 0);
+  EXPECT_EQ(main.waitDepth(), 0);
 }
 
 }  // namespace

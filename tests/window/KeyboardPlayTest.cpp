@@ -201,18 +201,17 @@ TEST_F(KeysOnTheWindow, AHintTheGameSetsKeepsTheShortcut) {
 class KeyboardMove : public RealGameTest<> {
  protected:
   void SetUp() override {
-    random.queue({0});  // the first six firms
-    ASSERT_NO_THROW(game.FormCreate());
+    ASSERT_NO_THROW(startUp());
     showActive(window);
   }
 
   std::string console() const { return window.text(Ctl::Constext); }
   // A player reads the question to its end before answering it.
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    ASSERT_TRUE(waitUntil([&] { return game.game().Typing == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return main.game().Typing == 0; }));
     type(key, modifiers);
   }
-  bool modeIs(std::string_view m) const { return game.game().Mode == m; }
+  bool modeIs(std::string_view m) const { return main.game().Mode == m; }
   // Digits shown before the next one is typed, as a player watching the
   // console would type.
   void typeNumber(const std::string& digits) {
@@ -246,31 +245,31 @@ TEST_F(KeyboardMove, AHumanMovePlayedWithKeysOnly) {
   press(Qt::Key_Return);
   press(Qt::Key_E);
   press(Qt::Key_Return);
-  ASSERT_TRUE(modeIs("Howsll")) << game.game().Mode.str();
+  ASSERT_TRUE(modeIs("Howsll")) << main.game().Mode.str();
   typeNumber("2");
   press(Qt::Key_Return);
-  ASSERT_TRUE(modeIs("alsosll")) << game.game().Mode.str();
+  ASSERT_TRUE(modeIs("alsosll")) << main.game().Mode.str();
   press(Qt::Key_Escape);
   press(Qt::Key_Return);
   press(Qt::Key_Q);
   press(Qt::Key_Return);
   typeNumber("10");
   press(Qt::Key_Return);
-  ASSERT_TRUE(modeIs("alsobuy")) << game.game().Mode.str();
+  ASSERT_TRUE(modeIs("alsobuy")) << main.game().Mode.str();
 
   // The market event doubles firm 1; the player halves firm 2 as "X".
   random.queue({1, 0, 0});
   press(Qt::Key_Escape);
-  ASSERT_TRUE(modeIs("selectX1")) << game.game().Mode.str();
+  ASSERT_TRUE(modeIs("selectX1")) << main.game().Mode.str();
   press(Qt::Key_W);
   press(Qt::Key_Return);
-  ASSERT_TRUE(modeIs("move.2")) << game.game().Mode.str();
+  ASSERT_TRUE(modeIs("move.2")) << main.game().Mode.str();
 
   // Second half: no selling, no buying, and Enter closes the turn pass box.
   ASSERT_TRUE(waitUntil([&] { return modeIs("guess1"); }));
   press(Qt::Key_Escape);
   ASSERT_TRUE(modeIs("guess2"));
-  ASSERT_TRUE(waitUntil([&] { return game.game().Typing == 0; }));
+  ASSERT_TRUE(waitUntil([&] { return main.game().Typing == 0; }));
   std::string box;
   whenBoxShows([&](QMessageBox& b) {
     box = fromQt(b.text());
@@ -279,14 +278,14 @@ TEST_F(KeyboardMove, AHumanMovePlayedWithKeysOnly) {
   type(Qt::Key_Escape);
 
   EXPECT_EQ(box, "Переход хода !");
-  const TPlayer& first = game.game().Players[1];
+  const TPlayer& first = main.game().Players[1];
   EXPECT_EQ(first.Shares[3], 3);
   EXPECT_EQ(first.Shares[1], 15);
   EXPECT_EQ(first.Rubles, 5000 + 2 * 110 - 10 * 110);
-  EXPECT_EQ(game.game().Rates[1].Rate, 220);
-  EXPECT_EQ(game.game().Rates[2].Rate, 60);
-  EXPECT_EQ(game.game().MoveNo, 2);
-  EXPECT_EQ(game.game().CurPlayer, 2);
+  EXPECT_EQ(main.game().Rates[1].Rate, 220);
+  EXPECT_EQ(main.game().Rates[2].Rate, 60);
+  EXPECT_EQ(main.game().MoveNo, 2);
+  EXPECT_EQ(main.game().CurPlayer, 2);
 }
 
 }  // namespace

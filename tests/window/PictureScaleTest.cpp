@@ -120,9 +120,8 @@ TEST(GameFolderPictures, EveryPictureHasALargeTwinOfTwiceItsSize) {
 using LargeStartUp = RealGameTest<>;
 
 TEST_F(LargeStartUp, TheGameStartsOnTheLargeSet) {
-  random.queue({0});
   window.setPictureScale(2);
-  ASSERT_NO_THROW(game.FormCreate());
+  ASSERT_NO_THROW(startUp());
   const QImage notebook = widget<PictureBox>(Ctl::Mimage).picture();
   EXPECT_EQ(notebook.size(), QSize(2048, 1536));
   EXPECT_EQ(notebook.deviceIndependentSize(), QSizeF(1024, 768));

@@ -14,10 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "FakeAudio.h"
-#include "FakeHelp.h"
-#include "FakeRandom.h"
-#include "TMain.h"
+#include "TestGame.h"
 #include "WindowTestSupport.h"
 
 namespace kalvo::test {
@@ -56,21 +53,29 @@ Help makeHelp(QWidget* owner) {
     return Help();
 }
 
-template <typename RandomKind = FakeRandom, typename HelpKind = FakeHelp>
-class RealGameTest : public WindowTest {
- protected:
-  RealGameTest() : WindowTest(BuiltGameFolder) { window.setEventSink(&game); }
-
-  FakeAudio audio;
-  HelpKind help{makeHelp<HelpKind>(&window)};
-  RandomKind random;
-  // The game's files come from the built game folder; what it writes (the
-  // saves, the records, the game in progress) goes to a folder of the
-  // test's own, so that a test leaves nothing in the game folder.
+// The player's folder comes first, so that the game can be handed it.
+struct WithPlayerFolder {
+  // What the game writes (the saves, the records, the game in progress) goes
+  // to a folder of the test's own, so that a test leaves nothing in the game
+  // folder.
   QTemporaryDir playerFolder;
-  TMain game{window, audio, help, random,
-             {builtGameFolders().data, localPath(playerFolder.path())}};
-  ModalWatch modals{[this] { return game.waitDepth(); }};
+};
+
+template <typename RandomKind = FakeRandom, typename HelpKind = FakeHelp>
+class RealGameTest : public WindowTest,
+                     protected WithPlayerFolder,
+                     protected TestGame<RandomKind, HelpKind> {
+ protected:
+  // The game's files come from the built game folder.
+  RealGameTest()
+      : WindowTest(BuiltGameFolder),
+        TestGame<RandomKind, HelpKind>(
+            window, {builtGameFolders().data, localPath(playerFolder.path())},
+            DefaultMade<RandomKind>{}, [this] { return makeHelp<HelpKind>(&window); }) {
+    window.setEventSink(&this->main);
+  }
+
+  ModalWatch modals{[this] { return this->main.waitDepth(); }};
 };
 
 }  // namespace kalvo::test

@@ -2,16 +2,13 @@
 // played with clicks on the widgets through the market event, whose wait
 // for the typewriter runs a joke box nested inside it, to the turn-pass box.
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
-#include "RadioGroup.h"
 #include "RealGame.h"
 #include "SeededRandom.h"
+#include "WindowHands.h"
 
 namespace kalvo::test {
 namespace {
@@ -24,7 +21,7 @@ struct SeedThree : SeededRandom {
 class RealNestedWait : public RealGameTest<SeedThree> {
  protected:
   void SetUp() override {
-    game.FormCreate();
+    startUp();
     window.show();
     // Every box is answered as soon as it is up: the screen warning with No
     // (stay in the game), every other box with its default button.
@@ -46,30 +43,20 @@ class RealNestedWait : public RealGameTest<SeedThree> {
     QTest::mouseClick(w, Qt::LeftButton);
   }
   bool waitForMode(std::string_view m) {
-    return QTest::qWaitFor([&] { return game.game().Mode == m; }, 10000);
+    return QTest::qWaitFor([&] { return main.game().Mode == m; }, 10000);
   }
-  bool inSelectMode() const { return game.game().Mode.str().rfind("select", 0) == 0; }
+  bool inSelectMode() const { return main.game().Mode.str().rfind("select", 0) == 0; }
 
   QTimer boxes;
   std::vector<QString> shown;
 };
 
 TEST_F(RealNestedWait, AHumanMoveThroughTheMarketEventToTheTurnPass) {
-  click(Ctl::Onn);
-  ASSERT_TRUE(waitForMode("Howpl"));
-  click(Ctl::K2);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return window.text(Ctl::Constext) == "2"; }));
-  click(Ctl::Yes);
-  ASSERT_TRUE(waitForMode("EntPl"));
-  for (int seat = 1; seat <= 2; ++seat) {
-    auto* kind = qobject_cast<RadioGroup*>(window.widgetOf({Ctl::PlayerKindGroup, seat}));
-    ASSERT_NE(kind, nullptr);
-    kind->item(1)->click();  // a human
-  }
-  qobject_cast<QLineEdit*>(window.widgetOf(Ctl::Ma))->setText(QStringLiteral("2"));
-  qobject_cast<QLineEdit*>(window.widgetOf(Ctl::Speed))->setText(QStringLiteral("1"));
-  click(Ctl::Yes);
-  ASSERT_EQ(game.game().Mode, "move.1");
+  // Two humans, two moves each.
+  WindowHands hands(window, main);
+  const Seat human{Seat::Kind::Human};
+  ASSERT_NO_THROW(setUpGame(
+      hands, {.seats = {human, human}, .moves = "2", .speed = "1", .waitForTheQuestion = false}));
   window.setTimerInterval(Ctl::Quarz, 50);  // the move timer, hurried
 
   ASSERT_TRUE(waitForMode("guess1"));
@@ -79,7 +66,7 @@ TEST_F(RealNestedWait, AHumanMoveThroughTheMarketEventToTheTurnPass) {
   // its box opens nested inside the wait and is answered there.
   QTimer::singleShot(30, &window, [this] { click(Ctl::Cucumber); });
   click(Ctl::No);
-  ASSERT_TRUE(inSelectMode()) << game.game().Mode.str();
+  ASSERT_TRUE(inSelectMode()) << main.game().Mode.str();
   ASSERT_EQ(shown.size(), 1u) << "the joke, inside the wait";
   EXPECT_FALSE(window.widgetOf(Ctl::Firm1)->isHidden());
 
@@ -90,14 +77,14 @@ TEST_F(RealNestedWait, AHumanMoveThroughTheMarketEventToTheTurnPass) {
     QTest::qWait(1);
   }
   ASSERT_TRUE(waitForMode("guess1")) << "the second half";
-  EXPECT_EQ(game.game().MovePhase, 2);
+  EXPECT_EQ(main.game().MovePhase, 2);
   click(Ctl::No);
   ASSERT_TRUE(waitForMode("guess2"));
   click(Ctl::No);
   ASSERT_TRUE(waitForMode("move.1"));
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown.back(), QStringLiteral(u"Переход хода !"));
-  EXPECT_EQ(game.game().CurPlayer, 2);
+  EXPECT_EQ(main.game().CurPlayer, 2);
   EXPECT_EQ(window.text(Ctl::Con), "Ход 2 из 4");
 }
 

@@ -15,12 +15,9 @@
 #include <thread>
 
 #include "Errors.h"
-#include "FakeDisplay.h"
-#include "FakeHelp.h"
-#include "FakeRandom.h"
 #include "SdlAudio.h"
-#include "TMain.h"
 #include "TempGameFolder.h"
+#include "TestGame.h"
 #include "WindowTestSupport.h"
 
 namespace kalvo::test {
@@ -366,19 +363,16 @@ TEST(SdlAudioInTheGame, SevenBrokenTunesBringOneBox) {
   std::filesystem::create_directories(folder.path() / "Audio");
   for (int track = 1; track <= 7; ++track)
     folder.write("Audio/" + std::to_string(track) + ".wav", "RIFF");
-  FakeDisplay display;
-  SdlAudio audio{folder.path()};
-  FakeHelp help;
-  FakeRandom random;
-  TMain game{display, audio, help, random, folder.folders()};
-  display.setSink(&game);
-  random.queue({0});
-  game.FormCreate();
+  FakeGameOf<FakeRandom, FakeHelp, SdlAudio> run(folder.folders(), DefaultMade<FakeRandom>{},
+                                                 DefaultMade<FakeHelp>{},
+                                                 [&folder] { return SdlAudio(folder.path()); });
+  run.startUp();
+  FakeDisplay& display = run.display;
   ASSERT_TRUE(display.click(Ctl::Onn));
   display.advance(30000);
   ASSERT_EQ(display.errors().size(), 1u) << display.errors().back();
   EXPECT_NE(display.errors()[0].find("это не звуковой файл WAV"), std::string::npos);
-  EXPECT_EQ(audio.mode(), PlayerState::NotReady);
+  EXPECT_EQ(run.audio.mode(), PlayerState::NotReady);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 using WindowStartUp = RealGameTest<ClockRandom>;
 
 TEST_F(WindowStartUp, TheGameFolderHoldsEveryPictureOfTheStartUp) {
-  ASSERT_NO_THROW(game.FormCreate());
+  ASSERT_NO_THROW(startUp());
   EXPECT_EQ(widget<PictureBox>(Ctl::Mimage).picture().size(), QSize(1024, 768));
   for (Ctl c : {Ctl::Console, Ctl::Anons, Ctl::Cal}) {
     const QSize size = widget<PictureBox>(c).picture().size();
@@ -30,7 +30,7 @@ TEST_F(WindowStartUp, TheGameFolderHoldsEveryPictureOfTheStartUp) {
 
 // Key caps are two pixels narrower and lower than their keys.
 TEST_F(WindowStartUp, EveryKeyCapFitsItsKey) {
-  ASSERT_NO_THROW(game.FormCreate());
+  ASSERT_NO_THROW(startUp());
   std::vector<Ctl> keys(consoleGlyphKeys().begin(), consoleGlyphKeys().end());
   keys.insert(keys.end(), calculatorGlyphKeys().begin(), calculatorGlyphKeys().end());
   for (Ctl key : keys) {
