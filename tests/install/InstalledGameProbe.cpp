@@ -11,10 +11,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -31,6 +31,7 @@
 #include "SdlAudio.h"
 #include "TMain.h"
 #include "TestGame.h"
+#include "WaitFor.h"
 #include "WindowHands.h"
 
 namespace {
@@ -61,15 +62,10 @@ W* widgetAs(const MainWindow& window, Control c) {
 }
 
 // Runs the window's events until the game is in `mode` or a minute is over.
-bool waitForMode(TMain& game, std::string_view mode) {
-  QElapsedTimer clock;
-  clock.start();
-  while (game.game().Mode != mode && clock.elapsed() < 60000)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-  if (game.game().Mode == mode) return true;
+void waitForMode(TMain& game, std::string_view mode) {
+  if (test::waitFor([&] { return game.game().Mode == mode; }, std::chrono::minutes(1))) return;
   fail("the game never reached \"" + std::string(mode) + "\", it is in \"" +
        game.game().Mode.str() + "\"");
-  return false;
 }
 
 void checkStartUpPictures(const MainWindow& window) {

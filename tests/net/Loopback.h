@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -15,21 +14,11 @@
 #include "HostGame.h"
 #include "HostServer.h"
 #include "JoinClient.h"
+#include "WaitFor.h"
 
 namespace kalvo::net::test {
 
-// Runs the event loop until the condition holds; the deadline only keeps a
-// broken test from hanging, nothing is measured.
-inline bool waitFor(const std::function<bool()>& condition) {
-  QDeadlineTimer deadline(20000);
-  while (!condition()) {
-    if (deadline.hasExpired()) return false;
-    QTimer wake;
-    wake.start(5);
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  }
-  return true;
-}
+using kalvo::test::waitFor;
 
 // Lets every event that is already due run, zero timers included.
 inline void settle() {

@@ -78,8 +78,7 @@ TEST_F(JoinedWindow, TheJokeAndMusicKeysActHereAndSendNothingToTheHost) {
   JoinedSession session(window, audio, help, random, ownFolders, clock);
   net::JoinClient& client = session.client();
   session.join(QStringLiteral("127.0.0.1"), server.port(), options.code.toLower());
-  ASSERT_TRUE(net::test::waitFor([&] { return client.joined(); }))
-      << client.endReason().toStdString();
+  ASSERT_TRUE(waitFor([&] { return client.joined(); })) << client.endReason().toStdString();
   // The window writes whose seat it plays, as the host named him.
   const auto* note = window.findChild<QLabel*>(QStringLiteral("OwnSeat"));
   ASSERT_NE(note, nullptr);
@@ -115,7 +114,7 @@ TEST_F(JoinedWindow, TheJokeAndMusicKeysActHereAndSendNothingToTheHost) {
   // A key of the seat goes after them; once the host has taken that one,
   // any of them sent would have come before it.
   client.Click({Ctl::Yes});
-  ASSERT_TRUE(net::test::waitFor([&] { return server.eventsPlayed() > eventsBefore; }));
+  ASSERT_TRUE(waitFor([&] { return server.eventsPlayed() > eventsBefore; }));
   EXPECT_EQ(server.messagesRead(), readBefore + 1);
   EXPECT_EQ(server.eventsPlayed(), eventsBefore + 1);
   host.main.WaitForTyping();

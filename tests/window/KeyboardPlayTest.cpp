@@ -3,32 +3,20 @@
 // a whole human move can be played from the keyboard.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
-#include <functional>
+#include <chrono>
 
 #include "FlatButton.h"
 #include "KeyboardPlay.h"
 #include "QtText.h"
 #include "RadioGroup.h"
 #include "RealGame.h"
+#include "WaitFor.h"
 
 namespace kalvo::test {
 namespace {
-
-// Lets the window's timers and events run until `done` holds or the time is
-// up; returns whether it held.
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > milliseconds) return false;
-    QTest::qWait(5);
-  }
-  return true;
-}
 
 // A key as the player types it: to the field that has the focus, or to the
 // window when none has.
@@ -145,7 +133,7 @@ TEST_F(KeysOnTheWindow, AFirmKeyLowersAndRaisesLikeAClickAndTheKeyFlashes) {
   EXPECT_TRUE(window.isDown(Ctl::Fir3));
   type(Qt::Key_E);
   EXPECT_FALSE(window.isDown(Ctl::Fir3));
-  EXPECT_TRUE(waitUntil([&] { return !fir2.isFlashing(); }, 1000));
+  EXPECT_TRUE(waitFor([&] { return !fir2.isFlashing(); }, std::chrono::seconds(1)));
   EXPECT_FALSE(window.isDown(Ctl::Fir2)) << "the flash leaves the group's state alone";
 }
 
@@ -156,7 +144,7 @@ TEST_F(KeysOnTheWindow, AnEditableFieldKeepsItsTypingKeys) {
   window.setShown(Ctl::Panel, true);
   auto& moves = widget<QLineEdit>(Ctl::Ma);
   moves.setFocus();
-  ASSERT_TRUE(waitUntil([&] { return moves.hasFocus(); }));
+  ASSERT_TRUE(waitFor([&] { return moves.hasFocus(); }));
   for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_5, Qt::Key_Q, Qt::Key_M})
     type(key);
   EXPECT_EQ(moves.text(), QStringLiteral("5qm"));
@@ -208,7 +196,7 @@ class KeyboardMove : public RealGameTest<> {
   std::string console() const { return window.text(Ctl::Constext); }
   // A player reads the question to its end before answering it.
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    ASSERT_TRUE(waitUntil([&] { return main.game().Typing == 0; }));
+    ASSERT_TRUE(waitFor([&] { return main.game().Typing == 0; }));
     type(key, modifiers);
   }
   bool modeIs(std::string_view m) const { return main.game().Mode == m; }
@@ -219,7 +207,7 @@ class KeyboardMove : public RealGameTest<> {
     for (char d : digits) {
       press(Qt::Key(Qt::Key_0 + (d - '0')));
       shown += d;
-      ASSERT_TRUE(waitUntil([&] { return console() == shown; })) << console();
+      ASSERT_TRUE(waitFor([&] { return console() == shown; })) << console();
     }
   }
 };
@@ -230,7 +218,7 @@ TEST_F(KeyboardMove, AHumanMovePlayedWithKeysOnly) {
   press(Qt::Key_N, Qt::ControlModifier);
   ASSERT_TRUE(modeIs("Howpl"));
   type(Qt::Key_2);  // a digit need not wait for the question
-  ASSERT_TRUE(waitUntil([&] { return console() == "2"; }));
+  ASSERT_TRUE(waitFor([&] { return console() == "2"; }));
   type(Qt::Key_Return);
   ASSERT_TRUE(modeIs("EntPl"));
   for (int seat : {1, 2}) widget<RadioGroup>({Ctl::PlayerKindGroup, seat}).item(1)->click();
@@ -241,7 +229,7 @@ TEST_F(KeyboardMove, AHumanMovePlayedWithKeysOnly) {
   window.setTimerInterval(Ctl::Quarz, 100);  // no need to wait 2.5 s for a move
 
   // First half: sell 2 of firm 3, buy 10 of firm 1.
-  ASSERT_TRUE(waitUntil([&] { return modeIs("guess1"); }));
+  ASSERT_TRUE(waitFor([&] { return modeIs("guess1"); }));
   press(Qt::Key_Return);
   press(Qt::Key_E);
   press(Qt::Key_Return);
@@ -266,10 +254,10 @@ TEST_F(KeyboardMove, AHumanMovePlayedWithKeysOnly) {
   ASSERT_TRUE(modeIs("move.2")) << main.game().Mode.str();
 
   // Second half: no selling, no buying, and Enter closes the turn pass box.
-  ASSERT_TRUE(waitUntil([&] { return modeIs("guess1"); }));
+  ASSERT_TRUE(waitFor([&] { return modeIs("guess1"); }));
   press(Qt::Key_Escape);
   ASSERT_TRUE(modeIs("guess2"));
-  ASSERT_TRUE(waitUntil([&] { return main.game().Typing == 0; }));
+  ASSERT_TRUE(waitFor([&] { return main.game().Typing == 0; }));
   std::string box;
   whenBoxShows([&](QMessageBox& b) {
     box = fromQt(b.text());

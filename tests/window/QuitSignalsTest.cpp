@@ -1,12 +1,12 @@
 // Ending the game from outside: each of the signals of a logout, a shutdown
 // or Ctrl-C runs the leaving sequence from the event loop.
 
-#include <QTest>
 #include <chrono>
 #include <csignal>
 #include <future>
 
 #include "QuitSignals.h"
+#include "WaitFor.h"
 #include "WindowTestSupport.h"
 
 namespace kalvo::test {
@@ -18,7 +18,7 @@ TEST(QuitSignals, EachSignalLeavesThroughTheEventLoop) {
     QuitSignals quit([&left] { ++left; }, nullptr, std::chrono::minutes(1));
     std::raise(signal);
     EXPECT_EQ(left, 0) << "not from inside the handler";
-    EXPECT_TRUE(QTest::qWaitFor([&left] { return left > 0; })) << signal;
+    EXPECT_TRUE(waitFor([&left] { return left > 0; })) << signal;
   }
 }
 

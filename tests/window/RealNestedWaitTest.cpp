@@ -8,6 +8,7 @@
 
 #include "RealGame.h"
 #include "SeededRandom.h"
+#include "WaitFor.h"
 #include "WindowHands.h"
 
 namespace kalvo::test {
@@ -43,7 +44,7 @@ class RealNestedWait : public RealGameTest<SeedThree> {
     QTest::mouseClick(w, Qt::LeftButton);
   }
   bool waitForMode(std::string_view m) {
-    return QTest::qWaitFor([&] { return main.game().Mode == m; }, 10000);
+    return waitFor([&] { return main.game().Mode == m; });
   }
   bool inSelectMode() const { return main.game().Mode.str().rfind("select", 0) == 0; }
 

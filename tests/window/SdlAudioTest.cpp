@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -12,12 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "Errors.h"
 #include "SdlAudio.h"
 #include "TempGameFolder.h"
 #include "TestGame.h"
+#include "WaitFor.h"
 #include "WindowTestSupport.h"
 
 namespace kalvo::test {
@@ -82,9 +81,7 @@ TEST_F(SdlAudioTest, PlaysPausesAndReportsTheEnd) {
   player.setFile("Audio\\1.wav");
   player.open();  // closes the long track
   player.play();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (player.mode() == PlayerState::Playing && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  waitFor([&] { return player.mode() != PlayerState::Playing; });
   EXPECT_EQ(player.mode(), PlayerState::Stopped) << "the watchdog's cue";
   player.close();
   EXPECT_EQ(player.mode(), PlayerState::NotReady);
@@ -260,11 +257,9 @@ std::string riff(const std::string& chunks, const std::string& after = "") {
   return out.str();
 }
 
-// Waits until the tune has ended, or ten seconds have passed.
+// Waits until the tune has ended.
 PlayerState playedToTheEnd(const SdlAudio& player) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (player.mode() == PlayerState::Playing && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  waitFor([&] { return player.mode() != PlayerState::Playing; });
   return player.mode();
 }
 
