@@ -44,8 +44,8 @@ std::optional<double> Calculator::entry() {
 void Calculator::operation(Byte operation) {
   const auto x = entry();
   if (!x) return;
-  c_.game.CalcAcc = *x;
-  c_.game.CalcOp = operation;
+  state_.CalcAcc = *x;
+  state_.CalcOp = operation;
   c_.display.setText(Ctl::LCD, "");
 }
 
@@ -54,21 +54,21 @@ void Calculator::operation(Byte operation) {
 void Calculator::result() {
   const auto x = entry();
   if (!x) return;
-  GameState& game = c_.game;
+  const double acc = state_.CalcAcc;
   double r = 0;
-  switch (game.CalcOp) {
-    case CalcPlus: r = *x + game.CalcAcc; break;
-    case CalcMinus: r = game.CalcAcc - *x; break;
-    case CalcTimes: r = *x * game.CalcAcc; break;
-    default: r = *x == 0 ? 0 : game.CalcAcc / *x; break;
+  switch (state_.CalcOp) {
+    case CalcPlus: r = *x + acc; break;
+    case CalcMinus: r = acc - *x; break;
+    case CalcTimes: r = *x * acc; break;
+    default: r = *x == 0 ? 0 : acc / *x; break;
   }
   if (!std::isfinite(r)) {
     c_.showError("Переполнение при вычислении");
     return;
   }
-  game.CalcResult = r;
+  state_.CalcResult = r;
   c_.display.setText(Ctl::LCD, calculatorText(r));
-  game.CalcAcc = 0;
+  state_.CalcAcc = 0;
 }
 
 // Writes the whole part of the calculator's value onto the console display,

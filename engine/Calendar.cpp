@@ -54,18 +54,18 @@ int daysIn(int month, int year) {
 
 void Calendar::tick() {
   GameState& game = c_.game;
-  if (!game.CalendarStarted) {
+  if (!state_.CalendarStarted) {
     c_.display.setTimerInterval(Ctl::Clndr, DayMilliseconds);
     game.Year = FirstYear;
     game.Month = c_.random.draw(12) + 1;
     game.Day = c_.random.draw(game.Month == 2 ? 28 : 30) + 1;
     showDate();
-    game.CalendarTicks = 1;
-    game.CalendarStarted = 1;
+    state_.CalendarTicks = 1;
+    state_.CalendarStarted = 1;
     return;
   }
   ++game.Day;
-  ++game.CalendarTicks;
+  ++state_.CalendarTicks;
   if (game.Day > daysIn(game.Month, game.Year)) {
     game.Day = 1;
     if (++game.Month > 12) {
@@ -74,7 +74,7 @@ void Calendar::tick() {
     }
   }
   showDate();
-  if (game.CalendarTicks % DaysBetweenNews == 0) tellNews();
+  if (state_.CalendarTicks % DaysBetweenNews == 0) tellNews();
 }
 
 void Calendar::showDate() {

@@ -10,8 +10,17 @@ namespace kalvo {
 
 class Calendar {
  public:
+  // Whether the first date has been drawn, and the days shown since, the
+  // first one included: every fourteenth brings news.
+  struct State {
+    Int CalendarTicks = 0;
+    Byte CalendarStarted = 0;
+  };
+
   Calendar(const GameContext& context, PriceBoard& board, NewspaperDesk& newspaper)
       : c_(context), board_(board), newspaper_(newspaper) {}
+
+  const State& state() const { return state_; }
 
   // A tick of the calendar's timer: the first date, then a day.
   void tick();
@@ -24,6 +33,7 @@ class Calendar {
   const GameContext& c_;
   PriceBoard& board_;
   NewspaperDesk& newspaper_;
+  State state_;
 };
 
 }  // namespace kalvo

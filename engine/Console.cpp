@@ -7,21 +7,21 @@ namespace kalvo {
 // The display keeps its old text until the next typewriter tick shows the
 // first character.
 void Console::startTyping() {
-  GameState& game = c_.game;
+  const GameState& game = c_.game;
   if (game.ConsoleLine.empty()) {
     c_.display.setText(Ctl::Constext, "");
     return;
   }
-  game.Typing = 1;
-  game.TypePos = 1;
+  state_.Typing = 1;
+  state_.TypePos = 1;
 }
 
 void Console::typeNextLetter() {
-  GameState& game = c_.game;
-  if (game.Typing != 1) return;
-  c_.display.setText(Ctl::Constext, firstChars(game.ConsoleLine.str(), game.TypePos));
-  ++game.TypePos;
-  if (game.TypePos > game.ConsoleLine.length()) game.Typing = 0;
+  if (state_.Typing != 1) return;
+  const GameState& game = c_.game;
+  c_.display.setText(Ctl::Constext, firstChars(game.ConsoleLine.str(), state_.TypePos));
+  ++state_.TypePos;
+  if (state_.TypePos > game.ConsoleLine.length()) state_.Typing = 0;
 }
 
 // Other handlers run while we wait: the caller has put the game into a busy
@@ -29,7 +29,7 @@ void Console::typeNextLetter() {
 void Console::waitForTyping() {
   {
     NestedWaits::Scope open(c_.waits);
-    while (c_.game.Typing == 1 && !c_.waits.leaving()) c_.display.processPendingEvents();
+    while (state_.Typing == 1 && !c_.waits.leaving()) c_.display.processPendingEvents();
   }
   c_.waits.stopIfLeaving();
 }

@@ -10,7 +10,16 @@ namespace kalvo {
 
 class Console {
  public:
+  // The typewriter: Typing is 1 while the console line is being typed,
+  // TypePos the number of its letters the next tick shows.
+  struct State {
+    Int Typing = 0;
+    Int TypePos = 0;
+  };
+
   explicit Console(const GameContext& context) : c_(context) {}
+
+  const State& state() const { return state_; }
 
   // A line for the console, typed letter by letter from its first character.
   void say(std::string_view line);
@@ -21,6 +30,8 @@ class Console {
   // Lets other handlers run until the line is typed; leaving ends the wait
   // and the handler that waited.
   void waitForTyping();
+  // The line stays as far as it is shown: a question being typed freezes.
+  void stopTyping() { state_.Typing = 0; }
 
   void digit(int d);
   void erase();
@@ -36,6 +47,7 @@ class Console {
   void showMoney(const char* switchText, Int amount);
 
   const GameContext& c_;
+  State state_;
 };
 
 }  // namespace kalvo

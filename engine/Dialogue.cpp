@@ -26,11 +26,11 @@ void TMain::YesClick() {
 void TMain::NoClick() {
   const std::string_view m = game_.Mode;
   if (m == mode::Guess1 || m == mode::AlsoSell) {
-    game_.Typing = 0;
+    rooms_->console.stopTyping();
     rooms_->console.say("Покупаешь акции ?");
     game_.Mode = mode::Guess2;
   } else if (m == mode::Guess2 || m == mode::AlsoBuy) {
-    game_.Typing = 0;
+    rooms_->console.stopTyping();
     game_.Mode = mode::InEvent;
     context_.display.setEnabled(Ctl::Save, false);
     if (game_.MovePhase == 1)

@@ -12,8 +12,8 @@ void tellJoke(const GameContext& context) {
   context.tell(context.game.Jokes[1 + context.random.draw(JokeCount)].str(), BoxFor::ThisComputer);
 }
 
-// A game state of its own holds the jokes and the tune number, so that the
-// music room and the jokes run here exactly as in a game played here.
+// A game state of its own holds the jokes, so that the music room and the
+// jokes run here exactly as in a game played here.
 struct LocalExtras::LocalRooms {
   LocalRooms(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
              const GameFolders& folders)
@@ -32,11 +32,8 @@ LocalExtras::LocalExtras(Display& display, AudioPlayer& audio, HelpViewer& help,
 LocalExtras::~LocalExtras() = default;
 
 void LocalExtras::start() {
-  GameState& game = rooms_->game;
-  game.TrackNo = 1;
-  game.MusicMuted = 0;
   try {
-    readJokes(game, rooms_->context.folders);
+    readJokes(rooms_->game, rooms_->context.folders);
   } catch (const FileError& e) {
     jokesError_ = std::string("Шутки недоступны. ") + e.what();
   }

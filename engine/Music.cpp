@@ -116,14 +116,13 @@ void Music::showSilence() {
 // to the one that plays, so that Next goes on from there.
 void Music::startFirstTrack() {
   checkTunes();
-  if (const int played = playFrom(1); played > 1) c_.game.TrackNo = static_cast<Byte>(played);
+  if (const int played = playFrom(1); played > 1) state_.TrackNo = static_cast<Byte>(played);
   tellFailures();
 }
 
 void Music::next() {
-  GameState& game = c_.game;
-  game.TrackNo = static_cast<Byte>(trackAfter(game.TrackNo));
-  if (const int played = playFrom(game.TrackNo)) game.TrackNo = static_cast<Byte>(played);
+  state_.TrackNo = static_cast<Byte>(trackAfter(state_.TrackNo));
+  if (const int played = playFrom(state_.TrackNo)) state_.TrackNo = static_cast<Byte>(played);
   if (silent_ || static_cast<int>(tried_.size()) == TrackCount) tellFailures();
 }
 
@@ -132,7 +131,7 @@ void Music::next() {
 void Music::pauseResume() {
   if (silent_) return;
   c_.audio.pauseResume();
-  c_.game.MusicMuted = c_.game.MusicMuted == 0 ? 1 : 0;
+  state_.MusicMuted = state_.MusicMuted == 0 ? 1 : 0;
 }
 
 void Music::watch() {

@@ -20,7 +20,16 @@ namespace kalvo {
 
 class Music {
  public:
+  // The track that plays, or played last, 1 to 7, and whether the pause key
+  // was pressed an odd number of times.
+  struct State {
+    Byte TrackNo = 1;
+    Byte MusicMuted = 0;
+  };
+
   explicit Music(const GameContext& context) : c_(context) {}
+
+  const State& state() const { return state_; }
 
   // Track 1, or the first after it that can play. A game starts or loads
   // even when its music cannot play.
@@ -39,6 +48,7 @@ class Music {
   void showSilence();
 
   const GameContext& c_;
+  State state_;
   std::map<int, std::string> failed_;  // track: why it cannot play, for the rest of the run
   std::set<int> told_, tried_;
   bool checked_ = false, silent_ = false;

@@ -51,7 +51,7 @@ void SetupPanel::takePlayerCount() {
     display.setShown({Ctl::PlayerNameEdit, seat}, true);
   }
   game.Mode = mode::EnterPlayers;
-  game.Typing = 0;
+  console_.stopTyping();
 }
 
 // Every seat shown must have its kind chosen. The records of the seats
@@ -60,7 +60,7 @@ void SetupPanel::takePlayerCount() {
 // with the name typed for it; the game offers it before the setup goes.
 bool SetupPanel::takePlayers() {
   GameState& game = c_.game;
-  game.Typing = 0;
+  console_.stopTyping();
   std::vector<int> remote;
   for (int seat = 1; seat <= game.PlayerCount; ++seat) {
     const int kind = c_.display.chosenItem({Ctl::PlayerKindGroup, seat});

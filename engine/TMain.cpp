@@ -62,6 +62,10 @@ TMain::TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& ran
 TMain::~TMain() = default;
 
 ComputerSeat& TMain::computerSeat() { return rooms_->computer; }
+const Console& TMain::console() const { return rooms_->console; }
+const Calculator& TMain::calculator() const { return rooms_->calculator; }
+const Music& TMain::music() const { return rooms_->music; }
+const Calendar& TMain::calendar() const { return rooms_->calendar; }
 
 void TMain::setNetworkSeats(NetworkSeats* seats) { rooms_->remoteSeats.setNetwork(seats); }
 
@@ -70,11 +74,6 @@ void TMain::FormCreate() {
   for (auto& player : game_.AiBuyRate)
     for (Int& rate : player) rate = StartAiBuyRate;
   game_.Mode = mode::Begin;
-  game_.TrackNo = 1;
-  game_.MusicMuted = 0;
-  game_.CalcAcc = 0;
-  game_.CalcResult = 0;
-  game_.CalcOp = CalcDividedBy;
 
   // The game's pointer is set by the window as it builds its controls.
   loadWindowPictures(display);
@@ -85,7 +84,6 @@ void TMain::FormCreate() {
   drawFirms(game_, context_.random);
   for (Ctl key : calculatorGlyphKeys()) display.loadGlyph(key, std::string(describe(key).glyph));
 
-  game_.CalendarStarted = 0;
   rooms_->setup.createRows();
   for (TFirmRate& rate : game_.Rates) rate = {StartRate, StartRate};
   createRateMarkers(display);

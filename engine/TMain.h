@@ -71,7 +71,11 @@
 namespace kalvo {
 
 struct Rooms;
+class Calculator;
+class Calendar;
 class ComputerSeat;
+class Console;
+class Music;
 
 class TMain : public EventSink {
  public:
@@ -101,6 +105,12 @@ class TMain : public EventSink {
   int waitDepth() const { return waits_.depth(); }
   // The computer's seats; a test or a measurement can give them another rule.
   ComputerSeat& computerSeat();
+  // The rooms whose own state a test looks at: the typewriter, the
+  // calculator's registers, the track that plays, the calendar's days.
+  const Console& console() const;
+  const Calculator& calculator() const;
+  const Music& music() const;
+  const Calendar& calendar() const;
   // Seats played from other computers; before FormCreate, so that the setup
   // offers them. Without it every seat is played here or by the computer.
   void setNetworkSeats(NetworkSeats* seats);

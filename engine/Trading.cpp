@@ -13,7 +13,7 @@ constexpr std::string_view HowMany = "Сколько акций ?";
 void Trading::yes() {
   GameState& game = c_.game;
   const std::string_view m = game.Mode;
-  game.Typing = 0;
+  console_.stopTyping();
   if (m == mode::Guess1 || m == mode::AlsoSell) askFirm(mode::WhichSell);
   if (m == mode::WhichSell) askCount(mode::HowSell);
   if (m == mode::HowSell) sell();

@@ -1,6 +1,10 @@
 #pragma once
-// All data of a game: one instance lives for the whole run inside TMain.
-// Names, types, capacities and start values are the game's own.
+// What a game is: the players and their holdings, the rates and the firms,
+// the dialogue's mode and line, the moves and the market event, the date.
+// One instance lives for the whole run inside TMain. Names, types,
+// capacities and start values are the game's own. What a subject of the
+// game only works with (the console's typewriter, the calculator, the
+// music, the calendar's ticks) belongs to that subject's room in the engine.
 
 #include <algorithm>
 #include <array>
@@ -182,9 +186,6 @@ static_assert([] {
   return true;
 }());
 
-// The calculator's pending operation, CalcOp.
-enum CalcOperation : Byte { CalcPlus = 1, CalcMinus = 2, CalcTimes = 3, CalcDividedBy = 4 };
-
 struct GameState {
   // Records and tables.
   Table<TPlayer, MaxPlayers> Players;
@@ -198,8 +199,6 @@ struct GameState {
   ModeText Mode;
   ModeText SavedMode;
   FixedText<ConsoleWidth> ConsoleLine;
-  Int TypePos = 0;
-  Int Typing = 0;
 
   // Players and moves.
   Byte PlayerCount = 0;
@@ -222,19 +221,10 @@ struct GameState {
   Byte AiFirmX = 0, AiFirmY = 0, AiFirmZ = 0;
   Int AiWork = 0;
 
-  // The calendar.
+  // The calendar's date.
   Int Year = 0;
   Int Month = 0;
   Int Day = 0;
-  Int CalendarTicks = 0;
-  Byte CalendarStarted = 0;
-
-  // Music and calculator.
-  Byte TrackNo = 1;
-  Byte MusicMuted = 0;
-  double CalcAcc = 0;
-  double CalcResult = 0;
-  Byte CalcOp = CalcDividedBy;
 
   // The current player's record; valid only while a game runs.
   TPlayer& current() { return Players[CurPlayer]; }

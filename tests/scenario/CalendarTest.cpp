@@ -34,7 +34,7 @@ class Calendar : public GameFixture {
 TEST_F(Calendar, StartsWithARandomDateOf2002) {
   start(3, 7);
   EXPECT_EQ(date(), "7 . 3 . 2002");
-  EXPECT_EQ(game().CalendarTicks, 1);
+  EXPECT_EQ(main.calendar().state().CalendarTicks, 1);
   EXPECT_EQ(display.timerInterval(Ctl::Clndr), 20000);
 }
 
@@ -59,9 +59,8 @@ TEST_F(Calendar, TurnsMonthsAndYears) {
       {5, 31, 2002, {"1 . 6 . 2002"}},
       {12, 31, 2002, {"1 . 1 . 2003"}},
   };
+  start(1, 1);  // the calendar runs; the six days that follow bring no news
   for (const Case& c : cases) {
-    game().CalendarStarted = 1;
-    game().CalendarTicks = 1;
     game().Year = c.year;
     game().Month = c.month;
     game().Day = c.day;

@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
+// The rooms a test looks into through TMain's accessors.
+#include "Calculator.h"
+#include "Calendar.h"
+#include "Console.h"
 #include "Display.h"
 #include "FakeAudio.h"
 #include "FakeDisplay.h"
 #include "FakeHelp.h"
 #include "FakeRandom.h"
 #include "GameFolders.h"
+#include "Music.h"
 #include "TMain.h"
 
 namespace kalvo::test {
