@@ -53,24 +53,23 @@ int daysIn(int month, int year) {
 }  // namespace
 
 void Calendar::tick() {
-  GameState& game = c_.game;
   if (!state_.CalendarStarted) {
     c_.display.setTimerInterval(Ctl::Clndr, DayMilliseconds);
-    game.Year = FirstYear;
-    game.Month = c_.random.draw(12) + 1;
-    game.Day = c_.random.draw(game.Month == 2 ? 28 : 30) + 1;
+    game_.Year = FirstYear;
+    game_.Month = random_.draw(12) + 1;
+    game_.Day = random_.draw(game_.Month == 2 ? 28 : 30) + 1;
     showDate();
     state_.CalendarTicks = 1;
     state_.CalendarStarted = 1;
     return;
   }
-  ++game.Day;
+  ++game_.Day;
   ++state_.CalendarTicks;
-  if (game.Day > daysIn(game.Month, game.Year)) {
-    game.Day = 1;
-    if (++game.Month > 12) {
-      game.Month = 1;
-      ++game.Year;
+  if (game_.Day > daysIn(game_.Month, game_.Year)) {
+    game_.Day = 1;
+    if (++game_.Month > 12) {
+      game_.Month = 1;
+      ++game_.Year;
     }
   }
   showDate();
@@ -78,42 +77,40 @@ void Calendar::tick() {
 }
 
 void Calendar::showDate() {
-  const GameState& game = c_.game;
-  c_.display.setText(Ctl::Time, decimal(game.Day) + " . " + decimal(game.Month) + " . " +
-                                  decimal(game.Year));
+  c_.display.setText(Ctl::Time, decimal(game_.Day) + " . " + decimal(game_.Month) + " . " +
+                                  decimal(game_.Year));
 }
 
 // A firm choice under way keeps its firm (SelFirm).
 void Calendar::moveRateByNews(int firm, Int change) {
-  c_.game.Rates[firm].Rate += change;
-  applyRateLimits(c_.game, firm);
+  game_.Rates[firm].Rate += change;
+  applyRateLimits(game_, firm);
   board_.show();
 }
 
 void Calendar::tellNews() {
-  GameState& game = c_.game;
-  c_.random.randomize();
-  const int firm = c_.random.draw(FirmCount) + 1;
-  const std::string& name = game.FirmNames[firm].str();
-  if (inSeason(name, game.Month)) {
+  random_.randomize();
+  const int firm = random_.draw(FirmCount) + 1;
+  const std::string& name = game_.FirmNames[firm].str();
+  if (inSeason(name, game_.Month)) {
     const std::string news = "В это время года дела организации  " + name +
                              "\r        идут как нельзя лучше.";
     c_.tell(news);
-    moveRateByNews(firm, 10 * (1 + c_.random.draw(7)));
+    moveRateByNews(firm, 10 * (1 + random_.draw(7)));
     newspaper_.headline(news);
     return;
   }
-  c_.random.randomize();
-  const auto item = readNewsItem(c_.folders, 1 + c_.random.draw(NewsDrawLines));
+  random_.randomize();
+  const auto item = readNewsItem(folders_, 1 + random_.draw(NewsDrawLines));
   if (!item) return;  // the file ended before a whole item: no news this time
   int concerned = 0;
   for (int f = 1; f <= FirmCount && concerned == 0; ++f)
-    if (game.FirmNames[f] == item->Firm) concerned = f;
+    if (game_.FirmNames[f] == item->Firm) concerned = f;
   if (concerned == 0) return;
   c_.tell(item->Text);
   Int change = 0;
-  if (item->Sign == "+") change = 10 * (1 + c_.random.draw(5));
-  if (item->Sign == "-") change = -10 * (1 + c_.random.draw(5));
+  if (item->Sign == "+") change = 10 * (1 + random_.draw(5));
+  if (item->Sign == "-") change = -10 * (1 + random_.draw(5));
   moveRateByNews(concerned, change);
   newspaper_.headline(item->Text);
 }

@@ -3,8 +3,11 @@
 // and every fourteenth day brings news that moves a firm's rate.
 
 #include "GameContext.h"
+#include "GameFolders.h"
+#include "GameState.h"
 #include "NewspaperDesk.h"
 #include "PriceBoard.h"
+#include "Random.h"
 
 namespace kalvo {
 
@@ -17,8 +20,14 @@ class Calendar {
     Byte CalendarStarted = 0;
   };
 
-  Calendar(const GameContext& context, PriceBoard& board, NewspaperDesk& newspaper)
-      : c_(context), board_(board), newspaper_(newspaper) {}
+  Calendar(GameState& game, const GameContext& context, Random& random, const GameFolders& folders,
+           PriceBoard& board, NewspaperDesk& newspaper)
+      : game_(game),
+        c_(context),
+        random_(random),
+        folders_(folders),
+        board_(board),
+        newspaper_(newspaper) {}
 
   const State& state() const { return state_; }
 
@@ -30,7 +39,10 @@ class Calendar {
   void moveRateByNews(int firm, Int change);
   void tellNews();
 
+  GameState& game_;
   const GameContext& c_;
+  Random& random_;
+  const GameFolders& folders_;
   PriceBoard& board_;
   NewspaperDesk& newspaper_;
   State state_;

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "ComputerRules.h"
-#include "GameContext.h"
+#include "GameState.h"
 #include "NewspaperDesk.h"
 #include "PriceBoard.h"
+#include "Random.h"
 
 namespace kalvo {
 
@@ -18,8 +19,8 @@ struct RateStep;
 
 class ComputerSeat {
  public:
-  ComputerSeat(const GameContext& context, PriceBoard& board, NewspaperDesk& newspaper)
-      : c_(context), board_(board), newspaper_(newspaper) {}
+  ComputerSeat(GameState& game, Random& random, PriceBoard& board, NewspaperDesk& newspaper)
+      : game_(game), random_(random), board_(board), newspaper_(newspaper) {}
 
   // The rule for naming the firms of its market event; a test or a
   // measurement can let a seat play by another rule.
@@ -37,7 +38,8 @@ class ComputerSeat {
   int nameFirm(const RateStep& step, std::vector<int> excluded, bool several);
   int choice(std::vector<int> excluded, const std::function<Int(int)>& change, bool reseedEachDraw);
 
-  const GameContext& c_;
+  GameState& game_;
+  Random& random_;
   PriceBoard& board_;
   NewspaperDesk& newspaper_;
   FirmChooser chooser_;

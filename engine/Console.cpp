@@ -7,8 +7,7 @@ namespace kalvo {
 // The display keeps its old text until the next typewriter tick shows the
 // first character.
 void Console::startTyping() {
-  const GameState& game = c_.game;
-  if (game.ConsoleLine.empty()) {
+  if (game_.ConsoleLine.empty()) {
     c_.display.setText(Ctl::Constext, "");
     return;
   }
@@ -18,10 +17,9 @@ void Console::startTyping() {
 
 void Console::typeNextLetter() {
   if (state_.Typing != 1) return;
-  const GameState& game = c_.game;
-  c_.display.setText(Ctl::Constext, firstChars(game.ConsoleLine.str(), state_.TypePos));
+  c_.display.setText(Ctl::Constext, firstChars(game_.ConsoleLine.str(), state_.TypePos));
   ++state_.TypePos;
-  if (state_.TypePos > game.ConsoleLine.length()) state_.Typing = 0;
+  if (state_.TypePos > game_.ConsoleLine.length()) state_.Typing = 0;
 }
 
 // Other handlers run while we wait: the caller has put the game into a busy
@@ -35,33 +33,31 @@ void Console::waitForTyping() {
 }
 
 void Console::say(std::string_view line) {
-  c_.game.ConsoleLine = line;
+  game_.ConsoleLine = line;
   startTyping();
 }
 
 void Console::startNumber() {
   if (isDecimalNumber(c_.display.text(Ctl::Constext))) return;
-  c_.game.ConsoleLine = "";
+  game_.ConsoleLine = "";
   startTyping();
 }
 
 void Console::digit(int d) {
   startNumber();
-  GameState& game = c_.game;
-  game.ConsoleLine = game.ConsoleLine.str() + static_cast<char>('0' + d);  // a 31st is cut off
+  game_.ConsoleLine = game_.ConsoleLine.str() + static_cast<char>('0' + d);  // a 31st is cut off
   startTyping();
 }
 
 void Console::erase() {
-  c_.game.ConsoleLine = "";
+  game_.ConsoleLine = "";
   startTyping();
 }
 
 // No player exists before a game has been set up or loaded.
 bool Console::moneyCanBeShown() const {
-  const GameState& game = c_.game;
-  if (!mode::gameExists(game.Mode.str())) return false;
-  return game.CurPlayer >= 1 && game.CurPlayer <= MaxPlayers;
+  if (!mode::gameExists(game_.Mode.str())) return false;
+  return game_.CurPlayer >= 1 && game_.CurPlayer <= MaxPlayers;
 }
 
 void Console::showMoney(const char* switchText, Int amount) {
@@ -70,11 +66,11 @@ void Console::showMoney(const char* switchText, Int amount) {
 }
 
 void Console::showCurrency() {
-  if (moneyCanBeShown()) showMoney("^ ВАЛЮТА ^", c_.game.current().Currency);
+  if (moneyCanBeShown()) showMoney("^ ВАЛЮТА ^", game_.current().Currency);
 }
 
 void Console::showRubles() {
-  if (moneyCanBeShown()) showMoney("^ РУБЛИ ^", c_.game.current().Rubles);
+  if (moneyCanBeShown()) showMoney("^ РУБЛИ ^", game_.current().Rubles);
 }
 
 }  // namespace kalvo

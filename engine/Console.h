@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "GameContext.h"
+#include "GameState.h"
 
 namespace kalvo {
 
@@ -17,7 +18,7 @@ class Console {
     Int TypePos = 0;
   };
 
-  explicit Console(const GameContext& context) : c_(context) {}
+  Console(GameState& game, const GameContext& context) : game_(game), c_(context) {}
 
   const State& state() const { return state_; }
 
@@ -46,6 +47,7 @@ class Console {
   bool moneyCanBeShown() const;
   void showMoney(const char* switchText, Int amount);
 
+  GameState& game_;
   const GameContext& c_;
   State state_;
 };

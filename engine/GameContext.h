@@ -1,21 +1,16 @@
 #pragma once
-// What every room of the game shares: the game state, the window and the
-// other platform interfaces, the count of open waits and the folders of the
-// game's files. TMain builds one
-// and hands it to each room; something all rooms need is added here.
-//
-// The message boxes live here too, because each is a wait and must be
-// counted wherever it opens.
+// The message boxes of one window and the count of open waits they keep:
+// each box is a wait, so it is counted wherever it opens, and none opens
+// once leaving has begun. The window's display comes with them, since the
+// boxes open on it. TMain builds one for its rooms, and a joined window one
+// for the rooms it keeps on its own computer. A room takes this context
+// when it opens a box or waits, and the game state, the random source or
+// the folders of the game's files on their own, as it needs them.
 
 #include <string>
 
-#include "AudioPlayer.h"
 #include "Display.h"
-#include "GameFolders.h"
-#include "GameState.h"
-#include "HelpViewer.h"
 #include "NestedWaits.h"
-#include "Random.h"
 
 namespace kalvo {
 
@@ -26,13 +21,8 @@ namespace kalvo {
 enum class BoxFor { Table, ThisComputer };
 
 struct GameContext {
-  GameState& game;
   Display& display;
-  AudioPlayer& audio;
-  HelpViewer& help;
-  Random& random;
   NestedWaits& waits;
-  const GameFolders& folders;
 
   // The message boxes, each counted as a wait. None opens once leaving has
   // begun, and one open when it began ends its handler (GameLeft).

@@ -15,7 +15,7 @@ namespace kalvo {
 // wait like every other box, and the game goes on.
 void TMain::HelpClick() {
   try {
-    context_.help.showTopic("help.hlp", 1);
+    help_.showTopic("help.hlp", 1);
   } catch (const FileError& e) {
     context_.showError(std::string("Справка недоступна. ") + e.what(), BoxFor::ThisComputer);
   }
@@ -38,7 +38,7 @@ void TMain::leaveGame() {
   if (waits_.leaving()) return;
   waits_.beginLeaving();
   rooms_->keeper.letGo();
-  context_.audio.close();
+  rooms_->music.stop();
   context_.display.closeWindow();
 }
 

@@ -7,33 +7,34 @@
 
 namespace kalvo {
 
-void tellJoke(const GameContext& context) {
-  context.random.randomize();
-  context.tell(context.game.Jokes[1 + context.random.draw(JokeCount)].str(), BoxFor::ThisComputer);
+void tellJoke(const GameContext& context, const Table<JokeText, JokeCount>& jokes, Random& random) {
+  random.randomize();
+  context.tell(jokes[1 + random.draw(JokeCount)].str(), BoxFor::ThisComputer);
 }
 
-// A game state of its own holds the jokes, so that the music room and the
-// jokes run here exactly as in a game played here.
+// A game state of its own holds the jokes, so that the jokes run here
+// exactly as in a game played here; the music room is the game's own.
 struct LocalExtras::LocalRooms {
-  LocalRooms(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
-             const GameFolders& folders)
-      : context{game, display, audio, help, random, waits, folders}, music(context) {}
+  LocalRooms(Display& display, AudioPlayer& audio, Random& random, const GameFolders& folders)
+      : random(random), folders(folders), context{display, waits}, music(context, audio) {}
 
+  Random& random;
+  const GameFolders& folders;
   GameState game;
   NestedWaits waits;
   GameContext context;
   Music music;
 };
 
-LocalExtras::LocalExtras(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
+LocalExtras::LocalExtras(Display& display, AudioPlayer& audio, Random& random,
                          const GameFolders& folders)
-    : rooms_(std::make_unique<LocalRooms>(display, audio, help, random, folders)) {}
+    : rooms_(std::make_unique<LocalRooms>(display, audio, random, folders)) {}
 
 LocalExtras::~LocalExtras() = default;
 
 void LocalExtras::start() {
   try {
-    readJokes(rooms_->game, rooms_->context.folders);
+    readJokes(rooms_->game, rooms_->folders);
   } catch (const FileError& e) {
     jokesError_ = std::string("Шутки недоступны. ") + e.what();
   }
@@ -42,7 +43,7 @@ void LocalExtras::start() {
 
 void LocalExtras::joke() {
   if (!jokesError_.empty()) return rooms_->context.showError(jokesError_);
-  tellJoke(rooms_->context);
+  tellJoke(rooms_->context, rooms_->game.Jokes, rooms_->random);
 }
 
 // A tune that cannot play is passed over and told by the music itself.
@@ -58,6 +59,6 @@ void LocalExtras::pauseResume() {
 
 void LocalExtras::watchMusic() { rooms_->music.watch(); }
 
-void LocalExtras::stop() { rooms_->context.audio.close(); }
+void LocalExtras::stop() { rooms_->music.stop(); }
 
 }  // namespace kalvo

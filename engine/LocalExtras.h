@@ -11,20 +11,19 @@
 #include "AudioPlayer.h"
 #include "Display.h"
 #include "GameFolders.h"
-#include "HelpViewer.h"
+#include "GameState.h"
 #include "Random.h"
 
 namespace kalvo {
 
 struct GameContext;
 
-// A random joke of the game's list, in the counted plain box.
-void tellJoke(const GameContext& context);
+// A random joke of the list, in the counted plain box.
+void tellJoke(const GameContext& context, const Table<JokeText, JokeCount>& jokes, Random& random);
 
 class LocalExtras {
  public:
-  LocalExtras(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
-              const GameFolders& folders);
+  LocalExtras(Display& display, AudioPlayer& audio, Random& random, const GameFolders& folders);
   ~LocalExtras();
   LocalExtras(const LocalExtras&) = delete;
   LocalExtras& operator=(const LocalExtras&) = delete;

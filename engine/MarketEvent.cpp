@@ -12,30 +12,29 @@ std::string eventChangeText(const GameState& game) {
 bool MarketEvent::isFirmChoice(std::string_view m) { return namedPlaceOf(m).row != nullptr; }
 
 void MarketEvent::start() {
-  GameState& game = c_.game;
   expectTopLevel(c_.waits, "the market event");
   c_.display.setShown(Ctl::Anons, true);
-  const EventRow& row = drawMarketEvent(game, c_.random, false);
-  c_.display.setText(Ctl::Firm1, game.FirmNames[game.EventFirm].str());
+  const EventRow& row = drawMarketEvent(game_, random_, false);
+  c_.display.setText(Ctl::Firm1, game_.FirmNames[game_.EventFirm].str());
   c_.display.setShown(Ctl::Firm1, true);
   board_.show();
-  newspaper_.headline(eventHeadline(game));
+  newspaper_.headline(eventHeadline(game_));
   const Ctl labels[] = {Ctl::Do1, Ctl::Do2, Ctl::Do3, Ctl::Do4};
   for (std::size_t i = 0; i < 4; ++i) {
-    const std::string label = spell(row.labels[i], game);
+    const std::string label = spell(row.labels[i], game_);
     c_.display.setShown(labels[i], !label.empty());
     if (!label.empty()) c_.display.setText(labels[i], label);
   }
 
-  const std::string change = spell(row.change, game);
+  const std::string change = spell(row.change, game_);
   for (std::string_view line :
-       {std::string_view("Курс фирмы          "), std::string_view(game.FirmNames[game.EventFirm]),
-        std::string_view(change)}) {
+       {std::string_view("Курс фирмы          "),
+        std::string_view(game_.FirmNames[game_.EventFirm]), std::string_view(change)}) {
     console_.say(line);
     console_.waitForTyping();
   }
   console_.say(row.named[0].prompt);
-  game.Mode = row.named[0].mode;
+  game_.Mode = row.named[0].mode;
 }
 
 // Yes in a select mode: the firm last pressed, unless it is forbidden here,
@@ -43,28 +42,27 @@ void MarketEvent::start() {
 // named, nor a firm named before in the same event.
 void MarketEvent::chooseFirm() {
   if (!board_.takePressedFirm()) return;
-  GameState& game = c_.game;
 
-  const int firm = game.SelFirm;
-  const auto [row, i] = namedPlaceOf(game.Mode);
+  const int firm = game_.SelFirm;
+  const auto [row, i] = namedPlaceOf(game_.Mode);
   const bool forbidden =
-      firm == game.EventFirm || (i >= 1 && firm == game.FirmX) || (i >= 2 && firm == game.FirmY);
+      firm == game_.EventFirm || (i >= 1 && firm == game_.FirmX) || (i >= 2 && firm == game_.FirmY);
   if (forbidden) return;
 
   const bool last = i + 1 == row->namedCount;
-  if (!last) (i == 0 ? game.FirmX : game.FirmY) = static_cast<Byte>(firm);
-  Int& rate = game.Rates[firm].Rate;
-  rate = applyStep(row->named[static_cast<std::size_t>(i)].step, rate, game.EventAmount2);
-  applyRateLimits(game, game.SelFirm);
+  if (!last) (i == 0 ? game_.FirmX : game_.FirmY) = static_cast<Byte>(firm);
+  Int& rate = game_.Rates[firm].Rate;
+  rate = applyStep(row->named[static_cast<std::size_t>(i)].step, rate, game_.EventAmount2);
+  applyRateLimits(game_, game_.SelFirm);
   board_.show();
   if (!last) {
     const NamedFirm& next = row->named[static_cast<std::size_t>(i + 1)];
     console_.say(next.prompt);
-    game.Mode = next.mode;
+    game_.Mode = next.mode;
     return;
   }
-  if (row->namedCount > 1) game.FirmX = game.FirmY = 0;
-  game.Mode = mode::Move2;
+  if (row->namedCount > 1) game_.FirmX = game_.FirmY = 0;
+  game_.Mode = mode::Move2;
 }
 
 }  // namespace kalvo

@@ -8,16 +8,23 @@
 
 #include "Console.h"
 #include "GameContext.h"
+#include "GameState.h"
 #include "NewspaperDesk.h"
 #include "PriceBoard.h"
+#include "Random.h"
 
 namespace kalvo {
 
 class MarketEvent {
  public:
-  MarketEvent(const GameContext& context, Console& console, PriceBoard& board,
-              NewspaperDesk& newspaper)
-      : c_(context), console_(console), board_(board), newspaper_(newspaper) {}
+  MarketEvent(GameState& game, const GameContext& context, Random& random, Console& console,
+              PriceBoard& board, NewspaperDesk& newspaper)
+      : game_(game),
+        c_(context),
+        random_(random),
+        console_(console),
+        board_(board),
+        newspaper_(newspaper) {}
 
   // Draws the event, applies it and announces it; the game then waits in
   // the mode that asks for the first firm.
@@ -27,7 +34,9 @@ class MarketEvent {
   static bool isFirmChoice(std::string_view mode);
 
  private:
+  GameState& game_;
   const GameContext& c_;
+  Random& random_;
   Console& console_;
   PriceBoard& board_;
   NewspaperDesk& newspaper_;

@@ -64,7 +64,7 @@ void Music::checkTunes() {
   if (checked_) return;
   checked_ = true;
   for (int track = 1; track <= TrackCount; ++track)
-    if (std::string why = c_.audio.problemOf(trackFile(track)); !why.empty()) {
+    if (std::string why = audio_.problemOf(trackFile(track)); !why.empty()) {
       failed_[track] = why;
       tried_.insert(track);
     }
@@ -73,9 +73,9 @@ void Music::checkTunes() {
 bool Music::tryToPlay(int track) {
   tried_.insert(track);
   try {
-    c_.audio.setFile(trackFile(track));
-    c_.audio.open();
-    c_.audio.play();
+    audio_.setFile(trackFile(track));
+    audio_.open();
+    audio_.play();
     return true;
   } catch (const AudioError& e) {
     failed_[track] = e.what();
@@ -130,12 +130,12 @@ void Music::next() {
 // only counts the presses. Silent music has nothing to pause.
 void Music::pauseResume() {
   if (silent_) return;
-  c_.audio.pauseResume();
+  audio_.pauseResume();
   state_.MusicMuted = state_.MusicMuted == 0 ? 1 : 0;
 }
 
 void Music::watch() {
-  if (!silent_ && c_.audio.mode() == PlayerState::Stopped) next();
+  if (!silent_ && audio_.mode() == PlayerState::Stopped) next();
 }
 
 }  // namespace kalvo

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "AudioPlayer.h"
 #include "GameContext.h"
 
 namespace kalvo {
@@ -27,7 +28,7 @@ class Music {
     Byte MusicMuted = 0;
   };
 
-  explicit Music(const GameContext& context) : c_(context) {}
+  Music(const GameContext& context, AudioPlayer& audio) : c_(context), audio_(audio) {}
 
   const State& state() const { return state_; }
 
@@ -38,6 +39,8 @@ class Music {
   void pauseResume();
   // A tick of the watchdog.
   void watch();
+  // The music stops for good: the window closes.
+  void stop() { audio_.close(); }
 
  private:
   void checkTunes();
@@ -48,6 +51,7 @@ class Music {
   void showSilence();
 
   const GameContext& c_;
+  AudioPlayer& audio_;
   State state_;
   std::map<int, std::string> failed_;  // track: why it cannot play, for the rest of the run
   std::set<int> told_, tried_;

@@ -3,21 +3,21 @@
 namespace kalvo {
 
 void NewspaperDesk::gameOpened(std::string_view headline) {
-  newspaper_.open(c_.game, headline);
-  c_.display.showNewspaper(newspaper_.page());
+  newspaper_.open(game_, headline);
+  display_.showNewspaper(newspaper_.page());
 }
 
 // Before the first game there is no chart to add to.
 void NewspaperDesk::movePassed() {
   if (!newspaper_.isOpen()) return;
-  newspaper_.recordMove(c_.game);
-  c_.display.showNewspaper(newspaper_.page());
+  newspaper_.recordMove(game_);
+  display_.showNewspaper(newspaper_.page());
 }
 
 void NewspaperDesk::headline(std::string_view text) {
   if (!newspaper_.isOpen()) return;
   newspaper_.setHeadline(text);
-  c_.display.showNewspaper(newspaper_.page());
+  display_.showNewspaper(newspaper_.page());
 }
 
 }  // namespace kalvo

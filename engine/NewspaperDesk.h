@@ -5,21 +5,23 @@
 
 #include <string_view>
 
-#include "GameContext.h"
+#include "Display.h"
+#include "GameState.h"
 #include "Newspaper.h"
 
 namespace kalvo {
 
 class NewspaperDesk {
  public:
-  explicit NewspaperDesk(const GameContext& context) : c_(context) {}
+  NewspaperDesk(const GameState& game, Display& display) : game_(game), display_(display) {}
 
   void gameOpened(std::string_view headline);
   void movePassed();
   void headline(std::string_view text);
 
  private:
-  const GameContext& c_;
+  const GameState& game_;
+  Display& display_;
   Newspaper newspaper_;
 };
 

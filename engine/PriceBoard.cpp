@@ -9,10 +9,9 @@ namespace kalvo {
 // bright one. A marker picture that cannot be read is reported once; the
 // rates still show as numbers and the game goes on.
 void PriceBoard::show() {
-  GameState& game = c_.game;
   Display& display = c_.display;
   for (int firm = 1; firm <= FirmCount; ++firm) {
-    TFirmRate& rate = game.Rates[firm];
+    TFirmRate& rate = game_.Rates[firm];
     const Control marker{Ctl::RateMarker, firm};
     display.setShown(marker, true);
     const Rect dimmedAt = rateMarkerPlace(firm, rate.ShownRate);
@@ -23,10 +22,10 @@ void PriceBoard::show() {
     if (!dimmed || !bright) display.setShown(marker, false);
     rate.ShownRate = rate.Rate;
   }
-  const TPlayer& player = game.current();
+  const TPlayer& player = game_.current();
   display.setText(Ctl::Mon, decimal(player.Rubles));
   for (int firm = 1; firm <= FirmCount; ++firm)
-    display.setText(rateField(firm), decimal(game.Rates[firm].Rate));
+    display.setText(rateField(firm), decimal(game_.Rates[firm].Rate));
   for (int firm = 1; firm <= FirmCount; ++firm)
     display.setText(holdingField(firm), decimal(player.Shares[firm]));
 }
@@ -38,16 +37,14 @@ bool PriceBoard::loadMarkerPicture(Control marker, const std::string& gameFile) 
 }
 
 void PriceBoard::showMoveCounter() {
-  const GameState& game = c_.game;
-  c_.display.setText(Ctl::Con, "Ход " + decimal(game.MoveNo) + " из " + decimal(game.TotalMoves));
+  c_.display.setText(Ctl::Con, "Ход " + decimal(game_.MoveNo) + " из " + decimal(game_.TotalMoves));
 }
 
 bool PriceBoard::takePressedFirm() {
-  GameState& game = c_.game;
-  if (game.PressedFirm == 0) return false;
+  if (game_.PressedFirm == 0) return false;
   for (int firm = 1; firm <= FirmCount; ++firm) c_.display.setDown(firmButton(firm), false);
-  game.SelFirm = game.PressedFirm;
-  game.PressedFirm = 0;
+  game_.SelFirm = game_.PressedFirm;
+  game_.PressedFirm = 0;
   return true;
 }
 

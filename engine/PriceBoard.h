@@ -4,12 +4,13 @@
 // the move counter, and the firm buttons beside it.
 
 #include "GameContext.h"
+#include "GameState.h"
 
 namespace kalvo {
 
 class PriceBoard {
  public:
-  explicit PriceBoard(const GameContext& context) : c_(context) {}
+  PriceBoard(GameState& game, const GameContext& context) : game_(game), c_(context) {}
 
   // Shows the rates, the markers and the current player's holdings.
   void show();
@@ -21,6 +22,7 @@ class PriceBoard {
  private:
   bool loadMarkerPicture(Control marker, const std::string& gameFile);
 
+  GameState& game_;
   const GameContext& c_;
   bool markerFaultShown_ = false;  // a marker picture failed and was reported
 };

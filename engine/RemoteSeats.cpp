@@ -24,8 +24,8 @@ bool RemoteSeats::open(const std::vector<int>& seats) {
 void RemoteSeats::offerLoadedHumans() {
   if (!hosting()) return;
   std::vector<int> seats;
-  for (int seat = 1; seat <= c_.game.PlayerCount; ++seat) {
-    const TPlayer& player = c_.game.Players[seat];
+  for (int seat = 1; seat <= game_.PlayerCount; ++seat) {
+    const TPlayer& player = game_.Players[seat];
     if (player.Name == ComputerName) continue;
     if (c_.ask("Игрок " + player.Name.str() + " играет за другим компьютером ?",
                BoxKind::Confirmation, BoxFor::ThisComputer) == Answer::Yes)
@@ -45,7 +45,7 @@ bool RemoteSeats::everySeatTaken() const {
 RemoteSeats::Turn RemoteSeats::watch() {
   if (!network_ || seats_.empty()) return Turn::Play;
   answerAsk();
-  if (!mode::seatPlays(c_.game.Mode.str())) return Turn::Play;
+  if (!mode::seatPlays(game_.Mode.str())) return Turn::Play;
   if (gathering_) {
     if (!everySeatTaken()) {
       // The code alone fits the console; the host's box and the command
@@ -56,7 +56,7 @@ RemoteSeats::Turn RemoteSeats::watch() {
     gathering_ = false;
     stopWaiting();
   }
-  return watchDrop(c_.game.CurPlayer);
+  return watchDrop(game_.CurPlayer);
 }
 
 // A player without the token asks for a dropped player's seat: only the
@@ -66,7 +66,7 @@ void RemoteSeats::answerAsk() {
   if (seat == 0) return;
   const Answer answer =
       c_.ask("Игрок за другим компьютером просит место игрока " +
-                 c_.game.Players[seat].Name.str() + ",\rкоторый отключился.\rОтдать ему это место ?",
+                 game_.Players[seat].Name.str() + ",\rкоторый отключился.\rОтдать ему это место ?",
              BoxKind::Warning, BoxFor::ThisComputer);
   network_->admit(seat, answer == Answer::Yes);
 }
@@ -80,7 +80,7 @@ RemoteSeats::Turn RemoteSeats::watchDrop(int seat) {
     dropTicks_ = 0;
     return Turn::Play;
   }
-  const std::string name = c_.game.Players[seat].Name.str();
+  const std::string name = game_.Players[seat].Name.str();
   showWaiting("Ждём игрока " + name, "Ходит " + name);
   if (++dropTicks_ < TicksBeforeHandOver) return Turn::Wait;
   dropTicks_ = 0;
@@ -91,12 +91,12 @@ RemoteSeats::Turn RemoteSeats::watchDrop(int seat) {
   if (network_->taken(seat)) return Turn::Wait;
   handToComputer(seat);
   stopWaiting();
-  return c_.game.Mode == mode::Move1 ? Turn::Play : Turn::ComputerTakesOver;
+  return game_.Mode == mode::Move1 ? Turn::Play : Turn::ComputerTakesOver;
 }
 
 // The move cycle decides by the name: the seat is the computer's now.
 void RemoteSeats::handToComputer(int seat) {
-  TPlayer& player = c_.game.Players[seat];
+  TPlayer& player = game_.Players[seat];
   player.Name = ComputerName;
   player.IsComputer = 1;
   std::erase(seats_, seat);
@@ -107,7 +107,7 @@ void RemoteSeats::handToComputer(int seat) {
 // Each seat under its player's name, by which a joiner chooses it.
 std::vector<OfferedSeat> RemoteSeats::offered(const std::vector<int>& seats) const {
   std::vector<OfferedSeat> named;
-  for (int seat : seats) named.push_back({seat, c_.game.Players[seat].Name.str()});
+  for (int seat : seats) named.push_back({seat, game_.Players[seat].Name.str()});
   return named;
 }
 
@@ -116,7 +116,7 @@ std::vector<OfferedSeat> RemoteSeats::offered(const std::vector<int>& seats) con
 void RemoteSeats::showWaiting(const std::string& line, const std::string& whoMoves) {
   if (waiting_ && line == shown_) return;
   if (!waiting_) {
-    heldLine_ = c_.game.ConsoleLine.str();
+    heldLine_ = game_.ConsoleLine.str();
     heldWhoMoves_ = c_.display.text(Ctl::Whomove);
   }
   waiting_ = true;

@@ -10,6 +10,7 @@
 
 #include "Console.h"
 #include "GameContext.h"
+#include "GameState.h"
 #include "NetworkSeats.h"
 
 namespace kalvo {
@@ -27,7 +28,8 @@ class RemoteSeats {
     ComputerTakesOver  // the seat to move, in the middle of its move, is the computer's now
   };
 
-  RemoteSeats(const GameContext& context, Console& console) : c_(context), console_(console) {}
+  RemoteSeats(GameState& game, const GameContext& context, Console& console)
+      : game_(game), c_(context), console_(console) {}
 
   void setNetwork(NetworkSeats* network) { network_ = network; }
   bool available() const { return network_ != nullptr; }
@@ -56,6 +58,7 @@ class RemoteSeats {
   void showWaiting(const std::string& line, const std::string& whoMoves);
   void stopWaiting();
 
+  GameState& game_;
   const GameContext& c_;
   Console& console_;
   NetworkSeats* network_ = nullptr;

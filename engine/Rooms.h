@@ -1,7 +1,9 @@
 #pragma once
-// The rooms of the game, one for each subject with state of its own, all on
-// TMain's shared context. A new subject gets a room here, and its controls
-// rows in TMain's routing table.
+// The rooms of the game, one for each subject with state of its own. Each
+// owns that state and is handed only what it uses of TMain's: the game
+// state, the counted boxes and the waits, the random source, the folders of
+// the game's files, and for the music the audio player. A new subject gets
+// a room here, and its controls rows in TMain's routing table.
 
 #include "Calculator.h"
 #include "Calendar.h"
@@ -21,20 +23,21 @@
 namespace kalvo {
 
 struct Rooms {
-  explicit Rooms(const GameContext& c)
-      : console(c),
-        board(c),
-        newspaper(c),
-        music(c),
+  Rooms(GameState& game, const GameContext& c, AudioPlayer& audio, Random& random,
+        const GameFolders& folders)
+      : console(game, c),
+        board(game, c),
+        newspaper(game, c.display),
+        music(c, audio),
         calculator(c),
-        calendar(c, board, newspaper),
-        trading(c, console, board),
-        marketEvent(c, console, board, newspaper),
-        computer(c, board, newspaper),
-        savePanel(c, board),
-        keeper(c.folders),
-        remoteSeats(c, console),
-        setup(c, console, remoteSeats) {}
+        calendar(game, c, random, folders, board, newspaper),
+        trading(game, c, console, board),
+        marketEvent(game, c, random, console, board, newspaper),
+        computer(game, random, board, newspaper),
+        savePanel(game, c, folders, board),
+        keeper(folders),
+        remoteSeats(game, c, console),
+        setup(game, c.display, console, remoteSeats) {}
 
   Console console;
   PriceBoard board;

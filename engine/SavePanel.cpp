@@ -16,12 +16,11 @@ constexpr std::string_view UnnamedSlot = "имя сохр";
 // cannot be read leaves the game where it was. Without a game there is
 // nothing to save, whatever the mode says.
 void SavePanel::open() {
-  GameState& game = c_.game;
-  const bool loading = mode::saveKeyLoads(game.Mode.str());
-  if (!loading && game.MoveNo < 1) return;
+  const bool loading = mode::saveKeyLoads(game_.Mode.str());
+  if (!loading && game_.MoveNo < 1) return;
   c_.display.loadPicture(Ctl::SaodIm, "Graph\\Saod.jpg");
-  game.SavedMode = game.Mode;
-  game.Mode = loading ? mode::Load : mode::Save;
+  game_.SavedMode = game_.Mode;
+  game_.Mode = loading ? mode::Load : mode::Save;
   c_.display.setEnabled(Ctl::Save, false);
   c_.display.setShown(Ctl::Saod, true);
   c_.display.setText(Ctl::SaodChange, loading ? "ЗАГРУЗИТЬ" : "СОХРАНИТЬ");
@@ -36,8 +35,8 @@ void SavePanel::open() {
 
 // Only the slots that hold a game get a name field.
 void SavePanel::listSavedGames() {
-  if (!fileExists(c_.folders.pathOf(SavedGamesFile))) return;
-  saveFile_ = TSaveFile::readFile(c_.folders);
+  if (!fileExists(folders_.pathOf(SavedGamesFile))) return;
+  saveFile_ = TSaveFile::readFile(folders_);
   for (int slot = 1; slot <= SlotCount; ++slot) {
     const std::string name = saveFile_.slotName(slot);
     if (!name.empty()) createSlotEdit(slot, name, true);
@@ -47,8 +46,8 @@ void SavePanel::listSavedGames() {
 void SavePanel::offerSlotsForSaving() {
   for (int slot = 1; slot <= SlotCount; ++slot)
     createSlotEdit(slot, std::string(UnnamedSlot), false);
-  if (!fileExists(c_.folders.pathOf(SavedGamesFile))) return;
-  saveFile_ = TSaveFile::readFile(c_.folders);
+  if (!fileExists(folders_.pathOf(SavedGamesFile))) return;
+  saveFile_ = TSaveFile::readFile(folders_);
   for (int slot = 1; slot <= SlotCount; ++slot) {
     const std::string name = saveFile_.slotName(slot);
     if (!name.empty()) c_.display.setText({Ctl::SlotEdit, slot}, name);
@@ -85,11 +84,11 @@ int SavePanel::chosenSlot() const {
 SavePanel::Outcome SavePanel::confirm() {
   const int slot = chosenSlot();
   if (slot == 0) return Outcome::Nothing;
-  if (c_.game.Mode == mode::Load) {
+  if (game_.Mode == mode::Load) {
     loadGame(slot);
     return Outcome::Loaded;
   }
-  if (c_.game.Mode == mode::Save) {
+  if (game_.Mode == mode::Save) {
     saveGame(slot);
     return Outcome::Saved;
   }
@@ -101,25 +100,24 @@ SavePanel::Outcome SavePanel::confirm() {
 void SavePanel::loadGame(int slot) { loadSaved(saveFile_.loadSlot(slot)); }
 
 void SavePanel::loadSaved(const SavedGame& saved) {
-  GameState& game = c_.game;
-  expectTopLevel(c_.waits, "loading a game");
+  expectTopLevel(c_.waits, "loading a game_");
   c_.display.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
   c_.display.setEnabled(Ctl::Back, false);
-  game.CurPlayer = saved.curPlayer;
-  game.PlayerCount = saved.playerCount;
-  c_.display.destroy(Ctl::Panel);  // no new game can be set up afterwards
-  game.MoveNo = saved.moveNo;
-  game.MovesPerPlayer = saved.movesPerPlayer;
-  game.TotalMoves = game.PlayerCount * game.MovesPerPlayer;
+  game_.CurPlayer = saved.curPlayer;
+  game_.PlayerCount = saved.playerCount;
+  c_.display.destroy(Ctl::Panel);  // no new game_ can be set up afterwards
+  game_.MoveNo = saved.moveNo;
+  game_.MovesPerPlayer = saved.movesPerPlayer;
+  game_.TotalMoves = game_.PlayerCount * game_.MovesPerPlayer;
   board_.showMoveCounter();
   for (int f = 1; f <= FirmCount; ++f) {
-    game.FirmNames[f] = saved.firmNames[f];
-    c_.display.setText(firmButton(f), game.FirmNames[f].str());
+    game_.FirmNames[f] = saved.firmNames[f];
+    c_.display.setText(firmButton(f), game_.FirmNames[f].str());
   }
-  game.PressedFirm = 0;
-  game.MovePhase = 1;
-  for (int p = 1; p <= game.PlayerCount; ++p) game.Players[p] = saved.players[p];
-  for (int f = 1; f <= FirmCount; ++f) game.Rates[f] = {saved.rates[f], saved.rates[f]};
+  game_.PressedFirm = 0;
+  game_.MovePhase = 1;
+  for (int p = 1; p <= game_.PlayerCount; ++p) game_.Players[p] = saved.players[p];
+  for (int f = 1; f <= FirmCount; ++f) game_.Rates[f] = {saved.rates[f], saved.rates[f]};
   c_.display.setTimerInterval(Ctl::Timer2, saved.typingInterval);
   c_.display.setEnabled(Ctl::Onn, false);
 }
@@ -129,26 +127,24 @@ void SavePanel::loadSaved(const SavedGame& saved) {
 // or not at all. A save that cannot be written is reported, and the game
 // goes on with the old file intact and the key free for another try.
 void SavePanel::saveGame(int slot) {
-  GameState& game = c_.game;
   c_.display.setEnabled(Ctl::Back, false);
   const std::string name = c_.display.text({Ctl::SlotEdit, slot});
   close();
   try {
-    saveFile_ = TSaveFile::saveSlot(c_.folders, saveFile_, slot, name, game,
+    saveFile_ = TSaveFile::saveSlot(folders_, saveFile_, slot, name, game_,
                                     c_.display.timerInterval(Ctl::Timer2));
   } catch (const FileError& e) {
     c_.showError(e.what(), BoxFor::ThisComputer);
     c_.display.setEnabled(Ctl::Save, true);
   }
-  game.Mode = game.SavedMode;
+  game_.Mode = game_.SavedMode;
 }
 
 void SavePanel::back() {
-  GameState& game = c_.game;
   c_.display.setShown(Ctl::Saod, false);
   c_.display.setEnabled(Ctl::Save, true);
   close();
-  game.Mode = game.SavedMode;
+  game_.Mode = game_.SavedMode;
 }
 
 }  // namespace kalvo

@@ -5,6 +5,8 @@
 // last read and the slots that have a name field.
 
 #include "GameContext.h"
+#include "GameFolders.h"
+#include "GameState.h"
 #include "PriceBoard.h"
 #include "SaveFile.h"
 
@@ -12,7 +14,9 @@ namespace kalvo {
 
 class SavePanel {
  public:
-  SavePanel(const GameContext& context, PriceBoard& board) : c_(context), board_(board) {}
+  SavePanel(GameState& game, const GameContext& context, const GameFolders& folders,
+            PriceBoard& board)
+      : game_(game), c_(context), folders_(folders), board_(board) {}
 
   // The save key: the panel opens for loading or for saving.
   void open();
@@ -36,7 +40,9 @@ class SavePanel {
   void loadGame(int slot);
   void saveGame(int slot);
 
+  GameState& game_;
   const GameContext& c_;
+  const GameFolders& folders_;
   PriceBoard& board_;
   TSaveFile saveFile_;                // the saved games as last read
   Table<bool, SlotCount> slotEdits_;  // the slots that have a name field now

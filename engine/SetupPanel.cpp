@@ -24,33 +24,31 @@ void SetupPanel::createRows() {
     group.items = {std::string(ComputerName), " "};
     if (remoteSeats_.available()) group.items.push_back(std::string(NetworkSeatItem));
     group.shown = false;
-    c_.display.create(group);
+    display_.create(group);
 
     NewControl edit = newControl({Ctl::PlayerNameEdit, seat});
     edit.text = "Имя игрока " + decimal(seat);
     edit.shown = false;
-    c_.display.create(edit);
+    display_.create(edit);
   }
 }
 
 void SetupPanel::takePlayerCount() {
-  GameState& game = c_.game;
-  Display& display = c_.display;
-  const auto n = readWholeNumber(display.text(Ctl::Constext));
+  const auto n = readWholeNumber(display_.text(Ctl::Constext));
   if (!n) return;
   if (*n < 2 || *n > MaxPlayers) {
-    display.setText(Ctl::Constext, "Введите число от 2 до 8");
+    display_.setText(Ctl::Constext, "Введите число от 2 до 8");
     return;
   }
-  game.PlayerCount = static_cast<Byte>(*n);
-  display.setEnabled(Ctl::Save, false);
-  display.setShown(Ctl::Panel, true);
-  display.setShown(Ctl::Mon, true);
-  for (int seat = 1; seat <= game.PlayerCount; ++seat) {
-    display.setShown({Ctl::PlayerKindGroup, seat}, true);
-    display.setShown({Ctl::PlayerNameEdit, seat}, true);
+  game_.PlayerCount = static_cast<Byte>(*n);
+  display_.setEnabled(Ctl::Save, false);
+  display_.setShown(Ctl::Panel, true);
+  display_.setShown(Ctl::Mon, true);
+  for (int seat = 1; seat <= game_.PlayerCount; ++seat) {
+    display_.setShown({Ctl::PlayerKindGroup, seat}, true);
+    display_.setShown({Ctl::PlayerNameEdit, seat}, true);
   }
-  game.Mode = mode::EnterPlayers;
+  game_.Mode = mode::EnterPlayers;
   console_.stopTyping();
 }
 
@@ -59,14 +57,13 @@ void SetupPanel::takePlayerCount() {
 // writes them again. A seat played from another computer is a human's seat
 // with the name typed for it; the game offers it before the setup goes.
 bool SetupPanel::takePlayers() {
-  GameState& game = c_.game;
   console_.stopTyping();
   std::vector<int> remote;
-  for (int seat = 1; seat <= game.PlayerCount; ++seat) {
-    const int kind = c_.display.chosenItem({Ctl::PlayerKindGroup, seat});
+  for (int seat = 1; seat <= game_.PlayerCount; ++seat) {
+    const int kind = display_.chosenItem({Ctl::PlayerKindGroup, seat});
     if (kind < 0) return false;
-    TPlayer& player = game.Players[seat];
-    player.Name = c_.display.text({Ctl::PlayerNameEdit, seat});
+    TPlayer& player = game_.Players[seat];
+    player.Name = display_.text({Ctl::PlayerNameEdit, seat});
     player.IsComputer = kind == 0 ? 1 : 0;
     if (kind == 0) player.Name = ComputerName;
     if (kind == NetworkSeatKind) remote.push_back(seat);
@@ -82,23 +79,21 @@ bool SetupPanel::takePlayers() {
 // asks again; a speed outside 1..70 is brought into range, and one that is
 // not a number leaves the typing speed as it is.
 bool SetupPanel::takeGameLength() {
-  GameState& game = c_.game;
-  Display& display = c_.display;
-  const auto moves = readWholeNumber(display.text(Ctl::Ma));
-  const std::int64_t total = std::int64_t{game.PlayerCount} * moves.value_or(0);
+  const auto moves = readWholeNumber(display_.text(Ctl::Ma));
+  const std::int64_t total = std::int64_t{game_.PlayerCount} * moves.value_or(0);
   if (!moves || total != static_cast<Int>(total)) {
     console_.say("Сколько ходов ?");
     return false;
   }
-  game.MovesPerPlayer = *moves;
-  game.TotalMoves = static_cast<Int>(total);
-  if (const auto speed = readWholeNumber(display.text(Ctl::Speed))) {
+  game_.MovesPerPlayer = *moves;
+  game_.TotalMoves = static_cast<Int>(total);
+  if (const auto speed = readWholeNumber(display_.text(Ctl::Speed))) {
     const int units = std::clamp<Int>(*speed, LowestSpeed, HighestSpeed);
-    display.setTimerInterval(Ctl::Timer2, MillisecondsPerSpeedUnit * units);
+    display_.setTimerInterval(Ctl::Timer2, MillisecondsPerSpeedUnit * units);
   }
   return true;
 }
 
-void SetupPanel::close() { c_.display.destroy(Ctl::Panel); }
+void SetupPanel::close() { display_.destroy(Ctl::Panel); }
 
 }  // namespace kalvo

@@ -5,15 +5,16 @@
 // them the number of moves and the typing speed.
 
 #include "Console.h"
-#include "GameContext.h"
+#include "Display.h"
+#include "GameState.h"
 #include "RemoteSeats.h"
 
 namespace kalvo {
 
 class SetupPanel {
  public:
-  SetupPanel(const GameContext& context, Console& console, RemoteSeats& remoteSeats)
-      : c_(context), console_(console), remoteSeats_(remoteSeats) {}
+  SetupPanel(GameState& game, Display& display, Console& console, RemoteSeats& remoteSeats)
+      : game_(game), display_(display), console_(console), remoteSeats_(remoteSeats) {}
 
   // The rows, hidden until the number of players is known.
   void createRows();
@@ -30,7 +31,8 @@ class SetupPanel {
  private:
   bool takeGameLength();
 
-  const GameContext& c_;
+  GameState& game_;
+  Display& display_;
   Console& console_;
   RemoteSeats& remoteSeats_;
 };

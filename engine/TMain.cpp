@@ -55,9 +55,11 @@ void guarded(const GameContext& context, Handler&& handler) {
 
 TMain::TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
              GameFolders folders)
-    : folders_(std::move(folders)),
-      context_{game_, display, audio, help, random, waits_, folders_},
-      rooms_(std::make_unique<Rooms>(context_)) {}
+    : help_(help),
+      random_(random),
+      folders_(std::move(folders)),
+      context_{display, waits_},
+      rooms_(std::make_unique<Rooms>(game_, context_, audio, random, folders_)) {}
 
 TMain::~TMain() = default;
 
@@ -80,8 +82,8 @@ void TMain::FormCreate() {
   for (Ctl key : consoleGlyphKeys()) display.loadGlyph(key, std::string(describe(key).glyph));
   readJokes(game_, folders_);
   readFirmCatalog(game_, folders_);
-  context_.random.randomize();
-  drawFirms(game_, context_.random);
+  random_.randomize();
+  drawFirms(game_, random_);
   for (Ctl key : calculatorGlyphKeys()) display.loadGlyph(key, std::string(describe(key).glyph));
 
   rooms_->setup.createRows();
@@ -151,7 +153,8 @@ void TMain::route(Event event, Control c) {
       {Click, Ctl::Trans, [](const Target& t) { t.rooms.calculator.transfer(); }},
       // Help, jokes and the exit keys.
       {Click, Ctl::Help, [](const Target& t) { t.main.HelpClick(); }},
-      {Click, Ctl::Cucumber, [](const Target& t) { tellJoke(t.main.context_); }},
+      {Click, Ctl::Cucumber,
+       [](const Target& t) { tellJoke(t.main.context_, t.main.game_.Jokes, t.main.random_); }},
       {Click, Ctl::Exitt, [](const Target& t) { t.main.ExittClick(); }},
       {Click, Ctl::RecExit, [](const Target& t) { t.main.leaveGame(); }},
   };

@@ -16,16 +16,17 @@
 // decides what a key means now, the routing of the window's events (one table,
 // in TMain.cpp, from each event and control to a room's call or to a handler of
 // its own), the guard around every handler and the count of open waits. Each
-// subject with state of its own is a room (Rooms.h) on one shared context
-// (GameContext.h: the game state, the display, the audio player, help, random,
-// the waits and the folders of the game's files, with the counted message
-// boxes); a new subject lands in a room of its own and a row of the table,
-// without changing this header. The rooms: the console (Console.h), the price
-// board and firm buttons (PriceBoard.h), the newspaper on the desk, told of a
-// game opened, a move passed and a headline (NewspaperDesk.h), the music
-// (Music.h), the calculator (Calculator.h), the calendar and its news
-// (Calendar.h), the setup panel of a new game (SetupPanel.h), the selling and
-// buying questions (Trading.h), the market event (MarketEvent.h, its rules in
+// subject with state of its own is a room (Rooms.h) that owns that state and
+// is given only what it uses: the game state, the counted message boxes and
+// the waits (GameContext.h), the random source, the folders of the game's
+// files, and for the music alone the audio player; a new subject lands in a
+// room of its own and a row of the table, without changing this header.
+// The rooms: the console (Console.h), the price board and firm buttons
+// (PriceBoard.h), the newspaper on the desk, told of a game opened, a move
+// passed and a headline (NewspaperDesk.h), the music (Music.h), the
+// calculator (Calculator.h), the calendar and its news (Calendar.h), the
+// setup panel of a new game (SetupPanel.h), the selling and buying
+// questions (Trading.h), the market event (MarketEvent.h, its rules in
 // MarketEventTable.h), the computer's seat (ComputerSeat.h), the save panel
 // with the saved games it read (SavePanel.h), the keeper of the game in
 // progress, which keeps it at the start of every move (GameKeeper.h), and the
@@ -157,7 +158,9 @@ class TMain : public EventSink {
 
   GameState game_;
   NestedWaits waits_;
-  const GameFolders folders_;  // the context refers to them
+  HelpViewer& help_;
+  Random& random_;
+  const GameFolders folders_;  // the rooms refer to them
   GameContext context_;
   std::unique_ptr<Rooms> rooms_;  // one for each subject with state of its own
 };

@@ -11,8 +11,7 @@ constexpr std::string_view HowMany = "Сколько акций ?";
 }  // namespace
 
 void Trading::yes() {
-  GameState& game = c_.game;
-  const std::string_view m = game.Mode;
+  const std::string_view m = game_.Mode;
   console_.stopTyping();
   if (m == mode::Guess1 || m == mode::AlsoSell) askFirm(mode::WhichSell);
   if (m == mode::WhichSell) askCount(mode::HowSell);
@@ -24,13 +23,13 @@ void Trading::yes() {
 
 void Trading::askFirm(std::string_view nextMode) {
   console_.say(WhichFirm);
-  c_.game.Mode = nextMode;
+  game_.Mode = nextMode;
 }
 
 void Trading::askCount(std::string_view nextMode) {
   if (!board_.takePressedFirm()) return;
   console_.say(HowMany);
-  c_.game.Mode = nextMode;
+  game_.Mode = nextMode;
 }
 
 // The count is what the display shows at this moment: digits the
@@ -43,26 +42,24 @@ std::optional<Int> Trading::countOnDisplay() const {
 }
 
 void Trading::sell() {
-  GameState& game = c_.game;
-  TPlayer& player = game.current();
-  const int firm = game.SelFirm;
+  TPlayer& player = game_.current();
+  const int firm = game_.SelFirm;
   const auto n = countOnDisplay();
   if (!n || *n > player.Shares[firm]) {
     console_.say(HowMany);
     return;
   }
-  creditRubles(player, Wide{*n} * game.Rates[firm].Rate);
+  creditRubles(player, Wide{*n} * game_.Rates[firm].Rate);
   player.Shares[firm] -= *n;
   board_.show();
   console_.say("Ещё продашь ?");
-  game.Mode = mode::AlsoSell;
+  game_.Mode = mode::AlsoSell;
 }
 
 void Trading::buy() {
-  GameState& game = c_.game;
-  TPlayer& player = game.current();
-  const int firm = game.SelFirm;
-  const Int rate = game.Rates[firm].Rate;
+  TPlayer& player = game_.current();
+  const int firm = game_.SelFirm;
+  const Int rate = game_.Rates[firm].Rate;
   const auto n = countOnDisplay();
   if (!n || worth(player) < Wide{*n} * rate) {
     console_.say(HowMany);
@@ -76,7 +73,7 @@ void Trading::buy() {
   payForShares(player, *n, rate);
   board_.show();
   console_.say("Ещё купишь ?");
-  game.Mode = mode::AlsoBuy;
+  game_.Mode = mode::AlsoBuy;
 }
 
 }  // namespace kalvo

@@ -8,14 +8,15 @@
 
 #include "Console.h"
 #include "GameContext.h"
+#include "GameState.h"
 #include "PriceBoard.h"
 
 namespace kalvo {
 
 class Trading {
  public:
-  Trading(const GameContext& context, Console& console, PriceBoard& board)
-      : c_(context), console_(console), board_(board) {}
+  Trading(GameState& game, const GameContext& context, Console& console, PriceBoard& board)
+      : game_(game), c_(context), console_(console), board_(board) {}
 
   // Yes to a selling or buying question takes the step of that question.
   // The typewriter stops first, so a question being typed freezes where it
@@ -29,6 +30,7 @@ class Trading {
   void sell();
   void buy();
 
+  GameState& game_;
   const GameContext& c_;
   Console& console_;
   PriceBoard& board_;

@@ -11,7 +11,7 @@ namespace kalvo {
 JoinedSession::JoinedSession(MainWindow& window, AudioPlayer& audio, HelpViewer& help,
                              Random& random, const GameFolders& folders, net::Clock& clock)
     : window_(window),
-      extras_(window, audio, help, random, folders),
+      extras_(window, audio, random, folders),
       client_(window, clock),
       keys_(window, help, extras_) {
   client_.setLocalKeys(&keys_);

@@ -4,7 +4,6 @@
 
 #include "FakeAudio.h"
 #include "FakeDisplay.h"
-#include "FakeHelp.h"
 #include "FakeRandom.h"
 #include "LocalExtras.h"
 #include "TempGameFolder.h"
@@ -20,9 +19,8 @@ class LocalExtrasTest : public ::testing::Test {
   GameFolders folders = folder.folders();
   FakeDisplay display;
   FakeAudio audio;
-  FakeHelp help;
   FakeRandom random;
-  LocalExtras extras{display, audio, help, random, folders};
+  LocalExtras extras{display, audio, random, folders};
 };
 
 TEST_F(LocalExtrasTest, AJokeIsTheDrawnLineOfTheOwnFileInAPlainBox) {
