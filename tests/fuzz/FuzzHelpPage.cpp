@@ -6,7 +6,6 @@
 // reason.
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <cstddef>
 #include <cstdint>
@@ -15,13 +14,15 @@
 
 #include "HelpBrowser.h"
 #include "HelpPage.h"
+#include "TempGameFolder.h"
 
 namespace {
 
 using kalvo::HelpPage;
 
 // Made once and never destroyed (at exit Qt's own globals may be gone
-// first), but kept where LeakSanitizer sees them.
+// first), but kept where LeakSanitizer sees them. The game folder, which
+// needs no Qt, is removed at exit.
 kalvo::HelpBrowser& browser() {
   static kalvo::HelpBrowser* browser = nullptr;
   if (!browser) {
@@ -30,10 +31,10 @@ kalvo::HelpBrowser& browser() {
     static char name[] = "kalvo_fuzz_HelpPage";
     static char* argv[] = {name, nullptr};
     [[maybe_unused]] static QApplication* app = new QApplication(argc, argv);
-    static QTemporaryDir* folder = new QTemporaryDir();
+    static const kalvo::test::TempGameFolder folder{kalvo::test::TempGameFolder::Empty};
     browser = new kalvo::HelpBrowser();
     browser->resize(640, 600);
-    browser->setGameFolder(folder->path());
+    browser->setGameFolder(QString::fromStdString(folder.path().string()));
   }
   return *browser;
 }

@@ -14,6 +14,8 @@
 #include <ostream>
 #include <string>
 
+#include "TempGameFolder.h"
+
 namespace kalvo::test {
 
 namespace fs = std::filesystem;
@@ -26,24 +28,19 @@ constexpr int StepBoundMs = 30000;
 class GameCopy {
  public:
   GameCopy() {
-    path_ = fs::path(KALVO_TEST_WORK_DIR) / ("real-program-" + std::to_string(::getpid()));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
     const fs::path game(KALVO_GAME_DIR);
     for (const char* name : {"Graph", "Audio", "Firms.kvf", "Frames.kvf", "Events.kvf", "help.hlp"})
-      fs::create_symlink(game / name, path_ / name);
+      fs::create_symlink(game / name, folder() / name);
     fs::copy_file(KALVO_TEST_PROGRAM, program());
     fs::permissions(program(), fs::perms::owner_all);
   }
-  ~GameCopy() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  fs::path program() const { return path_ / "kalvo2_testhook"; }
-  const fs::path& folder() const { return path_; }
+  fs::path program() const { return folder() / "kalvo2_testhook"; }
+  const fs::path& folder() const { return folder_.path(); }
 
  private:
-  fs::path path_;
+  // Below the build's folder: the system's temporary folder may forbid
+  // running a program.
+  TempGameFolder folder_{TempGameFolder::Empty, KALVO_TEST_WORK_DIR};
 };
 
 // A box as the hook tells it: the id the window opened it under, its text

@@ -3,7 +3,6 @@
 // alone.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,26 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh empty folder of the test's own, removed with the test.
-class EmptyFolder {
- public:
-  EmptyFolder()
-      : path_(fs::temp_directory_path() / ("kalvo2-player-" + std::to_string(::getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~EmptyFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  EmptyFolder(const EmptyFolder&) = delete;
-  EmptyFolder& operator=(const EmptyFolder&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 std::vector<std::string> filesIn(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder))
@@ -46,7 +25,7 @@ std::vector<std::string> filesIn(const fs::path& folder) {
 
 // The player's folder comes first, so that the game can be handed it.
 struct WithPlayerFolder {
-  EmptyFolder player;
+  TempGameFolder player{TempGameFolder::Empty};
 };
 
 class InstalledGame : protected WithPlayerFolder, public GameFixture {

@@ -1,8 +1,6 @@
 #include "TempGameFolder.h"
 
-#include <unistd.h>
-
-#include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -11,26 +9,35 @@
 
 namespace kalvo::test {
 
-TempGameFolder::TempGameFolder() {
-  static std::atomic<int> counter = 0;
-  path_ = std::filesystem::temp_directory_path() /
-          ("kalvo2-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
+TempGameFolder::TempGameFolder(Contents contents)
+    : TempGameFolder(contents, std::filesystem::temp_directory_path()) {}
 
+TempGameFolder::TempGameFolder(Contents contents, const std::filesystem::path& under) {
+  std::string name = (under / "kalvo2-test-XXXXXX").string();
+  if (!::mkdtemp(name.data()))
+    throw std::runtime_error("cannot make a folder in " + under.string());
+  path_ = name;
+  if (contents == GameData) writeGameData();
+}
+
+// The data files of a game: 210 jokes, the catalogue, and news for firms 2
+// to 8 and 1 of the catalogue in turn, good and bad.
+void TempGameFolder::writeGameData() const {
   std::vector<std::string> jokes;
   for (int i = 1; i <= 210; ++i) jokes.push_back("Шутка номер " + std::to_string(i));
   writeLines("Frames.kvf", jokes);
   writeLines("Firms.kvf", catalogue());
-  // News for firms 2 to 8 and 1 of the catalogue in turn, good and bad.
   const std::vector<std::string> all = catalogue();
   std::vector<std::string> some(all.begin() + 1, all.begin() + 8);
   some.push_back(all.front());
   writeNews(some, [](int item) { return item % 2 == 0; });
 }
 
+// A test may have taken the write permission away from the folder.
 TempGameFolder::~TempGameFolder() {
   std::error_code ignored;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ignored);
   std::filesystem::remove_all(path_, ignored);
 }
 

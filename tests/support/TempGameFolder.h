@@ -1,8 +1,11 @@
 #pragma once
-// A game folder of the test's own: a fresh temporary folder, handed to the
-// game as both its data and its player folder, with the data files the game
-// reads (catalogue, jokes, news), written in code page 1251 with CR LF line
-// ends. The working folder is never changed.
+// A folder of the test's own: a fresh temporary folder, made anew and never
+// one that was there before, removed with everything in it when the test is
+// done. As a game folder it is handed to the game as both its data and its
+// player folder, with the data files the game reads (catalogue, jokes,
+// news), written in code page 1251 with CR LF line ends; or it starts empty,
+// for a test that puts its own files there. The working folder is never
+// changed.
 
 #include <filesystem>
 #include <functional>
@@ -16,7 +19,13 @@ namespace kalvo::test {
 
 class TempGameFolder {
  public:
-  TempGameFolder();
+  // What the folder holds when it is made.
+  enum Contents { GameData, Empty };
+
+  // In the system's temporary folder.
+  explicit TempGameFolder(Contents contents = GameData);
+  // Below `under`: a folder where a test may put a program to run.
+  TempGameFolder(Contents contents, const std::filesystem::path& under);
   ~TempGameFolder();
   TempGameFolder(const TempGameFolder&) = delete;
   TempGameFolder& operator=(const TempGameFolder&) = delete;
@@ -42,6 +51,8 @@ class TempGameFolder {
   static std::vector<std::string> firmsInPlay(const GameState& game);
 
  private:
+  void writeGameData() const;
+
   std::filesystem::path path_;
 };
 

@@ -12,20 +12,13 @@
 #include "BoundedRead.h"
 #include "Errors.h"
 #include "FileSizeLimit.h"
+#include "TempGameFolder.h"
 
 namespace kalvo {
 namespace {
 
 class AtomicFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("kalvo2-atomic-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-    std::filesystem::remove_all(dir_);
-  }
   // The names in the folder, sorted.
   std::vector<std::string> names() const {
     std::vector<std::string> found;
@@ -40,7 +33,8 @@ class AtomicFile : public ::testing::Test {
   std::string read(const char* name, std::size_t most = 100) const {
     return readFileStart(dir_ / name, name, most);
   }
-  std::filesystem::path dir_;
+  test::TempGameFolder folder_{test::TempGameFolder::Empty};
+  const std::filesystem::path dir_ = folder_.path();
 };
 
 using Names = std::vector<std::string>;

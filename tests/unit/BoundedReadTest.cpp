@@ -14,6 +14,7 @@
 #include "BoundedRead.h"
 #include "Errors.h"
 #include "ReadErrors.h"
+#include "TempGameFolder.h"
 
 namespace kalvo {
 namespace {
@@ -22,11 +23,6 @@ namespace fs = std::filesystem;
 
 class BoundedRead : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kalvo2-read-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   fs::path write(const char* name, const std::string& bytes) const {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
     return dir_ / name;
@@ -44,7 +40,8 @@ class BoundedRead : public ::testing::Test {
     }
     return std::nullopt;
   }
-  fs::path dir_;
+  test::TempGameFolder folder_{test::TempGameFolder::Empty};
+  const fs::path dir_ = folder_.path();
 };
 
 constexpr const char* ReturnIt = ". Верните файл на место или переустановите игру.";

@@ -24,6 +24,7 @@
 #include "Leftovers.h"
 #include "RecordsFile.h"
 #include "SaveFile.h"
+#include "TempGameFolder.h"
 
 namespace kalvo {
 namespace {
@@ -35,13 +36,7 @@ GameFolders here;
 
 class SharedFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kalvo2-shared-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    here = {dir_, dir_};
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { here = folder_.folders(); }
 
   // Another running game: a child process that runs `work` and ends with its
   // result, 0 for success.
@@ -56,7 +51,8 @@ class SharedFolder : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
   }
 
-  fs::path dir_;
+  test::TempGameFolder folder_{test::TempGameFolder::Empty};
+  const fs::path dir_ = folder_.path();
 };
 
 // A game whose every number tells it apart: `mark` in its move and rates.

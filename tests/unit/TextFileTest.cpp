@@ -8,6 +8,7 @@
 #include "Cp1251.h"
 #include "Errors.h"
 #include "NewsFile.h"
+#include "TempGameFolder.h"
 #include "TextFile.h"
 
 namespace kalvo {
@@ -63,14 +64,10 @@ TEST(Cp1251, ReplacesWhatItCannotHold) {
 
 class TextFileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("kalvo2-textfile-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_ / "sub");
-    folders_ = {dir_, dir_};
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
-  GameFolders folders_;
+  void SetUp() override { std::filesystem::create_directory(dir_ / "sub"); }
+  test::TempGameFolder folder_{test::TempGameFolder::Empty};
+  const std::filesystem::path dir_ = folder_.path();
+  const GameFolders folders_ = folder_.folders();
 };
 
 TEST_F(TextFileOnDisk, IgnoresLinesBeyondTheTable) {

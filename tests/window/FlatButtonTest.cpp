@@ -1,7 +1,6 @@
 // The flat keys: the see-through glyph colour and the embossed look of a
 // disabled key (their groups are held with the other displays).
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "FlatButton.h"
@@ -32,12 +31,12 @@ class WindowFlatButton : public WindowTest {
  protected:
   // Loads the key cap as the glyph of `key`, through a glyph file.
   void loadKeyCap(Ctl key) {
-    const QString file = dir.filePath(QStringLiteral("K._ld"));
+    const QString file = qtPath(dir.path() / "K._ld");
     ASSERT_TRUE(keyCap().save(file, "BMP"));
     window.loadGlyph(key, file.toStdString());
   }
 
-  QTemporaryDir dir;
+  TempGameFolder dir{TempGameFolder::Empty};
 };
 
 // The mean grey of a key's face as the window shows it, its frame left out.

@@ -3,7 +3,6 @@
 // What the working folder holds never decides it.
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <optional>
 
 #include "FolderChoice.h"
@@ -17,16 +16,15 @@ namespace fs = std::filesystem;
 class FolderChoice : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(root.isValid());
     for (const char* folder : {"usr/bin", "usr/share/kalvo2/Graph", "unpacked/Graph",
                                "home/anna/Graph", "build/game/Graph", "odd"})
-      ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(folder)));
+      ASSERT_TRUE(QDir(qtPath(root.path())).mkpath(QString::fromLatin1(folder)));
     writeBytes(at("odd/Graph"), "not a folder");
   }
-  QString at(const char* folder) const { return root.filePath(QString::fromLatin1(folder)); }
+  QString at(const char* folder) const { return qtPath(root.path() / folder); }
   fs::path pathAt(const char* folder) const { return localPath(at(folder)); }
 
-  QTemporaryDir root;
+  TempGameFolder root{TempGameFolder::Empty};
   const QString user = QStringLiteral("/home/anna/.local/share/kalvo2");
 };
 

@@ -2,7 +2,6 @@
 // away.
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -15,13 +14,13 @@ namespace {
 class HelpWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    writeBytes(root.path() + QStringLiteral("/help.hlp"),
+    writeBytes(qtPath(root.path() / "help.hlp"),
                "<html><body><a name=\"topic1\"></a><p>Правила</p></body></html>");
   }
 
-  QTemporaryDir root;
+  TempGameFolder root{TempGameFolder::Empty};
   QWidget owner;
-  HelpWindow help{&owner, localPath(root.path())};
+  HelpWindow help{&owner, root.path()};
 };
 
 // The desktop adds the program's name to every title; the window's own

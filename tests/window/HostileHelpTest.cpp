@@ -29,24 +29,25 @@ namespace {
 class HostileHelp : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("game/Graph")));
+    ASSERT_TRUE(QDir(qtPath(root.path())).mkpath(QStringLiteral("game/Graph")));
     ASSERT_TRUE(filled(4, 4, Qt::red).save(inGame("Graph/Pic.bmp"), "BMP"));
     QFile::link(QStringLiteral("/dev/zero"), inGame("zero.png"));
     ASSERT_EQ(::mkfifo(inGame("pipe.png").toLocal8Bit().constData(), 0600), 0);
     writeBytes(inGame("huge.png"), QByteArray(HelpBrowser::LargestResource + 1, 'x'));
-    ASSERT_TRUE(filled(4, 4, Qt::blue).save(root.path() + QStringLiteral("/outside.bmp"), "BMP"));
-    QFile::link(root.path() + QStringLiteral("/outside.bmp"), inGame("link.bmp"));
+    ASSERT_TRUE(
+        filled(4, 4, Qt::blue).save(qtPath(root.path()) + QStringLiteral("/outside.bmp"), "BMP"));
+    QFile::link(qtPath(root.path()) + QStringLiteral("/outside.bmp"), inGame("link.bmp"));
     browser.setGameFolder(inGame(QString()));
   }
   QString inGame(const QString& name) const {
-    return root.path() + QStringLiteral("/game/") + name;
+    return qtPath(root.path()) + QStringLiteral("/game/") + name;
   }
   bool loads(const QString& url) {
     const QVariant got = browser.loadResource(QTextDocument::ImageResource, QUrl(url));
     return qvariant_cast<QImage>(got).size() == QSize(4, 4);
   }
 
-  QTemporaryDir root;
+  TempGameFolder root{TempGameFolder::Empty};
   HelpBrowser browser;
 };
 

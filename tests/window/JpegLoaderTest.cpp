@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
 
@@ -18,7 +17,7 @@ namespace {
 
 class WindowJpeg : public ::testing::Test {
  protected:
-  QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  QString path(const char* name) const { return qtPath(dir.path() / name); }
 
   // A JPEG of busy stripes, large enough for a long scan.
   QString writeStripes(const char* name) const {
@@ -27,7 +26,7 @@ class WindowJpeg : public ::testing::Test {
     return file;
   }
 
-  QTemporaryDir dir;
+  TempGameFolder dir{TempGameFolder::Empty};
 };
 
 bool near(QRgb a, QColor b, int tolerance) {
@@ -155,7 +154,7 @@ TEST_F(WindowJpeg, RefusesAFileTooLargeBeforeReadingIt) {
 
 TEST_F(WindowJpeg, RefusesWhatIsNoFile) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.jpg")).constData(), 0600), 0);
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.jpg")));
+  ASSERT_TRUE(QDir(qtPath(dir.path())).mkdir(QStringLiteral("folder.jpg")));
   for (const char* name : {"pipe.jpg", "folder.jpg"}) {
     const std::string error = pictureErrorOf([&] { loadJpeg(path(name)); });
     EXPECT_NE(error.find(": это не обычный файл."), std::string::npos) << error;

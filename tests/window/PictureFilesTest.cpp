@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QImageReader>
-#include <QTemporaryDir>
 #include <cstring>
 
 #include "FlatButton.h"
@@ -28,13 +27,11 @@ QImage keyedPicture() {
 
 class WindowPictures : public WindowTest {
  protected:
-  std::string file(const char* name) const {
-    return dir.filePath(QString::fromLatin1(name)).toStdString();
-  }
+  std::string file(const char* name) const { return (dir.path() / name).string(); }
 
   QImage shown(Ctl c) const { return widget<PictureBox>(c).picture(); }
 
-  QTemporaryDir dir;
+  TempGameFolder dir{TempGameFolder::Empty};
 };
 
 TEST_F(WindowPictures, TransparentBitmapsLeaveOutTheirBottomLeftColourEverywhere) {
@@ -92,8 +89,8 @@ TEST_F(WindowPictures, JpegPicturesStayOpaque) {
 
 // In the window's data folder.
 TEST_F(WindowPictures, GameFileNamesWithABackslashAreFoundInTheirFolder) {
-  QDir(gameFolder.path()).mkdir(QStringLiteral("Graph"));
-  ASSERT_TRUE(keyedPicture().save(gameFolder.filePath(QStringLiteral("Graph/T1.bmp")), "BMP"));
+  QDir(qtPath(gameFolder.path())).mkdir(QStringLiteral("Graph"));
+  ASSERT_TRUE(keyedPicture().save(qtPath(gameFolder.path() / "Graph/T1.bmp"), "BMP"));
   NewControl marker;
   marker.id = {Ctl::RateMarker, 1};
   marker.place = {0, 0, 10, 23};
@@ -136,7 +133,7 @@ TEST_F(WindowPictures, GlyphFilesAreBitmapsWhateverTheirExtension) {
 // Bitmaps and PNG pictures are held to their set's place as JPEG pictures
 // are, before their pixels take memory: the large set in "@2x" to twice it.
 TEST_F(WindowPictures, BitmapsFarLargerThanTheirSetsPlaceAreRefused) {
-  QDir(dir.path()).mkpath(QStringLiteral("@2x"));
+  QDir(qtPath(dir.path())).mkpath(QStringLiteral("@2x"));
   const struct {
     const char* name;
     int width;
@@ -162,7 +159,7 @@ TEST_F(WindowPictures, BitmapsFarLargerThanTheirSetsPlaceAreRefused) {
 // picture takes: the large set's largest one loads whole, and one a pixel
 // beyond the set's place either way is refused by its size as any other.
 TEST_F(WindowPictures, SixteenBitPngsLoadUpToTheLargeSetsPlace) {
-  QDir(dir.path()).mkpath(QStringLiteral("@2x"));
+  QDir(qtPath(dir.path())).mkpath(QStringLiteral("@2x"));
   const struct {
     QSize size;
     const char* refusal;  // empty: it loads

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImageReader>
-#include <QTemporaryDir>
 
 #include "FlatButton.h"
 #include "GameFolders.h"
@@ -42,7 +41,7 @@ TEST(PictureScale, LargePicturesLieInTheirOwnFolderAsJpegOrPng) {
 class LargePictures : public WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(QDir(gameFolder.path()).mkpath(QStringLiteral("Graph/@2x")));
+    ASSERT_TRUE(QDir(qtPath(gameFolder.path())).mkpath(QStringLiteral("Graph/@2x")));
     writeJpeg(at("Graph/Desk.jpg"), filled(40, 30, Qt::blue), JpegColours::Rgb);
     writeJpeg(at("Graph/@2x/Desk.jpg"), filled(80, 60, Qt::red), JpegColours::Rgb);
     ASSERT_TRUE(keyCap(16, 12, Qt::blue).save(at("Graph/Cap._ld"), "BMP"));
@@ -50,7 +49,7 @@ class LargePictures : public WindowTest {
     ASSERT_TRUE(keyCap(16, 12, Qt::blue).save(at("Graph/Only.bmp"), "BMP"));
     window.setPictureScale(2);
   }
-  QString at(const char* name) const { return gameFolder.filePath(QString::fromLatin1(name)); }
+  QString at(const char* name) const { return qtPath(gameFolder.path() / name); }
   // A cap of one colour with a dark stroke, magenta at its corners.
   static QImage keyCap(int width, int height, QColor face) {
     QImage cap = filled(width, height, face);

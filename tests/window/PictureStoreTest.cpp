@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "FlatButton.h"
 #include "PictureBox.h"
@@ -16,10 +15,10 @@ namespace {
 
 class ReadAhead : public ::testing::Test {
  protected:
-  QString at(const QTemporaryDir& dir, const char* name) const {
-    return dir.filePath(QString::fromLatin1(name));
+  QString at(const TempGameFolder& dir, const char* name) const {
+    return qtPath(dir.path() / name);
   }
-  QTemporaryDir first, second;
+  TempGameFolder first{TempGameFolder::Empty}, second{TempGameFolder::Empty};
 };
 
 TEST_F(ReadAhead, GivesThePicturesOfTheFilesAsTheyWere) {
@@ -40,7 +39,7 @@ TEST_F(ReadAhead, FindsTheFileTheRequestNames) {
   PictureStore store;
   store.readAhead({QDir::current().relativeFilePath(at(first, "desk.jpg"))});
   EXPECT_EQ(store.read(at(second, "desk.jpg")).size(), QSize(8, 6));
-  EXPECT_EQ(store.read(first.path() + QStringLiteral("/./desk.jpg")).size(), QSize(40, 30));
+  EXPECT_EQ(store.read(qtPath(first.path()) + QStringLiteral("/./desk.jpg")).size(), QSize(40, 30));
 }
 
 TEST_F(ReadAhead, AFileThatCannotBeReadGivesTheErrorOfReadingItNow) {
@@ -60,8 +59,8 @@ using KeptPictures = WindowTest;
 // The board loads its markers at every redraw: once read, a picture comes
 // from memory, even when its file has gone since.
 TEST_F(KeptPictures, APictureIsReadFromItsFileOnce) {
-  QTemporaryDir dir;
-  const QString marker = dir.filePath(QStringLiteral("T1.bmp"));
+  const TempGameFolder dir{TempGameFolder::Empty};
+  const QString marker = qtPath(dir.path() / "T1.bmp");
   ASSERT_TRUE(filled(10, 23, Qt::yellow).save(marker, "BMP"));
   window.loadPicture(Ctl::Tablo, marker.toStdString());
   ASSERT_TRUE(QFile::remove(marker));
@@ -73,8 +72,8 @@ TEST_F(KeptPictures, APictureIsReadFromItsFileOnce) {
 // made, a glyph and its disabled look come from memory, even when the file
 // has gone since, and the same glyph again leaves the key as it was.
 TEST_F(KeptPictures, AGlyphIsMadeFromItsFileOnce) {
-  QTemporaryDir dir;
-  const std::string cap = dir.filePath(QStringLiteral("K._ld")).toStdString();
+  const TempGameFolder dir{TempGameFolder::Empty};
+  const std::string cap = (dir.path() / "K._ld").string();
   QImage picture = filled(29, 24, Qt::magenta);
   for (int x = 8; x <= 20; ++x) picture.setPixel(x, 12, qRgb(16, 16, 16));
   ASSERT_TRUE(picture.save(QString::fromStdString(cap), "BMP"));

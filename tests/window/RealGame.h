@@ -6,7 +6,6 @@
 
 #include <QEvent>
 #include <QObject>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -58,7 +57,7 @@ struct WithPlayerFolder {
   // What the game writes (the saves, the records, the game in progress) goes
   // to a folder of the test's own, so that a test leaves nothing in the game
   // folder.
-  QTemporaryDir playerFolder;
+  TempGameFolder playerFolder{TempGameFolder::Empty};
 };
 
 template <typename RandomKind = FakeRandom, typename HelpKind = FakeHelp>
@@ -70,7 +69,7 @@ class RealGameTest : public WindowTest,
   RealGameTest()
       : WindowTest(BuiltGameFolder),
         TestGame<RandomKind, HelpKind>(
-            window, {builtGameFolders().data, localPath(playerFolder.path())},
+            window, {builtGameFolders().data, playerFolder.path()},
             DefaultMade<RandomKind>{}, [this] { return makeHelp<HelpKind>(&window); }) {
     window.setEventSink(&this->main);
   }

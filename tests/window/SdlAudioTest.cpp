@@ -54,13 +54,13 @@ class SdlAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::filesystem::path audio = dir.path().toStdString() + "/Audio";
+    const std::filesystem::path audio = dir.path() / "Audio";
     std::filesystem::create_directories(audio);
     writeTone(audio / "1.wav", 0.2);
     writeTone(audio / "2.wav", 30);
   }
-  QTemporaryDir dir;
-  SdlAudio player{localPath(dir.path())};
+  TempGameFolder dir{TempGameFolder::Empty};
+  SdlAudio player{dir.path()};
 };
 
 TEST_F(SdlAudioTest, PlaysPausesAndReportsTheEnd) {
@@ -120,7 +120,7 @@ TEST_F(SdlAudioTest, AMissingTrackIsAnErrorAndLeavesNothingOpen) {
 // next tune.
 TEST_F(SdlAudioTest, NoSoundDeviceIsSaidInRussian) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  SdlAudio silent{localPath(dir.path())};
+  SdlAudio silent{dir.path()};
   silent.setFile("Audio\\1.wav");
   try {
     silent.open();
@@ -188,7 +188,7 @@ std::string hugeList() {
 // reason in Russian, by the check alone as by an open, nothing is left
 // open, and the next one plays.
 TEST_F(SdlAudioTest, AHostileTuneIsRefusedWithItsReason) {
-  const std::filesystem::path audio = dir.path().toStdString() + "/Audio";
+  const std::filesystem::path audio = dir.path() / "Audio";
   const struct {
     const char* what;
     std::string bytes;
@@ -210,7 +210,7 @@ TEST_F(SdlAudioTest, AHostileTuneIsRefusedWithItsReason) {
       ASSERT_EQ(::mkfifo(bad.c_str(), 0600), 0);
     else
       std::ofstream(bad, std::ios::binary) << c.bytes;
-    SdlAudio fresh{localPath(dir.path())};
+    SdlAudio fresh{dir.path()};
     EXPECT_EQ(fresh.problemOf("Audio\\3.wav"), c.reason);
     fresh.setFile("Audio\\3.wav");
     try {
@@ -301,7 +301,7 @@ std::string unendedName() {
 // past the name's chunk. What the library is handed now is the check's own
 // plain copy: each plays its two frames to the end.
 TEST_F(SdlAudioTest, WhatTheCheckDidNotReadNeverReachesTheLibrary) {
-  const std::filesystem::path audio = dir.path().toStdString() + "/Audio";
+  const std::filesystem::path audio = dir.path() / "Audio";
   const std::string sound = GoodFmt + chunk("data", Frames);
   const struct {
     const char* what;
@@ -329,7 +329,7 @@ TEST_F(SdlAudioTest, WhatTheCheckDidNotReadNeverReachesTheLibrary) {
 // The check passes no form the library cannot play: every one it passes is
 // opened and played to its end.
 TEST_F(SdlAudioTest, EveryFormThatPassesTheCheckPlays) {
-  const std::filesystem::path audio = dir.path().toStdString() + "/Audio";
+  const std::filesystem::path audio = dir.path() / "Audio";
   const struct {
     std::uint16_t tag, bits;
   } kinds[] = {{1, 8}, {1, 16}, {1, 24}, {1, 32}, {3, 32}, {3, 64}};

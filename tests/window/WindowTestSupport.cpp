@@ -89,6 +89,10 @@ std::filesystem::path localPath(const QString& folder) {
   return std::filesystem::path(QFile::encodeName(folder).toStdString());
 }
 
+QString qtPath(const std::filesystem::path& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
 GameFolders builtGameFolders() {
   const std::filesystem::path folder = localPath(BuiltGameFolder);
   return {folder, folder};

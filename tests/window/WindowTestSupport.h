@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <filesystem>
 #include <functional>
@@ -21,11 +20,13 @@
 #include "EventSink.h"
 #include "GameFolders.h"
 #include "MainWindow.h"
+#include "TempGameFolder.h"
 
 namespace kalvo::test {
 
-// A folder of Qt as a path of the platform.
+// A folder of Qt as a path of the platform, and back.
 std::filesystem::path localPath(const QString& folder);
+QString qtPath(const std::filesystem::path& path);
 
 // Clicks and presses as "Click K5", "MouseDown Pontomon". Ticks are kept
 // apart: the window's timers tick whenever a test lets events run.
@@ -49,7 +50,7 @@ class RecordingSink : public EventSink {
 class WindowTest : public ::testing::Test {
  protected:
   explicit WindowTest(const QString& dataFolder = QString())
-      : window(localPath(dataFolder.isEmpty() ? gameFolder.path() : dataFolder)) {
+      : window(dataFolder.isEmpty() ? gameFolder.path() : localPath(dataFolder)) {
     window.setEventSink(&sink);
   }
   ~WindowTest() override { window.setEventSink(nullptr); }
@@ -63,7 +64,7 @@ class WindowTest : public ::testing::Test {
     return *w;
   }
 
-  QTemporaryDir gameFolder;
+  TempGameFolder gameFolder{TempGameFolder::Empty};
   MainWindow window;
   RecordingSink sink;
 };
