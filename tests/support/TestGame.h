@@ -44,8 +44,9 @@ struct GameStart {
   std::string moves = {};  // moves per player
   std::string speed = {};  // the typewriter's speed
   // Whether the player lets the console type out its question before he
-  // presses the number of players; a digit need not wait, and on the real
-  // window, where the typewriter types in real time, a test may not.
+  // presses the number of players. A digit need not wait; on the real
+  // window, where the typewriter types in real time, the wait would only
+  // slow the test.
   bool waitForTheQuestion = true;
   // The last thing done before Yes takes the panel.
   std::function<void()> beforeStart = {};
