@@ -1,11 +1,12 @@
 #pragma once
-// The message boxes of one window and the count of open waits they keep:
-// each box is a wait, so it is counted wherever it opens, and none opens
-// once leaving has begun. The window's display comes with them, since the
-// boxes open on it. TMain builds one for its rooms, and a joined window one
-// for the rooms it keeps on its own computer. A room takes this context
-// when it opens a box or waits, and the game state, the random source or
-// the folders of the game's files on their own, as it needs them.
+// The message boxes of one window and the count of open waits: each box is
+// a wait, so it is counted wherever it opens, and none opens once leaving
+// has begun. The display comes with them, since the boxes open on it, and
+// the rooms that open boxes show the rest of their work there. TMain builds
+// one for its rooms, and a joined window one for the rooms it keeps on its
+// own computer. The game state, the random source, the folders, the audio
+// player and the help viewer are not here: a room takes each of them in its
+// constructor when it uses it.
 
 #include <string>
 

@@ -1,9 +1,13 @@
 #pragma once
-// The rooms of the game, one for each subject with state of its own. Each
-// owns that state and is handed only what it uses of TMain's: the game
-// state, the counted boxes and the waits, the random source, the folders of
-// the game's files, and for the music the audio player. A new subject gets
-// a room here, and its controls rows in TMain's routing table.
+// The rooms of TMain's game, one for each subject with state of its own.
+// Each owns that state and takes only what it uses: the game state, the
+// counted boxes and the waits (GameContext), the random source, the folders
+// of the game's files, and the rooms it tells of what happened (the board,
+// the newspaper, the console, the remote seats). Only the music takes the
+// audio player and only the help room the help viewer. A new subject gets a
+// room here, and its controls rows in TMain's routing table. A joined window
+// builds the two rooms it keeps on its own computer, the music and the help
+// room, on a context of its own (window/JoinedKeys.h).
 
 #include "Calculator.h"
 #include "Calendar.h"
@@ -11,6 +15,7 @@
 #include "Console.h"
 #include "GameContext.h"
 #include "GameKeeper.h"
+#include "HelpJokesAndExit.h"
 #include "MarketEvent.h"
 #include "Music.h"
 #include "NewspaperDesk.h"
@@ -23,7 +28,7 @@
 namespace kalvo {
 
 struct Rooms {
-  Rooms(GameState& game, const GameContext& c, AudioPlayer& audio, Random& random,
+  Rooms(GameState& game, const GameContext& c, AudioPlayer& audio, HelpViewer& help, Random& random,
         const GameFolders& folders)
       : console(game, c),
         board(game, c),
@@ -37,7 +42,8 @@ struct Rooms {
         savePanel(game, c, folders, board),
         keeper(folders),
         remoteSeats(game, c, console),
-        setup(game, c.display, console, remoteSeats) {}
+        setup(game, c.display, console, remoteSeats),
+        helpJokesAndExit(c, help, random, folders) {}
 
   Console console;
   PriceBoard board;
@@ -52,6 +58,7 @@ struct Rooms {
   GameKeeper keeper;
   RemoteSeats remoteSeats;
   SetupPanel setup;
+  HelpJokesAndExit helpJokesAndExit;
 };
 
 }  // namespace kalvo

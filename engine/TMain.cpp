@@ -3,7 +3,6 @@
 #include "CatalogAndJokes.h"
 #include "Errors.h"
 #include "Leftovers.h"
-#include "LocalExtras.h"
 #include "Rooms.h"
 
 namespace kalvo {
@@ -55,11 +54,10 @@ void guarded(const GameContext& context, Handler&& handler) {
 
 TMain::TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
              GameFolders folders)
-    : help_(help),
-      random_(random),
+    : random_(random),
       folders_(std::move(folders)),
       context_{display, waits_},
-      rooms_(std::make_unique<Rooms>(game_, context_, audio, random, folders_)) {}
+      rooms_(std::make_unique<Rooms>(game_, context_, audio, help, random, folders_)) {}
 
 TMain::~TMain() = default;
 
@@ -68,6 +66,7 @@ const Console& TMain::console() const { return rooms_->console; }
 const Calculator& TMain::calculator() const { return rooms_->calculator; }
 const Music& TMain::music() const { return rooms_->music; }
 const Calendar& TMain::calendar() const { return rooms_->calendar; }
+const HelpJokesAndExit& TMain::helpJokesAndExit() const { return rooms_->helpJokesAndExit; }
 
 void TMain::setNetworkSeats(NetworkSeats* seats) { rooms_->remoteSeats.setNetwork(seats); }
 
@@ -80,7 +79,7 @@ void TMain::FormCreate() {
   // The game's pointer is set by the window as it builds its controls.
   loadWindowPictures(display);
   for (Ctl key : consoleGlyphKeys()) display.loadGlyph(key, std::string(describe(key).glyph));
-  readJokes(game_, folders_);
+  rooms_->helpJokesAndExit.readJokes();
   readFirmCatalog(game_, folders_);
   random_.randomize();
   drawFirms(game_, random_);
@@ -152,9 +151,8 @@ void TMain::route(Event event, Control c) {
       {Click, Ctl::Cc, [](const Target& t) { t.rooms.calculator.clear(); }},
       {Click, Ctl::Trans, [](const Target& t) { t.rooms.calculator.transfer(); }},
       // Help, jokes and the exit keys.
-      {Click, Ctl::Help, [](const Target& t) { t.main.HelpClick(); }},
-      {Click, Ctl::Cucumber,
-       [](const Target& t) { tellJoke(t.main.context_, t.main.game_.Jokes, t.main.random_); }},
+      {Click, Ctl::Help, [](const Target& t) { t.rooms.helpJokesAndExit.showHelp(); }},
+      {Click, Ctl::Cucumber, [](const Target& t) { t.rooms.helpJokesAndExit.tellJoke(); }},
       {Click, Ctl::Exitt, [](const Target& t) { t.main.ExittClick(); }},
       {Click, Ctl::RecExit, [](const Target& t) { t.main.leaveGame(); }},
   };
@@ -179,6 +177,26 @@ void TMain::offerKeptGame() {
     rooms_->savePanel.loadSaved(*saved);
     startLoadedGame();
   });
+}
+
+// Nothing is written on leaving. A game that the player leaves with the exit
+// key, and did not save, is lost; one that a signal ends, even inside the
+// exit key's question, stays kept for the next start (GameKeeper.h).
+void TMain::ExittClick() {
+  if (!rooms_->helpJokesAndExit.confirmLeaving()) return;
+  rooms_->keeper.forget();
+  leaveGame();
+}
+
+// The music stops and the window closes. Leaving is final: the handlers that
+// wait further down the stack stop as their waits end, and no handler starts
+// afterwards, so nothing more changes the game or writes a file.
+void TMain::leaveGame() {
+  if (waits_.leaving()) return;
+  waits_.beginLeaving();
+  rooms_->keeper.letGo();
+  rooms_->music.stop();
+  context_.display.closeWindow();
 }
 
 // The handlers of the rooms that the game calls by name.

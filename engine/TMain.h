@@ -3,7 +3,8 @@
 // window: clicks on keys and firm buttons, presses on the currency switch and
 // the ticks of the four timers (Timer1 music, Quarz moves, Timer2
 // typewriter, Clndr calendar). It reaches the outside only through the
-// Display, AudioPlayer, HelpViewer and Random it is given.
+// Display, AudioPlayer, HelpViewer and Random it is given; the audio player
+// it only hands to the music, and the help viewer to the help room.
 //
 // It is the engine layer: it uses the file codecs (files/: text files,
 // news, saved games, records), the computer's pure rules (computer/) and the
@@ -15,22 +16,29 @@
 // TMain is the dispatcher. It keeps the handler names, the Mode dialogue that
 // decides what a key means now, the routing of the window's events (one table,
 // in TMain.cpp, from each event and control to a room's call or to a handler of
-// its own), the guard around every handler and the count of open waits. Each
-// subject with state of its own is a room (Rooms.h) that owns that state and
-// is given only what it uses: the game state, the counted message boxes and
-// the waits (GameContext.h), the random source, the folders of the game's
-// files, and for the music alone the audio player; a new subject lands in a
-// room of its own and a row of the table, without changing this header.
-// The rooms: the console (Console.h), the price board and firm buttons
-// (PriceBoard.h), the newspaper on the desk, told of a game opened, a move
-// passed and a headline (NewspaperDesk.h), the music (Music.h), the
-// calculator (Calculator.h), the calendar and its news (Calendar.h), the
-// setup panel of a new game (SetupPanel.h), the selling and buying
-// questions (Trading.h), the market event (MarketEvent.h, its rules in
+// its own), the guard around every handler and the count of open waits. The
+// game state (GameState.h) is what a game is: players, rates, the dialogue's
+// mode and line, the moves and the market event. Each subject with state of
+// its own is a room (Rooms.h) that owns that state and takes in its
+// constructor only what it uses: the game state, the counted message boxes
+// and the waits (GameContext.h), the random source, the folders of the
+// game's files, the other rooms it tells of what happened; only the music
+// takes the audio player and only the help room the help viewer. A new
+// subject lands in a room of its own and a row of the table, without
+// changing this header.
+// The rooms: the console and its typewriter (Console.h), the price board and
+// firm buttons (PriceBoard.h), the newspaper on the desk, told of a game
+// opened, a move passed and a headline (NewspaperDesk.h), the music and the
+// track that plays (Music.h), the calculator and its registers
+// (Calculator.h), the calendar, its days and its news (Calendar.h), the
+// setup panel of a new game (SetupPanel.h), the selling and buying questions
+// (Trading.h), the market event (MarketEvent.h, its rules in
 // MarketEventTable.h), the computer's seat (ComputerSeat.h), the save panel
 // with the saved games it read (SavePanel.h), the keeper of the game in
-// progress, which keeps it at the start of every move (GameKeeper.h), and the
-// seats played from other computers (RemoteSeats.h).
+// progress, which keeps it at the start of every move (GameKeeper.h), the
+// seats played from other computers (RemoteSeats.h), and help, the jokes and
+// the exit key's question (HelpJokesAndExit.h), which a joined window keeps
+// on its own computer as well.
 //
 // One move of a human, in order of events: the move timer finds "move.1",
 // names the player and asks "Продаёшь акции ?"; Yes, No, the firm buttons and
@@ -49,12 +57,12 @@
 // after it.
 //
 // TMain's own handlers are defined by subject: TMain.cpp (start-up, the routing
-// table and the guard, the interrupted game offered at the start, and the
-// handlers of rooms that the game calls by name), Setup.cpp (the start key, and
-// the start of a game set up on the setup panel or loaded), MoveCycle.cpp (the
-// move timer, the computer's move and the turn pass), Dialogue.cpp (the Yes and
-// No keys), EndGame.cpp (valuation and records) and HelpJokesAndExit.cpp (help
-// and the exit keys).
+// table and the guard, the interrupted game offered at the start, the exit
+// key, which forgets the kept game, and leaving, and the handlers of rooms
+// that the game calls by name), Setup.cpp (the start key, and the start of a
+// game set up on the setup panel or loaded), MoveCycle.cpp (the move timer,
+// the computer's move and the turn pass), Dialogue.cpp (the Yes and No keys)
+// and EndGame.cpp (valuation and records).
 
 #include <memory>
 
@@ -76,6 +84,7 @@ class Calculator;
 class Calendar;
 class ComputerSeat;
 class Console;
+class HelpJokesAndExit;
 class Music;
 
 class TMain : public EventSink {
@@ -107,11 +116,13 @@ class TMain : public EventSink {
   // The computer's seats; a test or a measurement can give them another rule.
   ComputerSeat& computerSeat();
   // The rooms whose own state a test looks at: the typewriter, the
-  // calculator's registers, the track that plays, the calendar's days.
+  // calculator's registers, the track that plays, the calendar's days and
+  // the jokes.
   const Console& console() const;
   const Calculator& calculator() const;
   const Music& music() const;
   const Calendar& calendar() const;
+  const HelpJokesAndExit& helpJokesAndExit() const;
   // Seats played from other computers; before FormCreate, so that the setup
   // offers them. Without it every seat is played here or by the computer.
   void setNetworkSeats(NetworkSeats* seats);
@@ -135,9 +146,9 @@ class TMain : public EventSink {
   void Computer();
   void EndGame();
 
-  // The calendar, help and the exit key.
+  // The calendar, and the exit key, which asks first and forgets the kept
+  // game.
   void ClndrTimer();
-  void HelpClick();
   void ExittClick();
 
   // The game that a signal or a crash interrupted: offered at the start,
@@ -158,7 +169,6 @@ class TMain : public EventSink {
 
   GameState game_;
   NestedWaits waits_;
-  HelpViewer& help_;
   Random& random_;
   const GameFolders folders_;  // the rooms refer to them
   GameContext context_;

@@ -15,8 +15,8 @@ void fill(TextTable& table, const GameFolders& folders, const char* gameFile, in
 
 }  // namespace
 
-void readJokes(GameState& game, const GameFolders& folders) {
-  fill(game.Jokes, folders, JokesFile, JokeText::capacity);
+void readJokes(JokeTable& jokes, const GameFolders& folders) {
+  fill(jokes, folders, JokesFile, JokeText::capacity);
 }
 
 void readFirmCatalog(GameState& game, const GameFolders& folders) {

@@ -1,32 +1,40 @@
 #include "JoinedKeys.h"
 
 #include "Errors.h"
-#include "MainWindow.h"
 
 namespace kalvo {
 
+void JoinedKeys::start() {
+  helpJokesAndExit_.readJokesOrTellLater();
+  music_.startFirstTrack();
+}
+
 void JoinedKeys::Click(Control c) {
+  try {
+    routeClick(c);
+  } catch (const GameError& e) {
+    context_.showError(e.what(), BoxFor::ThisComputer);
+  }
+}
+
+// The exit key asks first; the records' exit closes at once, as in a game
+// played here. No game is kept here, so nothing is forgotten on leaving.
+void JoinedKeys::routeClick(Control c) {
   switch (c.ctl) {
-    case Ctl::Help: try { help_.showTopic("help.hlp", 1);
-      } catch (const FileError& e) {
-        window_.errorMessage(std::string("Справка недоступна. ") + e.what());
-      }
-      break;
-    case Ctl::Cucumber: extras_.joke(); break;
-    case Ctl::Next: extras_.nextTune(); break;
-    case Ctl::Mute: extras_.pauseResume(); break;
+    case Ctl::Help: helpJokesAndExit_.showHelp(); break;
+    case Ctl::Cucumber: helpJokesAndExit_.tellJoke(); break;
+    case Ctl::Next: music_.next(); break;
+    case Ctl::Mute: music_.pauseResume(); break;
     case Ctl::Exitt:
-      if (window_.messageBox("Вы действительно хотите выйти?", BoxKind::Confirmation) ==
-          Answer::Yes)
-        window_.closeWindow();
+      if (helpJokesAndExit_.confirmLeaving()) display_.closeWindow();
       break;
-    case Ctl::RecExit: window_.closeWindow(); break;
+    case Ctl::RecExit: display_.closeWindow(); break;
     default: break;
   }
 }
 
 void JoinedKeys::Tick(Ctl timer) {
-  if (timer == Ctl::Timer1) extras_.watchMusic();
+  if (timer == Ctl::Timer1) music_.watch();
 }
 
 }  // namespace kalvo

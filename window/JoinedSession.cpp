@@ -10,10 +10,7 @@ namespace kalvo {
 
 JoinedSession::JoinedSession(MainWindow& window, AudioPlayer& audio, HelpViewer& help,
                              Random& random, const GameFolders& folders, net::Clock& clock)
-    : window_(window),
-      extras_(window, audio, random, folders),
-      client_(window, clock),
-      keys_(window, help, extras_) {
+    : window_(window), keys_(window, audio, help, random, folders), client_(window, clock) {
   client_.setLocalKeys(&keys_);
   QObject::connect(&client_, &net::JoinClient::welcomed, &window,
                    [&window](int, const QString& name) { window.showOwnSeat(name.toStdString()); });
@@ -29,14 +26,14 @@ void JoinedSession::join(const QString& host, int port, const QString& code) {
   url.setPort(port);
   client_.join(url, code.toUpper());
   QTimer::singleShot(0, &client_, [this] {
-    if (!stopped_) extras_.start();
+    if (!stopped_) keys_.start();
   });
 }
 
 void JoinedSession::stop() {
   if (std::exchange(stopped_, true)) return;
   window_.setEventSink(nullptr);
-  extras_.stop();
+  keys_.stop();
 }
 
 int JoinedSession::exitStatus(int loopStatus) const {

@@ -14,7 +14,6 @@
 #include "HelpViewer.h"
 #include "JoinClient.h"
 #include "JoinedKeys.h"
-#include "LocalExtras.h"
 #include "Random.h"
 #include "SystemClock.h"
 
@@ -45,9 +44,8 @@ class JoinedSession {
 
  private:
   MainWindow& window_;
-  LocalExtras extras_;
+  JoinedKeys keys_;  // help, the jokes and the music of this computer
   net::JoinClient client_;
-  JoinedKeys keys_;
   bool stopped_ = false;
 };
 

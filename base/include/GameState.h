@@ -52,6 +52,8 @@ inline constexpr std::string_view ComputerName = "Компьютер";
 using PlayerName = FixedText<12>;
 using FirmName = FixedText<18>;
 using JokeText = FixedText<100>;
+// The jokes, read from Frames.kvf; the help room keeps them, no save holds them.
+using JokeTable = Table<JokeText, JokeCount>;
 using ModeText = FixedText<8>;
 
 struct TPlayer {
@@ -192,7 +194,6 @@ struct GameState {
   Table<TFirmRate, FirmCount> Rates;
   Table<FirmName, FirmCount> FirmNames;
   Table<FirmName, CatalogSize> FirmCatalog;
-  Table<JokeText, JokeCount> Jokes;
   Table<Table<Int, FirmCount>, MaxPlayers> AiBuyRate;  // [player][firm]
 
   // The dialogue.

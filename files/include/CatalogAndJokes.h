@@ -12,7 +12,7 @@ inline constexpr const char* CatalogFile = "Firms.kvf";
 
 // Entry i receives line i; entries the file has no line for stay empty.
 // Throws FileError naming the file when it cannot be read.
-void readJokes(GameState& game, const GameFolders& folders);
+void readJokes(JokeTable& jokes, const GameFolders& folders);
 void readFirmCatalog(GameState& game, const GameFolders& folders);
 
 }  // namespace kalvo

@@ -20,6 +20,7 @@
 #include "FakeHelp.h"
 #include "FakeRandom.h"
 #include "GameFolders.h"
+#include "HelpJokesAndExit.h"
 #include "Music.h"
 #include "TMain.h"
 
