@@ -1,5 +1,6 @@
 #pragma once
-// The rooms of TMain's game, one for each subject with state of its own.
+// The rooms of TMain's game, one for each subject with state of its own,
+// and the waits and the counted boxes they share.
 // Each owns that state and takes only what it uses: the game state, the
 // counted boxes and the waits (GameContext), the random source, the folders
 // of the game's files, and the rooms it tells of what happened (the board,
@@ -28,23 +29,31 @@
 namespace kalvo {
 
 struct Rooms {
-  Rooms(GameState& game, const GameContext& c, AudioPlayer& audio, HelpViewer& help, Random& random,
+  Rooms(GameState& game, Display& display, AudioPlayer& audio, HelpViewer& help, Random& random,
         const GameFolders& folders)
-      : console(game, c),
-        board(game, c),
-        newspaper(game, c.display),
-        music(c, audio),
-        calculator(c),
-        calendar(game, c, random, folders, board, newspaper),
-        trading(game, c, console, board),
-        marketEvent(game, c, random, console, board, newspaper),
+      : context{display, waits},
+        console(game, context),
+        board(game, context),
+        newspaper(game, display),
+        music(context, audio),
+        calculator(context),
+        calendar(game, context, random, folders, board, newspaper),
+        trading(game, context, console, board),
+        marketEvent(game, context, random, console, board, newspaper),
         computer(game, random, board, newspaper),
-        savePanel(game, c, folders, board),
+        savePanel(game, context, folders, board),
         keeper(folders),
-        remoteSeats(game, c, console),
-        setup(game, c.display, console, remoteSeats),
-        helpJokesAndExit(c, help, random, folders) {}
+        remoteSeats(game, context, console),
+        setup(game, display, console, remoteSeats),
+        helpJokesAndExit(context, help, random, folders) {}
+  // The rooms refer to each other and to the context: they stay where built.
+  Rooms(const Rooms&) = delete;
+  Rooms& operator=(const Rooms&) = delete;
 
+  // What every room shares: the count of open waits and the boxes, each
+  // counted as one. First, since the rooms are built on them.
+  NestedWaits waits;
+  const GameContext context;
   Console console;
   PriceBoard board;
   NewspaperDesk newspaper;

@@ -56,17 +56,14 @@ TMain::TMain(Display& display, AudioPlayer& audio, HelpViewer& help, Random& ran
              GameFolders folders)
     : random_(random),
       folders_(std::move(folders)),
-      context_{display, waits_},
-      rooms_(std::make_unique<Rooms>(game_, context_, audio, help, random, folders_)) {}
+      rooms_(std::make_unique<Rooms>(game_, display, audio, help, random, folders_)),
+      waits_(rooms_->waits),
+      context_(rooms_->context) {}
 
 TMain::~TMain() = default;
 
 ComputerSeat& TMain::computerSeat() { return rooms_->computer; }
-const Console& TMain::console() const { return rooms_->console; }
-const Calculator& TMain::calculator() const { return rooms_->calculator; }
-const Music& TMain::music() const { return rooms_->music; }
-const Calendar& TMain::calendar() const { return rooms_->calendar; }
-const HelpJokesAndExit& TMain::helpJokesAndExit() const { return rooms_->helpJokesAndExit; }
+int TMain::waitDepth() const { return waits_.depth(); }
 
 void TMain::setNetworkSeats(NetworkSeats* seats) { rooms_->remoteSeats.setNetwork(seats); }
 

@@ -70,8 +70,8 @@ TEST_F(Calculator, Computes) {
   };
   for (const Case& c : cases) {
     press("C0/");  // the start's state: 0 stored, a division pending
-    ASSERT_EQ(main.calculator().state().CalcOp, CalcDividedBy);
-    ASSERT_EQ(main.calculator().state().CalcAcc, 0);
+    ASSERT_EQ(main.rooms().calculator.state().CalcOp, CalcDividedBy);
+    ASSERT_EQ(main.rooms().calculator.state().CalcAcc, 0);
     press("C");
     press(c.keys);
     EXPECT_EQ(lcd(), c.shown) << c.keys;
@@ -85,9 +85,9 @@ TEST_F(Calculator, APendingOperationSurvivesHiding) {
   EXPECT_EQ(lcd(), "");
   press("4=");
   EXPECT_EQ(lcd(), "7");
-  EXPECT_EQ(main.calculator().state().CalcResult, 7);
-  EXPECT_EQ(main.calculator().state().CalcAcc, 0);
-  EXPECT_EQ(main.calculator().state().CalcOp, 1);
+  EXPECT_EQ(main.rooms().calculator.state().CalcResult, 7);
+  EXPECT_EQ(main.rooms().calculator.state().CalcAcc, 0);
+  EXPECT_EQ(main.rooms().calculator.state().CalcOp, 1);
 }
 
 TEST_F(Calculator, AnOverflowIsReportedAndChangesNothing) {
@@ -97,8 +97,8 @@ TEST_F(Calculator, AnOverflowIsReportedAndChangesNothing) {
   press("=");
   ASSERT_EQ(display.errors().size(), 1u);
   EXPECT_EQ(lcd(), "1E300");
-  EXPECT_EQ(main.calculator().state().CalcAcc, 1e300);
-  EXPECT_EQ(main.calculator().state().CalcOp, 3);
+  EXPECT_EQ(main.rooms().calculator.state().CalcAcc, 1e300);
+  EXPECT_EQ(main.rooms().calculator.state().CalcOp, 3);
 }
 
 TEST_F(Calculator, TransfersTheWholePartToTheConsoleDisplay) {

@@ -34,7 +34,7 @@ class Calendar : public GameFixture {
 TEST_F(Calendar, StartsWithARandomDateOf2002) {
   start(3, 7);
   EXPECT_EQ(date(), "7 . 3 . 2002");
-  EXPECT_EQ(main.calendar().state().CalendarTicks, 1);
+  EXPECT_EQ(main.rooms().calendar.state().CalendarTicks, 1);
   EXPECT_EQ(display.timerInterval(Ctl::Clndr), 20000);
 }
 

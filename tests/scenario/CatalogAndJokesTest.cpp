@@ -32,8 +32,8 @@ TEST_F(CatalogAndJokes, DrawsUpToTheLastEntry) {
 
 TEST_F(CatalogAndJokes, ReadsEveryJokeAndCatalogueEntry) {
   startWithFirstFirm(1);
-  EXPECT_EQ(main.helpJokesAndExit().state().Jokes[1], "Шутка номер 1");
-  EXPECT_EQ(main.helpJokesAndExit().state().Jokes[210], "Шутка номер 210");
+  EXPECT_EQ(main.rooms().helpJokesAndExit.state().Jokes[1], "Шутка номер 1");
+  EXPECT_EQ(main.rooms().helpJokesAndExit.state().Jokes[210], "Шутка номер 210");
   EXPECT_EQ(game().FirmCatalog[26], "АО \"Фирма 26\"");
 }
 
@@ -43,7 +43,7 @@ TEST_F(CatalogAndJokes, AShortCatalogueLeavesEmptyNames) {
   startWithFirstFirm(1);
   EXPECT_EQ(game().FirmNames[2], "АО \"Два\"");
   EXPECT_EQ(game().FirmNames[3], "");
-  EXPECT_EQ(main.helpJokesAndExit().state().Jokes[1], "");
+  EXPECT_EQ(main.rooms().helpJokesAndExit.state().Jokes[1], "");
 }
 
 TEST_F(CatalogAndJokes, AMissingFileStopsTheStartNamingIt) {

@@ -25,16 +25,16 @@ TEST_F(Console, TypesOneCharacterPerTickInCapitals) {
   display.setText(Ctl::Constext, "old");
   say("Ход игрока");
   EXPECT_EQ(console(), "OLD") << "the display keeps its text until the first tick";
-  EXPECT_EQ(main.console().state().Typing, 1);
+  EXPECT_EQ(main.rooms().console.state().Typing, 1);
 
   const char* expected[] = {"Х", "ХО", "ХОД", "ХОД ", "ХОД И", "ХОД ИГ",
                             "ХОД ИГР", "ХОД ИГРО", "ХОД ИГРОК", "ХОД ИГРОКА"};
   for (const char* shown : expected) {
-    EXPECT_EQ(main.console().state().Typing, 1);
+    EXPECT_EQ(main.rooms().console.state().Typing, 1);
     display.advance(100);
     EXPECT_EQ(console(), shown);
   }
-  EXPECT_EQ(main.console().state().Typing, 0)
+  EXPECT_EQ(main.rooms().console.state().Typing, 0)
       << "the tick that shows the whole line ends the typing";
   display.advance(1000);
   EXPECT_EQ(console(), "ХОД ИГРОКА");
@@ -43,17 +43,17 @@ TEST_F(Console, TypesOneCharacterPerTickInCapitals) {
 TEST_F(Console, TrailingBlanksTakeATickEach) {
   say("ab  ");
   display.advance(300);
-  EXPECT_EQ(main.console().state().Typing, 1);
+  EXPECT_EQ(main.rooms().console.state().Typing, 1);
   display.advance(100);
   EXPECT_EQ(console(), "AB  ");
-  EXPECT_EQ(main.console().state().Typing, 0);
+  EXPECT_EQ(main.rooms().console.state().Typing, 0);
 }
 
 TEST_F(Console, AnEmptyLineClearsTheDisplayAtOnce) {
   display.setText(Ctl::Constext, "12");
   say("");
   EXPECT_EQ(console(), "");
-  EXPECT_EQ(main.console().state().Typing, 0);
+  EXPECT_EQ(main.rooms().console.state().Typing, 0);
 }
 
 TEST_F(Console, TypingSpeedFollowsTheTimerInterval) {
@@ -68,7 +68,7 @@ TEST_F(Console, WaitForTypingReturnsWithTheWholeLineShown) {
   const long long start = display.now();
   main.WaitForTyping();
   EXPECT_EQ(console(), "ПЕРЕХОД");
-  EXPECT_EQ(main.console().state().Typing, 0);
+  EXPECT_EQ(main.rooms().console.state().Typing, 0);
   EXPECT_EQ(display.now() - start, 7 * 100);
 }
 
@@ -78,7 +78,7 @@ TEST_F(Console, WaitForTypingLetsClicksRunAndEndsWhenTheLineIsGone) {
   display.at(250, [&] { display.click(Ctl::Rst); });
   main.WaitForTyping();
   EXPECT_EQ(console(), "");
-  EXPECT_EQ(main.console().state().Typing, 0);
+  EXPECT_EQ(main.rooms().console.state().Typing, 0);
   EXPECT_EQ(display.now(), 300) << "the tick after the erase ends the wait";
 }
 

@@ -26,7 +26,7 @@ TEST_F(Music, StartsWithTrackOneAndNextWrapsFromSevenToOne) {
   }
   display.click(Ctl::Next);
   EXPECT_EQ(playing(), "Audio\\1.wav");
-  EXPECT_EQ(main.music().state().TrackNo, 1);
+  EXPECT_EQ(main.rooms().music.state().TrackNo, 1);
 }
 
 TEST_F(Music, TheWatchdogActsOnlyOnAnEndedTrack) {
@@ -44,10 +44,10 @@ TEST_F(Music, TheWatchdogActsOnlyOnAnEndedTrack) {
 TEST_F(Music, MuteTwiceResumesAndNextWhilePausedPlays) {
   display.click(Ctl::Mute);
   EXPECT_EQ(audio.mode(), PlayerState::Paused);
-  EXPECT_EQ(main.music().state().MusicMuted, 1);
+  EXPECT_EQ(main.rooms().music.state().MusicMuted, 1);
   display.click(Ctl::Mute);
   EXPECT_EQ(audio.mode(), PlayerState::Playing);
-  EXPECT_EQ(main.music().state().MusicMuted, 0);
+  EXPECT_EQ(main.rooms().music.state().MusicMuted, 0);
   display.click(Ctl::Mute);
   display.click(Ctl::Next);
   EXPECT_EQ(audio.mode(), PlayerState::Playing);
@@ -61,7 +61,7 @@ TEST(MusicStart, ALoadRestartsTrackOneAndNextGoesOnFromTheTrackNumber) {
   FakeDisplay& display = g.display;
   g.main.Click({Ctl::Next});  // tracks 2 and 3 played before the load
   g.main.Click({Ctl::Next});
-  ASSERT_EQ(g.main.music().state().TrackNo, 3);
+  ASSERT_EQ(g.main.rooms().music.state().TrackNo, 3);
   GameState saved;
   saved.PlayerCount = 2;
   saved.CurPlayer = 1;
@@ -103,7 +103,7 @@ TEST_F(BrokenTunes, ThoseThatFailAreToldInOneBoxAndPassedOver) {
                                   "Не удаётся сыграть мелодии из папки Audio: 1.wav — файл не "
                                   "найден; 5.wav и 6.wav — неверное число каналов (0). Игра идёт "
                                   "без них."});
-  EXPECT_EQ(main.music().state().TrackNo, 2) << "Next goes on from the tune that plays";
+  EXPECT_EQ(main.rooms().music.state().TrackNo, 2) << "Next goes on from the tune that plays";
   display.click(Ctl::Next);
   audio.finishTrack();
   display.advance(4000);

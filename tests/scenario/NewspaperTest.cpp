@@ -65,7 +65,7 @@ TEST_F(NewspaperFollowsTheGame, TheCalendarsNewsMakeTheHeadline) {
                     {"Сильный спрос на продукцию второй фирмы", "АО \"Фирма 2\"", "+"});
   game().FirmNames[4] = "АО \"Красфарма\"";
   const auto untilNews = [&] {
-    while ((main.calendar().state().CalendarTicks + 1) % 14 != 0) main.ClndrTimer();
+    while ((main.rooms().calendar.state().CalendarTicks + 1) % 14 != 0) main.ClndrTimer();
   };
   untilNews();
   random.queue({1, 0, 2});  // firm 2, the first item, a rise of 30

@@ -127,7 +127,7 @@ TEST_F(Setup, ThePlayerCountOpensThePanelWithThatManyRows) {
   EXPECT_TRUE(display.isShown(Ctl::Panel));
   EXPECT_TRUE(display.isShown(Ctl::Mon));
   EXPECT_FALSE(display.isEnabled(Ctl::Save));
-  EXPECT_EQ(main.console().state().Typing, 0);
+  EXPECT_EQ(main.rooms().console.state().Typing, 0);
   for (int seat = 1; seat <= 8; ++seat) {
     EXPECT_EQ(display.isShown({Ctl::PlayerKindGroup, seat}), seat <= 3) << seat;
     EXPECT_EQ(display.isShown({Ctl::PlayerNameEdit, seat}), seat <= 3) << seat;

@@ -15,8 +15,8 @@ using StartUp = GameFixture;
 
 TEST_F(StartUp, SetsTheStartValues) {
   EXPECT_EQ(game().Mode, "begin");
-  EXPECT_EQ(main.music().state().TrackNo, 1);
-  EXPECT_EQ(main.calculator().state().CalcOp, 4);
+  EXPECT_EQ(main.rooms().music.state().TrackNo, 1);
+  EXPECT_EQ(main.rooms().calculator.state().CalcOp, 4);
   EXPECT_EQ(game().CurPlayer, 0);
   EXPECT_EQ(game().PlayerCount, 0);
   for (int p = 1; p <= MaxPlayers; ++p)
@@ -26,7 +26,7 @@ TEST_F(StartUp, SetsTheStartValues) {
     EXPECT_EQ(r.ShownRate, 110);
   }
   EXPECT_EQ(console(), "");
-  EXPECT_EQ(main.console().state().Typing, 0);
+  EXPECT_EQ(main.rooms().console.state().Typing, 0);
 }
 
 TEST_F(StartUp, LoadsPicturesThenGlyphsInOrder) {

@@ -204,9 +204,9 @@ TEST_F(Trading, AFirmPressedTwiceRisesButStillCounts) {
 TEST_F(Trading, YesWithoutAFirmOnlyStopsTheTypewriter) {
   yes();
   display.advance(300);
-  ASSERT_EQ(main.console().state().Typing, 1);
+  ASSERT_EQ(main.rooms().console.state().Typing, 1);
   yes();
-  EXPECT_EQ(main.console().state().Typing, 0);
+  EXPECT_EQ(main.rooms().console.state().Typing, 0);
   EXPECT_EQ(console(), "КАК");
   EXPECT_EQ(game().Mode, "Whichsll");
 }
@@ -218,7 +218,7 @@ TEST_F(Trading, NoDoesNothingOnceAFirmOrCountIsAsked) {
     display.advance(100);
     no();
     EXPECT_EQ(game().Mode, m);
-    EXPECT_EQ(main.console().state().Typing, 1) << "the typewriter goes on";
+    EXPECT_EQ(main.rooms().console.state().Typing, 1) << "the typewriter goes on";
     firm(1);
     yes();
   }

@@ -10,18 +10,13 @@
 #include <string>
 #include <vector>
 
-// The rooms a test looks into through TMain's accessors.
-#include "Calculator.h"
-#include "Calendar.h"
-#include "Console.h"
 #include "Display.h"
 #include "FakeAudio.h"
 #include "FakeDisplay.h"
 #include "FakeHelp.h"
 #include "FakeRandom.h"
 #include "GameFolders.h"
-#include "HelpJokesAndExit.h"
-#include "Music.h"
+#include "Rooms.h"  // the rooms a test looks into, TMain::rooms()
 #include "TMain.h"
 
 namespace kalvo::test {

@@ -196,7 +196,7 @@ class KeyboardMove : public RealGameTest<> {
   std::string console() const { return window.text(Ctl::Constext); }
   // A player reads the question to its end before answering it.
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    ASSERT_TRUE(waitFor([&] { return main.console().state().Typing == 0; }));
+    ASSERT_TRUE(waitFor([&] { return main.rooms().console.state().Typing == 0; }));
     type(key, modifiers);
   }
   bool modeIs(std::string_view m) const { return main.game().Mode == m; }
@@ -257,7 +257,7 @@ TEST_F(KeyboardMove, AHumanMovePlayedWithKeysOnly) {
   ASSERT_TRUE(waitFor([&] { return modeIs("guess1"); }));
   press(Qt::Key_Escape);
   ASSERT_TRUE(modeIs("guess2"));
-  ASSERT_TRUE(waitFor([&] { return main.console().state().Typing == 0; }));
+  ASSERT_TRUE(waitFor([&] { return main.rooms().console.state().Typing == 0; }));
   std::string box;
   whenBoxShows([&](QMessageBox& b) {
     box = fromQt(b.text());

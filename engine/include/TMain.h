@@ -69,23 +69,18 @@
 #include "AudioPlayer.h"
 #include "Display.h"
 #include "EventSink.h"
-#include "GameContext.h"
 #include "GameFolders.h"
 #include "GameState.h"
 #include "HelpViewer.h"
-#include "NestedWaits.h"
 #include "NetworkSeats.h"
 #include "Random.h"
 
 namespace kalvo {
 
 struct Rooms;
-class Calculator;
-class Calendar;
+struct GameContext;
 class ComputerSeat;
-class Console;
-class HelpJokesAndExit;
-class Music;
+class NestedWaits;
 
 class TMain : public EventSink {
  public:
@@ -112,17 +107,13 @@ class TMain : public EventSink {
   const GameState& game() const { return game_; }
   // How many waits (the typewriter's, message boxes) are open now; a window
   // may open a modal loop only inside one.
-  int waitDepth() const { return waits_.depth(); }
+  int waitDepth() const;
   // The computer's seats; a test or a measurement can give them another rule.
   ComputerSeat& computerSeat();
   // The rooms whose own state a test looks at: the typewriter, the
   // calculator's registers, the track that plays, the calendar's days and
   // the jokes.
-  const Console& console() const;
-  const Calculator& calculator() const;
-  const Music& music() const;
-  const Calendar& calendar() const;
-  const HelpJokesAndExit& helpJokesAndExit() const;
+  const Rooms& rooms() const { return *rooms_; }
   // Seats played from other computers; before FormCreate, so that the setup
   // offers them. Without it every seat is played here or by the computer.
   void setNetworkSeats(NetworkSeats* seats);
@@ -168,11 +159,13 @@ class TMain : public EventSink {
   void startLoadedGame();
 
   GameState game_;
-  NestedWaits waits_;
   Random& random_;
   const GameFolders folders_;  // the rooms refer to them
-  GameContext context_;
-  std::unique_ptr<Rooms> rooms_;  // one for each subject with state of its own
+  // One for each subject with state of its own, with the waits and the
+  // counted boxes they share.
+  std::unique_ptr<Rooms> rooms_;
+  NestedWaits& waits_;
+  const GameContext& context_;
 };
 
 }  // namespace kalvo
