@@ -25,7 +25,9 @@
 // game's files, the other rooms it tells of what happened; only the music
 // takes the audio player and only the help room the help viewer. A new
 // subject lands in a room of its own and a row of the table, without
-// changing this header.
+// changing this header. Rooms.h holds the rooms with the waits and the
+// counted boxes they share; this header only names them, so the rooms stay
+// inside the engine and the layers above see none of them.
 // The rooms: the console and its typewriter (Console.h), the price board and
 // firm buttons (PriceBoard.h), the newspaper on the desk, told of a game
 // opened, a move passed and a headline (NewspaperDesk.h), the music and the
