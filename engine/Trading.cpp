@@ -10,15 +10,17 @@ constexpr std::string_view WhichFirm = "Какой фирмы ?";
 constexpr std::string_view HowMany = "Сколько акций ?";
 }  // namespace
 
+// One step a key press: the step chosen by the mode the key found, never a
+// second one by the mode the first step set.
 void Trading::yes() {
-  const std::string_view m = game_.Mode;
+  const ModeText m = game_.Mode;
   console_.stopTyping();
   if (m == mode::Guess1 || m == mode::AlsoSell) askFirm(mode::WhichSell);
-  if (m == mode::WhichSell) askCount(mode::HowSell);
-  if (m == mode::HowSell) sell();
-  if (m == mode::Guess2 || m == mode::AlsoBuy) askFirm(mode::WhichBuy);
-  if (m == mode::WhichBuy) askCount(mode::HowBuy);
-  if (m == mode::HowBuy) buy();
+  else if (m == mode::WhichSell) askCount(mode::HowSell);
+  else if (m == mode::HowSell) sell();
+  else if (m == mode::Guess2 || m == mode::AlsoBuy) askFirm(mode::WhichBuy);
+  else if (m == mode::WhichBuy) askCount(mode::HowBuy);
+  else if (m == mode::HowBuy) buy();
 }
 
 void Trading::askFirm(std::string_view nextMode) {
