@@ -15,6 +15,7 @@ namespace kalvo {
 
 void ComputerSeat::trade() {
   const int p = game_.CurPlayer;
+  if (levels_[p] != ComputerLevel::Rule) return tradeByPlan(levels_[p]);
   for (int f = 1; f <= FirmCount; ++f) {
     game_.AiWork = computerSell(game_, p, f);
     board_.show();
@@ -32,8 +33,16 @@ int ComputerSeat::choice(std::vector<int> excluded, const std::function<Int(int)
   std::vector<int> candidates;
   for (int f = 1; f <= FirmCount; ++f)
     if (std::find(excluded.begin(), excluded.end(), f) == excluded.end()) candidates.push_back(f);
-  int f = chooser_ ? chooser_(game_, game_.CurPlayer, candidates, change)
-                   : chooseFirm(game_, game_.CurPlayer, candidates, change);
+  int f = 0;
+  if (!plannedNames_.empty()) {
+    // A player may name only a permitted firm; a level is held to that too.
+    f = plannedNames_.front();
+    plannedNames_.erase(plannedNames_.begin());
+    if (std::find(candidates.begin(), candidates.end(), f) == candidates.end()) f = 0;
+  } else {
+    f = chooser_ ? chooser_(game_, game_.CurPlayer, candidates, change)
+                 : chooseFirm(game_, game_.CurPlayer, candidates, change);
+  }
   game_.AiWork = f;
   while (f == 0 || std::find(excluded.begin(), excluded.end(), f) != excluded.end()) {
     if (reseedEachDraw) random_.randomize();
@@ -56,6 +65,10 @@ void ComputerSeat::nameRemainingFirms() {
   const auto [row, from] = namedPlaceOf(game_.Mode.str());
   if (!row) return;
   const bool several = row->namedCount > 1;
+  std::vector<int> named = {game_.EventFirm};
+  if (from >= 1) named.push_back(game_.FirmX);
+  if (from >= 2) named.push_back(game_.FirmY);
+  planNames(*row, from, std::move(named));
   for (int i = from; i < row->namedCount; ++i) {
     std::vector<int> excluded = {game_.EventFirm};
     if (i >= 1) excluded.push_back(game_.FirmX);
@@ -78,6 +91,7 @@ void ComputerSeat::nameFirms(const EventRow& row) {
   else
     board_.show();
   Byte* remembered[] = {&game_.AiFirmX, &game_.AiFirmY, &game_.AiFirmZ};
+  planNames(row, 0, {game_.EventFirm});
   for (int i = 0; i < row.namedCount; ++i) {
     std::vector<int> excluded = {game_.EventFirm};
     if (several) excluded = {game_.EventFirm, game_.AiFirmX, game_.AiFirmY};
@@ -99,6 +113,51 @@ int ComputerSeat::nameFirm(const RateStep& step, std::vector<int> excluded, bool
   applyRateLimits(game_, game_.SelFirm);
   board_.show();
   return f;
+}
+
+// A seat above or below the rule: the level plans the whole half-move from
+// what the table shows, and each sale and purchase goes through a player's
+// checks, firm by firm as the rule's steps go, so that a refused one
+// changes nothing.
+void ComputerSeat::tradeByPlan(ComputerLevel level) {
+  const int p = game_.CurPlayer;
+  const MoveHalf half = game_.Mode == mode::SellBuy2 ? MoveHalf::AfterEvent : MoveHalf::BeforeEvent;
+  const TableView view = viewOf(game_, p);
+  const TradePlan plan = level == ComputerLevel::Strong ? strongTrades(view, half) : beginnerTrades(view, half);
+  TPlayer& player = game_.Players[p];
+  for (int f = 1; f <= FirmCount; ++f) {
+    const Int n = plan.sell[f];
+    game_.AiWork = n > 0 && trySale(player, f, game_.Rates[f].Rate, n) ? n : 0;
+    board_.show();
+  }
+  for (int f = 1; f <= FirmCount; ++f) {
+    const Int n = plan.buy[f];
+    game_.AiWork = n > 0 && tryPurchase(player, f, game_.Rates[f].Rate, n) == Purchase::Made ? n : 0;
+    board_.show();
+  }
+}
+
+// The names a seat's level chooses for the event's firms from `from` on,
+// given before the first of them is named; the rule's seats choose each
+// name as it comes.
+void ComputerSeat::planNames(const EventRow& row, int from, std::vector<int> excluded) {
+  plannedNames_.clear();
+  const ComputerLevel level = levels_[game_.CurPlayer];
+  if (level == ComputerLevel::Rule) return;
+  NamingTask task;
+  task.excluded = std::move(excluded);
+  for (int i = from; i < row.namedCount; ++i) {
+    const RateStep& step = row.named[static_cast<std::size_t>(i)].step;
+    switch (step.op) {
+      case RateStep::Op::Double: task.changes.push_back({RateChange::Op::Double}); break;
+      case RateStep::Op::Halve: task.changes.push_back({RateChange::Op::Halve}); break;
+      case RateStep::Op::Add:
+        task.changes.push_back({RateChange::Op::Add, shareGain(step, 0, game_.EventAmount2)});
+        break;
+    }
+  }
+  const TableView view = viewOf(game_, game_.CurPlayer);
+  plannedNames_ = level == ComputerLevel::Strong ? strongNames(view, task) : beginnerNames(view, task);
 }
 
 }  // namespace kalvo

@@ -61,6 +61,21 @@ Wide fortune(const TPlayer& player, const Table<TFirmRate, FirmCount>& rates) {
   return total;
 }
 
+bool trySale(TPlayer& player, int firm, Int rate, Int count) {
+  if (count < 0 || count > player.Shares[firm]) return false;
+  creditRubles(player, Wide{count} * rate);
+  player.Shares[firm] -= count;
+  return true;
+}
+
+Purchase tryPurchase(TPlayer& player, int firm, Int rate, Int count) {
+  if (count < 0 || worth(player) < Wide{count} * rate) return Purchase::CannotPay;
+  if (Wide{player.Shares[firm]} + count > MostShares) return Purchase::TooMany;
+  player.Shares[firm] += count;
+  payForShares(player, count, rate);
+  return Purchase::Made;
+}
+
 Int halved(Int rate) {
   Wide half = rate / 2;
   if (rate % 2 != 0 && half % 2 != 0) half += rate > 0 ? 1 : -1;  // a half goes to even

@@ -22,6 +22,18 @@ Wide worth(const TPlayer& player);
 // rubles left do not cover it. The worth falls by exactly count x rate.
 void payForShares(TPlayer& player, Int count, Int rate);
 
+// A sale of `count` shares of `firm` at `rate`, as a player may make it:
+// refused, changing nothing, when the count is below zero or more than he
+// holds. The rubles are credited as creditRubles credits them.
+bool trySale(TPlayer& player, int firm, Int rate, Int count);
+
+// A purchase as a player may make it. Refused, changing nothing, when the
+// count is below zero or his worth does not pay for it (CannotPay), or when
+// it would take his holding past 900000 shares (TooMany); that test comes
+// second. Paid as payForShares pays.
+enum class Purchase { Made, CannotPay, TooMany };
+Purchase tryPurchase(TPlayer& player, int firm, Int rate, Int count);
+
 // A halved rate: the half rounded to even, then raised by 5 when it does not
 // end in 0, so that a multiple of 10 stays one (110 -> 60, 10 -> 10).
 Int halved(Int rate);

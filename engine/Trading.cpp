@@ -47,12 +47,10 @@ void Trading::sell() {
   TPlayer& player = game_.current();
   const int firm = game_.SelFirm;
   const auto n = countOnDisplay();
-  if (!n || *n > player.Shares[firm]) {
+  if (!n || !trySale(player, firm, game_.Rates[firm].Rate, *n)) {
     console_.say(HowMany);
     return;
   }
-  creditRubles(player, Wide{*n} * game_.Rates[firm].Rate);
-  player.Shares[firm] -= *n;
   board_.show();
   console_.say("Ещё продашь ?");
   game_.Mode = mode::AlsoSell;
@@ -63,16 +61,15 @@ void Trading::buy() {
   const int firm = game_.SelFirm;
   const Int rate = game_.Rates[firm].Rate;
   const auto n = countOnDisplay();
-  if (!n || worth(player) < Wide{*n} * rate) {
+  const Purchase purchase = n ? tryPurchase(player, firm, rate, *n) : Purchase::CannotPay;
+  if (purchase == Purchase::CannotPay) {
     console_.say(HowMany);
     return;
   }
-  if (Wide{player.Shares[firm]} + *n > MostShares) {
+  if (purchase == Purchase::TooMany) {
     c_.tell("Нельзя иметь более 900000 акций одной фирмы!");
     return;
   }
-  player.Shares[firm] += *n;
-  payForShares(player, *n, rate);
   board_.show();
   console_.say("Ещё купишь ?");
   game_.Mode = mode::AlsoBuy;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "ComputerLevels.h"
 #include "ComputerRules.h"
 #include "GameState.h"
 #include "TMain.h"
@@ -19,6 +20,9 @@ struct ComputerGame {
   unsigned seed = 1;
   // The rule each seat names firms by; empty: the game's own rule.
   FirmChooser chooser = {};
+  // How well the computer plays each seat, seat 1 first; a seat left out
+  // plays by the rule.
+  std::vector<ComputerLevel> levels = {};
   // Called in every turn-pass box, while the ended move is still shown.
   std::function<void(const GameState&)> afterEachMove = {};
 };

@@ -1,0 +1,56 @@
+#pragma once
+// The market as a player at the table knows it: what a change does to a
+// rate, how the limits pay dividends and take penalties, the odds of the
+// market event, and what a share at a rate is worth over the moves that
+// remain. The strong level plans with it; the game's own rules act on the
+// real rates.
+
+#include <functional>
+#include <vector>
+
+#include "ComputerLevels.h"
+
+namespace kalvo {
+
+// A halved rate as the game halves: the half rounded to even, raised by 5
+// when it does not end in 0 (110 -> 60, 10 -> 10).
+Int halvedRate(Int rate);
+
+// The rate after the change, before the limits.
+Int changedRate(const RateChange& change, Int rate);
+
+// What the limits make of a rate: back within 10..310, a dividend of one
+// ruble a share for each 10 above 310 (halves to even), a penalty of the
+// rate below zero for each share below 10.
+struct Limited {
+  Int rate = 0;
+  Int dividend = 0;  // rubles a share
+  Int penalty = 0;   // rubles a share, taken from the rubles only
+};
+Limited withinLimits(Int rate);
+
+// One way a market event can fall, with its odds: the event firm's change
+// and the changes of the firms its mover then names (one, or X, Y and Z).
+struct EventCase {
+  double odds = 0;
+  RateChange eventFirm;
+  std::vector<RateChange> named;
+};
+
+// Every kind and variant of the event. The drawn amounts (10 to 60, each
+// alike) are given as `amounts` points of equal odds: 6 lists them all,
+// fewer stand for them by the middles of equal parts.
+const std::vector<EventCase>& eventCases(int amounts);
+
+// What one share held at `rate` brings by the end of the game, when `moves`
+// moves of any seats remain and the market moves it as a random event and
+// random names would: its rate at the end with the dividends on the way
+// (mean and variance), and the penalties its holder pays on the way.
+struct ShareOutlook {
+  double mean = 0;
+  double variance = 0;
+  double penalty = 0;
+};
+ShareOutlook outlookOf(Int rate, Int moves);
+
+}  // namespace kalvo
