@@ -5,7 +5,6 @@
 //
 //   kalvo_strength --level=strong --against=rule --seats=2 --games=4000 --moves=35 --seed=1
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <time.h>
 
 #include "ComputerLevels.h"
 #include "Simulation.h"
@@ -59,6 +60,12 @@ bool readOption(Options& o, std::string_view arg) {
   return true;
 }
 
+double threadMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Wilson's interval for a share of wins, in per cent.
 std::pair<double, double> interval95(int wins, int games) {
   const double z = 1.96, n = games, p = wins / n;
@@ -78,7 +85,6 @@ int main(int argc, char** argv) {
                    "[--seed=S]\n  L, M: beginner, rule or strong\n");
       return 2;
     }
-  using Clock = std::chrono::steady_clock;
   kalvo::test::Simulation simulation;
   std::vector<double> moveTimes;  // milliseconds of each move of the level's seat
   int wins = 0;
@@ -89,13 +95,14 @@ int main(int argc, char** argv) {
     game.levels.assign(static_cast<std::size_t>(o.seats), o.against);
     game.levels[static_cast<std::size_t>(seat - 1)] = o.level;
     // A move runs from one turn pass to the next; the seat's own moves are
-    // its decisions, both trades and its names with the game's work around.
-    Clock::time_point last = Clock::now();
+    // its decisions, both trades and its names with the game's work around,
+    // in processor time of this thread, so that the disk and the other
+    // programs on the machine do not count.
+    double last = threadMilliseconds();
     game.afterEachMove = [&](const kalvo::GameState& state) {
-      const Clock::time_point now = Clock::now();
-      if (state.CurPlayer == seat)
-        moveTimes.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-      last = Clock::now();
+      const double now = threadMilliseconds();
+      if (state.CurPlayer == seat) moveTimes.push_back(now - last);
+      last = threadMilliseconds();
     };
     const kalvo::test::GameOutcome outcome = simulation.play(game);
     if (outcome.winner == seat) ++wins;

@@ -22,18 +22,19 @@ bool rises(const RateChange& change) {
 TradePlan beginnerTrades(const TableView& view, MoveHalf) {
   const SeatView& mine = view.seat[view.me];
   TradePlan plan;
-  Wide rubles = mine.rubles;
+  // Its money as a purchase counts it: the currency at 100 rubles a unit.
+  Wide money = mine.rubles + Wide{RublesPerCurrency} * mine.currency;
   for (int f = 1; f <= FirmCount; ++f)
     if (view.rates[f] <= FailingRate && mine.shares[f] > 0) {
       plan.sell[f] = mine.shares[f];
-      rubles += Wide{mine.shares[f]} * view.rates[f];
+      money += Wide{mine.shares[f]} * view.rates[f];
     }
-  // Half of the rubles on the firm at the highest rate, the first of equals.
+  // Half of the money on the firm at the highest rate, the first of equals.
   int best = 0;
   for (int f = 1; f <= FirmCount; ++f)
     if (view.rates[f] > FailingRate && (best == 0 || view.rates[f] > view.rates[best])) best = f;
-  if (best == 0 || rubles <= 0) return plan;
-  const Wide count = std::min(rubles / 2 / view.rates[best], Wide{MostShares} - mine.shares[best]);
+  if (best == 0 || money <= 0) return plan;
+  const Wide count = std::min(money / 2 / view.rates[best], Wide{MostShares} - mine.shares[best]);
   if (count > 0) plan.buy[best] = static_cast<Int>(count);
   return plan;
 }

@@ -1,7 +1,10 @@
 #include "MarketModel.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
 
 namespace kalvo {
 
@@ -68,41 +71,38 @@ std::vector<EventCase> casesWith(int amounts) {
 
 // The outlook of every rate 10, 20, ... 310 for 0 to MostMoves moves, one
 // move after another: a firm is the event firm in one move of six, and
-// otherwise each firm named in that move is one of the five others.
-constexpr int RateSteps = 31;
+// otherwise each firm named in that move is one of the five others. The
+// table grows as far as a question needs, under a lock: a game asks for
+// the moves it has left.
 constexpr Int MostMoves = 640;
 
 class Outlooks {
  public:
   Outlooks() {
-    table_.resize(static_cast<std::size_t>(MostMoves + 1) * RateSteps);
-    for (int i = 0; i < RateSteps; ++i) at(0, i) = {static_cast<double>(rateOf(i)), 0, 0};
-    const std::vector<EventCase>& cases = eventCases(6);
-    for (Int k = 1; k <= MostMoves; ++k)
-      for (int i = 0; i < RateSteps; ++i) at(k, i) = step(cases, k, rateOf(i));
+    for (int i = 0; i < OutlookSteps; ++i) table_[0][static_cast<std::size_t>(i)] = {static_cast<double>(rateOf(i)), 0, 0};
   }
 
-  ShareOutlook of(Int rate, Int moves) const {
+  const OutlookRow& row(Int moves) {
     moves = std::clamp<Int>(moves, 0, MostMoves);
-    rate = std::clamp(rate, LowestRate, HighestRate);
-    // A rate between the steps takes its place between their outlooks.
-    const int below = static_cast<int>((rate - LowestRate) / 10);
-    const double part = static_cast<double>((rate - LowestRate) % 10) / 10;
-    const ShareOutlook& a = at(moves, below);
-    if (part == 0) return a;
-    const ShareOutlook& b = at(moves, below + 1);
-    return {a.mean + part * (b.mean - a.mean), a.variance + part * (b.variance - a.variance),
-            a.penalty + part * (b.penalty - a.penalty)};
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const std::vector<EventCase>& cases = eventCases(6);
+    while (static_cast<Int>(table_.size()) <= moves) {
+      const OutlookRow& last = table_.back();
+      OutlookRow next{};
+      for (int i = 0; i < OutlookSteps; ++i) next[static_cast<std::size_t>(i)] = step(cases, last, rateOf(i));
+      table_.push_back(next);
+    }
+    return table_[static_cast<std::size_t>(moves)];
   }
 
  private:
   static Int rateOf(int i) { return LowestRate + 10 * i; }
 
-  ShareOutlook step(const std::vector<EventCase>& cases, Int k, Int rate) const {
+  static ShareOutlook step(const std::vector<EventCase>& cases, const OutlookRow& last, Int rate) {
     double mean = 0, second = 0, penalty = 0;
     const auto add = [&](double odds, Int raw) {
       const Limited l = withinLimits(raw);
-      const ShareOutlook& next = at(k - 1, static_cast<int>((l.rate - LowestRate) / 10));
+      const ShareOutlook& next = last[static_cast<std::size_t>((l.rate - LowestRate) / 10)];
       const double d = l.dividend;
       const double nextSecond = next.variance + next.mean * next.mean;
       mean += odds * (d + next.mean);
@@ -118,13 +118,14 @@ class Outlooks {
     return {mean, std::max(0.0, second - mean * mean), penalty};
   }
 
-  ShareOutlook& at(Int k, int i) { return table_[static_cast<std::size_t>(k) * RateSteps + static_cast<std::size_t>(i)]; }
-  const ShareOutlook& at(Int k, int i) const {
-    return table_[static_cast<std::size_t>(k) * RateSteps + static_cast<std::size_t>(i)];
-  }
-
-  std::vector<ShareOutlook> table_;
+  std::mutex mutex_;
+  std::deque<OutlookRow> table_ = std::deque<OutlookRow>(1);  // a deque keeps rows in place as it grows
 };
+
+Outlooks& outlooks() {
+  static Outlooks all;
+  return all;
+}
 
 }  // namespace
 
@@ -139,9 +140,21 @@ const std::vector<EventCase>& eventCases(int amounts) {
   }
 }
 
-ShareOutlook outlookOf(Int rate, Int moves) {
-  static const Outlooks outlooks;
-  return outlooks.of(rate, moves);
+const OutlookRow& outlooksAfter(Int moves) { return outlooks().row(moves); }
+
+ShareOutlook outlookIn(const OutlookRow& row, Int rate) {
+  rate = std::clamp(rate, LowestRate, HighestRate);
+  const auto below = static_cast<std::size_t>((rate - LowestRate) / 10);
+  const Int rest = (rate - LowestRate) % 10;
+  if (rest == 0) return row[below];
+  // A rate between the steps takes its place between their outlooks.
+  const double part = static_cast<double>(rest) / 10;
+  const ShareOutlook& a = row[below];
+  const ShareOutlook& b = row[below + 1];
+  return {a.mean + part * (b.mean - a.mean), a.variance + part * (b.variance - a.variance),
+          a.penalty + part * (b.penalty - a.penalty)};
 }
+
+ShareOutlook outlookOf(Int rate, Int moves) { return outlookIn(outlooksAfter(moves), rate); }
 
 }  // namespace kalvo

@@ -1,10 +1,11 @@
-// The strong level. It weighs a table by its chance to end the game richer
-// than each rival: every share's outlook over the moves that remain gives a
-// fortune's mean and spread, so that a seat far behind takes chances and a
-// seat ahead keeps what it has. It names the firms that serve that chance
-// best, and trades into the holdings that do, looking ahead at its own market
-// event before the event and at the next rival's after it, the rival naming
-// as the game's rule names.
+// The strong level. It weighs a table by what every seat can expect to own
+// at the end, from each share's outlook over the moves that remain: its
+// lead over the richest rival, and in the last rounds its chance to end
+// richer than each rival, so that a seat behind then takes chances and a
+// seat ahead keeps what it has. It names the firms that serve it best, and
+// trades into the holdings that do, looking ahead at its own market event
+// before the event and at the next rival's after it, the rival naming as the
+// game's rule names.
 
 #include <algorithm>
 #include <cmath>
@@ -63,10 +64,11 @@ double logChance(double z) {
 
 }  // namespace
 
-double standing(const Board& board, Int moves) {
-  std::array<ShareOutlook, FirmCount + 1> outlook{};
-  for (int f = 1; f <= FirmCount; ++f)
-    outlook[static_cast<std::size_t>(f)] = outlookOf(board.rates[static_cast<std::size_t>(f)], moves);
+namespace {
+
+// The fortunes' means when `moves` moves remain, seat 1 first; a penalty
+// takes rubles only, and no more than there are.
+std::array<double, MaxPlayers + 1> meansOf(const Board& board, const std::array<ShareOutlook, FirmCount + 1>& outlook) {
   std::array<double, MaxPlayers + 1> mean{};
   for (int q = 1; q <= board.seats; ++q) {
     const Purse& purse = board.purse[static_cast<std::size_t>(q)];
@@ -77,10 +79,16 @@ double standing(const Board& board, Int moves) {
       penalties += s * outlook[static_cast<std::size_t>(f)].penalty;
     }
     const auto rubles = static_cast<double>(purse.rubles);
-    // A penalty takes rubles only, and no more than there are.
     mean[static_cast<std::size_t>(q)] = rubles + static_cast<double>(RublesPerCurrency * purse.currency) +
                                         held - std::min(std::max(rubles, 0.0), penalties);
   }
+  return mean;
+}
+
+// The log of the chance to end richer than each rival, the spread of each
+// difference from the shares the two hold differently.
+double chanceAgainstEach(const Board& board, const std::array<double, MaxPlayers + 1>& mean,
+                         const std::array<ShareOutlook, FirmCount + 1>& outlook, Int moves) {
   const Purse& mine = board.purse[static_cast<std::size_t>(board.me)];
   // The news and everything the outlooks leave out still move a fortune.
   const double unknown = 100.0 * (moves + 1);
@@ -98,6 +106,26 @@ double standing(const Board& board, Int moves) {
                        std::sqrt(spread));
   }
   return total;
+}
+
+// In the last rounds the seat plays for the chance to finish first, taking
+// chances when behind and none when ahead; before them for the lead it
+// expects over the richest rival, which the tournaments show the stronger.
+constexpr Int LastRounds = 2;
+
+}  // namespace
+
+double standing(const Board& board, Int moves) {
+  const OutlookRow& row = outlooksAfter(moves);
+  std::array<ShareOutlook, FirmCount + 1> outlook{};
+  for (int f = 1; f <= FirmCount; ++f)
+    outlook[static_cast<std::size_t>(f)] = outlookIn(row, board.rates[static_cast<std::size_t>(f)]);
+  const std::array<double, MaxPlayers + 1> mean = meansOf(board, outlook);
+  if (moves <= LastRounds * board.seats) return chanceAgainstEach(board, mean, outlook, moves);
+  double richest = 0;
+  for (int q = 1; q <= board.seats; ++q)
+    if (q != board.me) richest = std::max(richest, mean[static_cast<std::size_t>(q)]);
+  return mean[static_cast<std::size_t>(board.me)] - richest;
 }
 
 }  // namespace strong

@@ -5,7 +5,7 @@
 // remain. The strong level plans with it; the game's own rules act on the
 // real rates.
 
-#include <functional>
+#include <array>
 #include <vector>
 
 #include "ComputerLevels.h"
@@ -52,5 +52,12 @@ struct ShareOutlook {
   double penalty = 0;
 };
 ShareOutlook outlookOf(Int rate, Int moves);
+
+// The outlooks of the rates 10, 20, ... 310 after `moves` moves, for a
+// caller that looks up many, and one rate's outlook in them.
+inline constexpr int OutlookSteps = 31;
+using OutlookRow = std::array<ShareOutlook, OutlookSteps>;
+const OutlookRow& outlooksAfter(Int moves);
+ShareOutlook outlookIn(const OutlookRow& row, Int rate);
 
 }  // namespace kalvo

@@ -30,9 +30,9 @@ Board boardOf(const TableView& view);
 // holder is paid the dividend or pays the penalty.
 void moveRate(Board& board, int firm, Int raw);
 
-// How the seat stands against its rivals when `moves` moves remain: the
-// log of its chance to end richer than each of them, the shares' outlooks
-// giving each fortune's mean and spread.
+// How the seat stands against its rivals when `moves` moves remain, from
+// the shares' outlooks: the fortune it can expect less the richest rival's;
+// in the last two rounds, the log of its chance to end richer than each.
 double standing(const Board& board, Int moves);
 
 // What the seat holds in all when everything is sold at the rates.
