@@ -137,15 +137,15 @@ using strong::moveRate;
 using strong::Purse;
 using strong::standing;
 
-bool isExcluded(const std::vector<int>& excluded, int f) {
-  return std::find(excluded.begin(), excluded.end(), f) != excluded.end();
-}
+// A set of firms, one bit each.
+using Firms = unsigned;
+constexpr Firms bit(int f) { return 1u << f; }
 
-std::vector<int> candidatesBeside(const std::vector<int>& excluded) {
-  std::vector<int> candidates;
-  for (int f = 1; f <= FirmCount; ++f)
-    if (!isExcluded(excluded, f)) candidates.push_back(f);
-  return candidates;
+Firms firmsOf(const std::vector<int>& list) {
+  Firms set = 0;
+  for (int f : list)
+    if (f >= 1 && f <= FirmCount) set |= bit(f);
+  return set;
 }
 
 Board changed(const Board& board, int firm, const RateChange& change) {
@@ -162,24 +162,22 @@ struct Names {
 };
 
 // Every way to name the firms, each firm once: the best for the seat.
-void searchNames(const Board& board, const std::vector<RateChange>& changes, std::size_t i,
-                 std::vector<int>& excluded, std::vector<int>& named, Int moves, Names& best) {
+void searchNames(const Board& board, const std::vector<RateChange>& changes, std::size_t i, Firms excluded,
+                 std::vector<int>& named, Int moves, Names& best) {
   if (i == changes.size()) {
     const double score = standing(board, moves);
     if (best.firms.empty() || score > best.score) best = {named, score};
     return;
   }
-  for (int f : candidatesBeside(excluded)) {
-    excluded.push_back(f);
+  for (int f = 1; f <= FirmCount; ++f) {
+    if (excluded & bit(f)) continue;
     named.push_back(f);
-    searchNames(changed(board, f, changes[i]), changes, i + 1, excluded, named, moves, best);
+    searchNames(changed(board, f, changes[i]), changes, i + 1, excluded | bit(f), named, moves, best);
     named.pop_back();
-    excluded.pop_back();
   }
 }
 
-Names bestNames(const Board& board, const std::vector<RateChange>& changes, std::vector<int> excluded,
-                Int moves) {
+Names bestNames(const Board& board, const std::vector<RateChange>& changes, Firms excluded, Int moves) {
   Names best;
   std::vector<int> named;
   searchNames(board, changes, 0, excluded, named, moves, best);
@@ -188,12 +186,12 @@ Names bestNames(const Board& board, const std::vector<RateChange>& changes, std:
 
 // One name after another, each the best on its own: quick enough to look
 // ahead with.
-double greedyNames(Board board, const std::vector<RateChange>& changes, std::vector<int> excluded,
-                   Int moves) {
+double greedyNames(Board board, const std::vector<RateChange>& changes, Firms excluded, Int moves) {
   for (std::size_t i = 0; i < changes.size(); ++i) {
     int bestFirm = 0;
     double bestScore = 0;
-    for (int f : candidatesBeside(excluded)) {
+    for (int f = 1; f <= FirmCount; ++f) {
+      if (excluded & bit(f)) continue;
       const double score = standing(changed(board, f, changes[i]), moves);
       if (bestFirm == 0 || score > bestScore) {
         bestFirm = f;
@@ -201,7 +199,7 @@ double greedyNames(Board board, const std::vector<RateChange>& changes, std::vec
       }
     }
     board = changed(board, bestFirm, changes[i]);
-    excluded.push_back(bestFirm);
+    excluded |= bit(bestFirm);
   }
   return standing(board, moves);
 }
@@ -219,28 +217,33 @@ Wide ruleGain(const RateChange& change, Int rate) {
 }
 
 double namedByRule(const Board& board, int mover, const std::vector<RateChange>& changes, std::size_t i,
-                   std::vector<int>& excluded, Int moves) {
+                   Firms excluded, Int moves) {
   if (i == changes.size()) return standing(board, moves);
-  const std::vector<int> candidates = candidatesBeside(excluded);
-  std::vector<Wide> scores;
-  for (int f : candidates) {
+  int top = 0;
+  Wide topScore = 0, lowScore = 0;
+  for (int f = 1; f <= FirmCount; ++f) {
+    if (excluded & bit(f)) continue;
     const Wide gain = ruleGain(changes[i], board.rates[static_cast<std::size_t>(f)]);
     Wide score = 0;
     for (int q = 1; q <= board.seats; ++q) {
       const Wide g = board.purse[static_cast<std::size_t>(q)].shares[static_cast<std::size_t>(f)] * gain;
       score += q == mover ? g * (board.seats - 1) : -g;
     }
-    scores.push_back(score);
+    if (top == 0) lowScore = score;
+    if (top == 0 || score > topScore) {
+      top = f;
+      topScore = score;
+    }
+    lowScore = std::min(lowScore, score);
   }
-  const auto top = std::max_element(scores.begin(), scores.end());
-  const bool alike = *top == *std::min_element(scores.begin(), scores.end());
+  if (topScore != lowScore)
+    return namedByRule(changed(board, top, changes[i]), mover, changes, i + 1, excluded | bit(top), moves);
+  // All alike: the rule draws a firm, each as likely.
   double total = 0;
   int counted = 0;
-  for (std::size_t c = 0; c < candidates.size(); ++c) {
-    if (!alike && c != static_cast<std::size_t>(top - scores.begin())) continue;
-    excluded.push_back(candidates[c]);
-    total += namedByRule(changed(board, candidates[c], changes[i]), mover, changes, i + 1, excluded, moves);
-    excluded.pop_back();
+  for (int f = 1; f <= FirmCount; ++f) {
+    if (excluded & bit(f)) continue;
+    total += namedByRule(changed(board, f, changes[i]), mover, changes, i + 1, excluded | bit(f), moves);
     ++counted;
   }
   return total / counted;
@@ -252,9 +255,7 @@ double afterRivalsEvent(const Board& board, int mover, Int moves) {
   double total = 0;
   for (const EventCase& c : eventCases(2))
     for (int f = 1; f <= FirmCount; ++f) {
-      std::vector<int> excluded = {f};
-      total += c.odds / FirmCount *
-               namedByRule(changed(board, f, c.eventFirm), mover, c.named, 0, excluded, moves);
+      total += c.odds / FirmCount * namedByRule(changed(board, f, c.eventFirm), mover, c.named, 0, bit(f), moves);
     }
   return total;
 }
@@ -264,7 +265,7 @@ double afterOwnEvent(const Board& board, Int moves) {
   double total = 0;
   for (const EventCase& c : eventCases(1))
     for (int f = 1; f <= FirmCount; ++f)
-      total += c.odds / FirmCount * greedyNames(changed(board, f, c.eventFirm), c.named, {f}, moves);
+      total += c.odds / FirmCount * greedyNames(changed(board, f, c.eventFirm), c.named, bit(f), moves);
   return total;
 }
 
@@ -349,7 +350,9 @@ class Trader {
     return h;
   }
 
+  // Holdings already weighed as the best are not weighed again.
   void consider(const Holdings& h, Holdings& best, double& bestScore) {
+    if (h.shares == best.shares && h.cash == best.cash) return;
     const double s = score(h);
     if (s > bestScore + 1e-9) {
       best = h;
@@ -417,7 +420,7 @@ TradePlan strongTrades(const TableView& view, MoveHalf half) {
 
 std::vector<int> strongNames(const TableView& view, const NamingTask& task) {
   const Board board = strong::boardOf(view);
-  return bestNames(board, task.changes, task.excluded, view.movesAfterThis()).firms;
+  return bestNames(board, task.changes, firmsOf(task.excluded), view.movesAfterThis()).firms;
 }
 
 }  // namespace kalvo
