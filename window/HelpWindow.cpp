@@ -30,8 +30,9 @@ void HelpWindow::showTopic(const std::string& gameFile, int topic) {
                     "). Переустановите игру, чтобы вернуть справку.");
   const QString folder = QFileInfo(QString::fromStdString(path.string())).absolutePath();
   if (!window_) {
-    // Its own window above the notebook, which stays above all others.
-    window_ = new QWidget(owner_, Qt::Window | Qt::WindowStaysOnTopHint);
+    // A window of its own that belongs to the notebook's: it opens over it
+    // and goes with it.
+    window_ = new QWidget(owner_, Qt::Window);
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     // The desktop adds the program's name: "Справка — Kalvo 2".
     window_->setWindowTitle(QStringLiteral("Справка"));

@@ -35,7 +35,7 @@ void fitHint(QLineEdit& edit) {
 
 class JoinDialog : public QDialog {
  public:
-  explicit JoinDialog(const NetworkStart& network) {
+  JoinDialog(const NetworkStart& network, QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Игра по сети"));
     auto* form = new QFormLayout(this);
     address_ = new QLineEdit(this);
@@ -84,8 +84,8 @@ class JoinDialog : public QDialog {
 
 }  // namespace
 
-bool askJoinAddress(NetworkStart& network) {
-  JoinDialog dialog(network);
+bool askJoinAddress(NetworkStart& network, QWidget* owner) {
+  JoinDialog dialog(network, owner);
   if (dialog.exec() != QDialog::Accepted) return false;
   network = dialog.chosen;
   return true;

@@ -5,9 +5,12 @@
 
 #include "CommandLine.h"
 
+class QWidget;
+
 namespace kalvo {
 
-// Fills in what `network` lacks; false when the player cancels.
-bool askJoinAddress(NetworkStart& network);
+// Fills in what `network` lacks; false when the player cancels. The dialog
+// opens over its owner, the joined window, when it has one.
+bool askJoinAddress(NetworkStart& network, QWidget* owner = nullptr);
 
 }  // namespace kalvo

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -17,7 +18,7 @@
 namespace kalvo {
 
 MainWindow::MainWindow(std::filesystem::path dataFolder)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(nullptr),
       dataFolder_(std::move(dataFolder)),
       pictureScale_(screenPictureScale()) {
   readStartUpPicturesAhead();
@@ -42,6 +43,14 @@ void MainWindow::useGameFaceEverywhere() {
 
 // Timers must not tick into a sink that is being torn down with us.
 MainWindow::~MainWindow() { sink_ = nullptr; }
+
+// The frame's close button leaves as a logout does: the game in progress is
+// kept and offered at the next start. The window is only hidden by the
+// leaving, never closed under a handler that may still run.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (leave_) leave_();
+}
 
 void MainWindow::setUpWindow() {
   setObjectName(QString::fromUtf8(ctlName(Ctl::None)));

@@ -1,7 +1,7 @@
 #pragma once
-// The notebook window: one frameless 1024 x 768 window that stays above the
-// others and holds every control of the control table, built in table order
-// so that later rows lie above earlier ones. It is the game's Display and
+// The notebook window: an ordinary window of the desktop, titled "Kalvo 2",
+// that holds every control of the control table, built in table order so
+// that later rows lie above earlier ones. It is the game's Display and
 // forwards clicks, presses and timer ticks to an EventSink.
 //
 // The class is defined by subject: MainWindow.cpp (the window and finding
@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -42,6 +43,9 @@ class MainWindow : public QWidget, public Display {
 
   // Events go nowhere until a sink is set.
   void setEventSink(EventSink* sink) { sink_ = sink; }
+  // What the frame's close button starts: the program's leaving sequence.
+  // Without one the button does nothing.
+  void setLeaving(std::function<void()> leave) { leave_ = std::move(leave); }
   // A window joined to another computer's game writes on the page whose
   // seat its player plays, and names it in the window's title.
   void showOwnSeat(const std::string& name);
@@ -86,6 +90,9 @@ class MainWindow : public QWidget, public Display {
   WorkArea workArea() const override;
   void closeWindow() override;
   void showNewspaper(const NewspaperPage& page) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // MainWindow.cpp
@@ -137,6 +144,7 @@ class MainWindow : public QWidget, public Display {
   std::map<Control, QPointer<QWidget>> widgets_;
   std::map<Ctl, QTimer*> timers_;
   EventSink* sink_ = nullptr;
+  std::function<void()> leave_;
   NewspaperView* newspaper_ = nullptr;
   const std::filesystem::path dataFolder_;
   int pictureScale_ = 1;

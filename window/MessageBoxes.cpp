@@ -9,10 +9,6 @@ namespace {
 
 const QString Title = QStringLiteral("Kalvo 2");
 
-// exec() makes the box modal to the whole application; setting the
-// modality here as well would drop the stay-on-top flag again.
-void keepAboveOwner(QMessageBox& box) { box.setWindowFlag(Qt::WindowStaysOnTopHint, true); }
-
 // Jokes, news, names and error texts come from files anyone can edit: they
 // are shown as the letters they are, never read as markup that could fetch
 // pictures or change the look of the box.
@@ -74,7 +70,6 @@ Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind, OpenBoxes
   QMessageBox box(look.icon, look.caption, QString(), look.buttons, owner);
   showAsPlainText(box);
   box.setText(boxText(text));
-  keepAboveOwner(box);
   nameOkInRussian(box);
   if (look.buttons.testFlag(QMessageBox::Yes)) {
     box.setDefaultButton(look.byDefault);
@@ -91,7 +86,6 @@ void showErrorBox(QWidget* owner, const std::string& text, OpenBoxes* open) {
   QMessageBox box(QMessageBox::Critical, Title, QString(), QMessageBox::Ok, owner);
   showAsPlainText(box);
   box.setText(boxText(text));
-  keepAboveOwner(box);
   nameOkInRussian(box);
   runBox(box, open);
 }
@@ -105,7 +99,6 @@ void watchInBox(QWidget* owner, const std::string& text, BoxKind kind, bool erro
   showAsPlainText(box);
   box.setText(boxText(text));
   box.setInformativeText(QStringLiteral("Отвечает игрок, чей сейчас ход."));
-  keepAboveOwner(box);
   nameOkInRussian(box);
   for (QAbstractButton* button : box.buttons()) button->setEnabled(false);
   open.run(box);

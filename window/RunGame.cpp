@@ -43,14 +43,18 @@ std::unique_ptr<QObject> makeCompanion(const WindowCompanion& companion, MainWin
 // are this computer's own.
 int playJoined(NetworkStart network, const GameFolders& folders,
                const WindowCompanion& companion) {
-  if ((network.host.isEmpty() || network.code.isEmpty()) && !askJoinAddress(network))
-    return 0;
   MainWindow window(folders.data);
+  if (network.host.isEmpty() || network.code.isEmpty()) {
+    // Asked over the window, which stands empty until the game is joined.
+    window.show();
+    if (!askJoinAddress(network, &window)) return 0;
+  }
   HelpWindow help(&window, folders.data);
   SdlAudio audio(folders.data);
   ClockRandom random;
   JoinedSession session(window, audio, help, random, folders);
   QuitSignals quitSignals([&window] { window.closeWindow(); });
+  window.setLeaving([&window] { window.closeWindow(); });
   const std::unique_ptr<QObject> companionHere =
       makeCompanion(companion, window, [&window] { window.closeWindow(); });
   window.show();
@@ -76,6 +80,7 @@ int playHere(const NetworkStart& network, const GameFolders& folders,
   net::NetworkHost& host = session.network();
   window.setEventSink(&session.windowEvents());
   QuitSignals quitSignals([&game] { game.leaveGame(); });
+  window.setLeaving([&game] { game.leaveGame(); });
 
   if (hosting) {
     QString error;

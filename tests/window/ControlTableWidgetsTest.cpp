@@ -273,9 +273,10 @@ TEST_F(WindowControlTable, TimersStartWithTheirIntervalAndState) {
   }
 }
 
-TEST_F(WindowControlTable, TheWindowIsAFramelessSilverNotebookAboveTheOthers) {
-  EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+TEST_F(WindowControlTable, TheWindowIsAnOrdinarySilverWindowTitledKalvo2) {
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(window.windowFlags() & Qt::WindowType_Mask, Qt::Window);
   EXPECT_EQ(window.size(), QSize(1024, 768));
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Kalvo 2"));

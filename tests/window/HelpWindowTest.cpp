@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include "HelpWindow.h"
 #include "WindowTestSupport.h"
@@ -29,6 +30,19 @@ TEST_F(HelpWindowTest, TheTitleNamesOnlyTheHelp) {
   help.showTopic("help.hlp", 1);
   ASSERT_NE(help.window(), nullptr);
   EXPECT_EQ(help.window()->windowTitle(), QStringLiteral("Справка"));
+}
+
+// It opens over the notebook, not over every other window of the desktop.
+TEST_F(HelpWindowTest, BelongsToTheNotebooksWindowAndStaysOverItOnly) {
+  owner.show();
+  help.showTopic("help.hlp", 1);
+  QWidget* window = help.window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->parentWidget(), &owner);
+  EXPECT_TRUE(window->isWindow());
+  EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  ASSERT_NE(window->windowHandle(), nullptr);
+  EXPECT_EQ(window->windowHandle()->transientParent(), owner.windowHandle());
 }
 
 TEST_F(HelpWindowTest, EscapeClosesTheHelpAndTheNextTopicOpensItAgain) {

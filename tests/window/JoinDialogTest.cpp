@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "JoinDialog.h"
@@ -32,7 +33,8 @@ int textRoom(const QLineEdit& edit) {
 }
 
 // Runs the dialog; `look` sees it once it is up, then it is cancelled.
-bool runDialog(NetworkStart& network, const std::function<void(QDialog&)>& look) {
+bool runDialog(NetworkStart& network, const std::function<void(QDialog&)>& look,
+               QWidget* owner = nullptr) {
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -42,7 +44,7 @@ bool runDialog(NetworkStart& network, const std::function<void(QDialog&)>& look)
     dialog->reject();
   });
   poll.start(10);
-  return askJoinAddress(network);
+  return askJoinAddress(network, owner);
 }
 
 TEST(JoinDialog, EveryFieldShowsItsWholeHint) {
@@ -64,6 +66,25 @@ TEST(JoinDialog, EveryFieldShowsItsWholeHint) {
     }));
     EXPECT_GT(hints, 0) << "the address field has a hint";
   }
+}
+
+// Asked from the joined window, it opens over it.
+TEST(JoinDialog, OpensOverTheWindowItIsAskedFrom) {
+  QWidget joined;
+  joined.show();
+  NetworkStart network;
+  network.role = NetworkStart::Role::Join;
+  bool looked = false;
+  EXPECT_FALSE(runDialog(
+      network,
+      [&](QDialog& dialog) {
+        looked = true;
+        EXPECT_EQ(dialog.parentWidget(), &joined);
+        ASSERT_NE(dialog.windowHandle(), nullptr);
+        EXPECT_EQ(dialog.windowHandle()->transientParent(), joined.windowHandle());
+      },
+      &joined));
+  EXPECT_TRUE(looked);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include "MessageBoxes.h"
 #include "WindowTestSupport.h"
@@ -19,7 +20,7 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
-  bool modal = false, aboveTheWindow = false;
+  bool modal = false, onTopOfAll = false, overTheWindow = false;
   QWidget* owner = nullptr;
   QString okText;
 };
@@ -32,6 +33,8 @@ SeenBox look(const QMessageBox& box) {
           box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton,
           box.isModal(),
           box.windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+          box.windowHandle() && box.parentWidget() &&
+              box.windowHandle()->transientParent() == box.parentWidget()->windowHandle(),
           box.parentWidget(),
           box.button(QMessageBox::Ok) ? box.button(QMessageBox::Ok)->text() : QString()};
 }
@@ -69,7 +72,9 @@ TEST_F(WindowMessageBox, EachKindHasItsCaptionSignAndButtons) {
     EXPECT_EQ(seen.buttons, c.buttons);
     EXPECT_EQ(seen.byDefault, c.byDefault);
     EXPECT_TRUE(seen.modal);
-    EXPECT_TRUE(seen.aboveTheWindow);
+    // It belongs to the window, and stays over it only.
+    EXPECT_TRUE(seen.overTheWindow);
+    EXPECT_FALSE(seen.onTopOfAll);
     EXPECT_EQ(seen.owner, &window);
   }
 }
