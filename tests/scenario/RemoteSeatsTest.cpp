@@ -195,14 +195,31 @@ struct Midway {
   void (*playTo)(FakeGame&);
 };
 
-class MidwayHandOver : public RemotePlay, public ::testing::WithParamInterface<Midway> {};
+class MidwayHandOver : public RemotePlay, public ::testing::WithParamInterface<Midway> {
+ protected:
+  void handOverMidway();
+};
 
 TEST_P(MidwayHandOver, TheComputerGoesOnFromWhereTheMoveStood) {
   takeSetup(1);
-  for (int draw = 0; draw < 4096; ++draw) random.queue({0});
   main.computerSeat().setFirmChooser(
       [](const GameState&, int, const std::vector<int>& candidates,
          const std::function<Int(int)>&) { return candidates.front(); });
+  handOverMidway();
+}
+
+// A strong computer plans the names still asked for and the trades of the
+// half it is in, from the table as the player left it.
+TEST_P(MidwayHandOver, AStrongComputerGoesOnFromWhereTheMoveStood) {
+  takeSetup(1);
+  main.computerSeat().setLevel(1, ComputerLevel::Strong);
+  handOverMidway();
+  for (int f = 1; f <= FirmCount; ++f) EXPECT_GE(game().Players[1].Shares[f], 0);
+  EXPECT_GE(game().Players[1].Rubles, 0);
+}
+
+void MidwayHandOver::handOverMidway() {
+  for (int draw = 0; draw < 4096; ++draw) random.queue({0});
   net.sitting.insert(1);
   nextTick();  // Борис's move
   typeOut();
