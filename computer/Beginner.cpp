@@ -39,18 +39,18 @@ TradePlan beginnerTrades(const TableView& view, MoveHalf) {
   return plan;
 }
 
-// A rise for the firm it holds most of, a fall for the one it holds least.
+// A rise for the firm it holds most of, a fall for the one it holds least
+// of, the first of equals; what the others hold it does not look at.
 std::vector<int> beginnerNames(const TableView& view, const NamingTask& task) {
   const SeatView& mine = view.seat[view.me];
   std::vector<int> excluded = task.excluded;
   std::vector<int> names;
   for (const RateChange& change : task.changes) {
+    const int sign = rises(change) ? 1 : -1;
     int pick = 0;
     for (int f = 1; f <= FirmCount; ++f) {
       if (std::find(excluded.begin(), excluded.end(), f) != excluded.end()) continue;
-      const bool better = rises(change) ? mine.shares[f] > mine.shares[pick == 0 ? f : pick]
-                                        : mine.shares[f] < mine.shares[pick == 0 ? f : pick];
-      if (pick == 0 || better) pick = f;
+      if (pick == 0 || sign * (mine.shares[f] - mine.shares[pick]) > 0) pick = f;
     }
     names.push_back(pick);
     excluded.push_back(pick);

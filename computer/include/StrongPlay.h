@@ -1,7 +1,8 @@
 #pragma once
-// The pieces of the strong level's thinking, open to its tests: the table
-// as it stands in the seat's mind, how a change of a rate falls on every
-// holder, and how the seat weighs a table against its rivals.
+// The pieces of the strong level's thinking, shared by its trading and its
+// naming and open to its tests: the table as it stands in the seat's mind,
+// how a change of a rate falls on every holder, how the seat weighs a table
+// against its rivals, and what it can expect of a market event to come.
 
 #include <array>
 #include <vector>
@@ -37,5 +38,19 @@ double standing(const Board& board, Int moves);
 
 // What the seat holds in all when everything is sold at the rates.
 Wide liquidWorth(const Board& board, int seat);
+
+// The table after the change of one firm's rate, within the limits.
+Board changed(const Board& board, int firm, const RateChange& change);
+
+// A set of firms, one bit each.
+using Firms = unsigned;
+constexpr Firms bit(int f) { return 1u << f; }
+Firms firmsOf(const std::vector<int>& firms);
+
+// The seat's standing, on average over the market events to come: once
+// `mover`, a rival, has had his, naming as the game's rule names; or once
+// the seat has had its own, naming the best it can.
+double afterRivalsEvent(const Board& board, int mover, Int moves);
+double afterOwnEvent(const Board& board, Int moves);
 
 }  // namespace kalvo::strong
