@@ -30,16 +30,17 @@ void enablePlayKeys(Display& display) {
 
 }  // namespace
 
-// The whole window must fit into the screen's work area, or part of the
-// notebook cannot be seen: the player is told what size it needs and may
-// leave, but Enter (No) goes on with the game.
+// The notebook, drawn as small as it may be, must fit into the screen's
+// work area, or part of it cannot be seen: the player is told what size it
+// needs and may leave, but Enter (No) goes on with the game.
 void TMain::OnnClick() {
   Display& display = context_.display;
   const WorkArea area = display.workArea();
-  if (area.width < WindowWidth || area.height < WindowHeight) {
+  if (area.width < SmallestWindowWidth || area.height < SmallestWindowHeight) {
     const Answer answer =
-        context_.ask("Окно игры не помещается на экране:\rему нужно " + decimal(WindowWidth) + "х" +
-                decimal(WindowHeight) + " точек, а свободно\rтолько " + decimal(area.width) +
+        context_.ask("Окно игры не помещается на экране:\rему нужно " +
+                decimal(SmallestWindowWidth) + "х" + decimal(SmallestWindowHeight) +
+                " точек, а свободно\rтолько " + decimal(area.width) +
                 "х" + decimal(area.height) + ".\r\r      Выйти из игры ?",
             BoxKind::Warning, BoxFor::ThisComputer);
     if (answer == Answer::Yes) {

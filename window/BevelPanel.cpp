@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include "Bevel.h"
+#include "NotebookPage.h"
+#include "NotebookScale.h"
 
 namespace kalvo {
 
@@ -22,8 +24,9 @@ void BevelPanel::setCaption(const QString& caption) {
 
 void BevelPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QRect inner = drawBevel(painter, rect(), bevelWidth_, BevelLook::Raised);
-  drawBevel(painter, inner, bevelWidth_, BevelLook::Lowered);
+  const int width = scaledLength(bevelWidth_, notebookScale(this));
+  const QRect inner = drawBevel(painter, rect(), width, BevelLook::Raised);
+  drawBevel(painter, inner, width, BevelLook::Lowered);
   if (caption_.isEmpty()) return;
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);

@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "NotebookPage.h"
+#include "NotebookScale.h"
+
 namespace kalvo {
 
 namespace {
@@ -47,7 +50,7 @@ void DisplayField::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette().color(QPalette::Base));
   painter.setPen(palette().color(QPalette::Text));
   painter.setFont(font());
-  painter.drawText(rect().adjusted(TextIndent, 0, 0, 0),
+  painter.drawText(rect().adjusted(scaledLength(TextIndent, notebookScale(this)), 0, 0, 0),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
 }
 

@@ -5,6 +5,8 @@
 
 #include "Bevel.h"
 #include "Glyphs.h"
+#include "NotebookPage.h"
+#include "NotebookScale.h"
 
 namespace kalvo {
 
@@ -66,36 +68,47 @@ bool FlatButton::drawnSunken() const {
   return lowered_ || ((isDown() || flashing_) && isEnabled());
 }
 
+// Lengths are the notebook's pixels at its scale: the frame, how far a key
+// sinks, the glyph's place and the shadow of a greyed caption.
 void FlatButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  paintFrame(painter);
-  const QPoint shift = drawnSunken() ? QPoint(1, 1) : QPoint(0, 0);
-  paintGlyph(painter, shift);
-  paintCaption(painter, shift);
+  const qreal scale = notebookScale(this);
+  paintFrame(painter, scale);
+  const bool sunken = drawnSunken();
+  paintGlyph(painter, sunken);
+  const int step = scaledLength(1, scale);
+  paintCaption(painter, sunken ? QPoint(step, step) : QPoint(0, 0), step);
 }
 
 // A flat key shows a one-pixel frame only when pressed or under the mouse;
 // one kept down sinks deeper, with its face shaded.
-void FlatButton::paintFrame(QPainter& painter) const {
+void FlatButton::paintFrame(QPainter& painter, qreal scale) const {
   if (lowered_)
-    painter.fillRect(drawBevel(painter, rect(), 2, BevelLook::Lowered), DownShade);
+    painter.fillRect(drawBevel(painter, rect(), scaledLength(2, scale), BevelLook::Lowered),
+                     DownShade);
   else if (drawnSunken())
-    drawBevel(painter, rect(), 1, BevelLook::Lowered);
+    drawBevel(painter, rect(), scaledLength(1, scale), BevelLook::Lowered);
   else if (isEnabled() && underMouse())
-    drawBevel(painter, rect(), 1, BevelLook::Raised);
+    drawBevel(painter, rect(), scaledLength(1, scale), BevelLook::Raised);
 }
 
-void FlatButton::paintGlyph(QPainter& painter, QPoint shift) const {
+// Placed in the notebook's pixels, then drawn over the pixels that place
+// has at the notebook's scale.
+void FlatButton::paintGlyph(QPainter& painter, bool sunken) const {
   const QImage& picture = isEnabled() ? glyph_ : disabledGlyph_;
   if (picture.isNull()) return;
   // The embossed copy is one pixel larger for its shadow; centre the glyph
   // itself, not the shadow.
   const QSize size = glyphSize();
-  const QPoint corner((width() - size.width()) / 2, (height() - size.height()) / 2);
-  painter.drawImage(corner + shift, picture);
+  const QSize key = notebookSize();
+  QPoint corner((key.width() - size.width()) / 2, (key.height() - size.height()) / 2);
+  if (sunken) corner += QPoint(1, 1);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(scaledWithin(this, QRect(corner, picture.deviceIndependentSize().toSize())),
+                    picture);
 }
 
-void FlatButton::paintCaption(QPainter& painter, QPoint shift) const {
+void FlatButton::paintCaption(QPainter& painter, QPoint shift, int shadow) const {
   if (text().isEmpty()) return;
   painter.setFont(font());
   const QRect r = rect().translated(shift);
@@ -110,9 +123,14 @@ void FlatButton::paintCaption(QPainter& painter, QPoint shift) const {
   crisp.setStyleStrategy(QFont::NoAntialias);
   painter.setFont(crisp);
   painter.setPen(BevelLight);
-  painter.drawText(r.translated(1, 1), flags, text());
+  painter.drawText(r.translated(shadow, shadow), flags, text());
   painter.setPen(BevelShadow);
   painter.drawText(r, flags, text());
+}
+
+QSize FlatButton::notebookSize() const {
+  const NotebookPage* page = notebookPageOf(this);
+  return page ? page->placeOf(this).size() : size();
 }
 
 }  // namespace kalvo

@@ -11,24 +11,51 @@
 #include "Fonts.h"
 #include "KeyboardPlay.h"
 #include "NewspaperView.h"
+#include "NotebookPage.h"
+#include "NotebookScale.h"
 #include "PictureScale.h"
+#include "Pictures.h"
 #include "ProgramPictures.h"
+#include "QtGeometry.h"
+#include "QtText.h"
 #include "WindowPlacement.h"
 
 namespace kalvo {
 
-MainWindow::MainWindow(std::filesystem::path dataFolder)
+namespace {
+
+QRect primaryWorkArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, WindowWidth, WindowHeight);
+}
+
+qreal primaryRatio() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::filesystem::path dataFolder, QSize expected)
     : QWidget(nullptr),
-      dataFolder_(std::move(dataFolder)),
-      pictureScale_(screenPictureScale()) {
+      page_(new NotebookPage(this)),
+      dataFolder_(std::move(dataFolder)) {
+  const QRect area = primaryWorkArea();
+  const QRect first = expected.isEmpty() ? firstStartPlace(area)
+                                         : QRect(placeInWorkArea(area, expected), expected);
+  expected = first.size();
+  pictureScale_ = pictureScaleFor(scaleToFill(expected) * primaryRatio());
   readStartUpPicturesAhead();
   useGameFaceEverywhere();
   setUpWindow();
   buildControls();
   // The newspaper lies on the desk: above the background, under the rest.
-  newspaper_ = new NewspaperView(this);
+  newspaper_ = new NewspaperView(page_);
+  page_->place(newspaper_, NewspaperView::notebookPlace());
   newspaper_->stackUnder(require(Ctl::Console));
   new KeyboardPlay(*this);
+  setGeometry(first);
+  layOutNotebook();
 }
 
 // The message boxes and the help window write in the game's face too; with
@@ -52,20 +79,42 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (leave_) leave_();
 }
 
+// The window is the desk; the page on it is the notebook, silver where no
+// picture covers it.
 void MainWindow::setUpWindow() {
   setObjectName(QString::fromUtf8(ctlName(Ctl::None)));
   setWindowTitle(QStringLiteral("Kalvo 2"));
   setWindowIcon(programIcon());
-  setFixedSize(WindowWidth, WindowHeight);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-  p.setColor(QPalette::WindowText, Qt::black);
-  setPalette(p);
+  setMinimumSize(SmallestWindowWidth, SmallestWindowHeight);
+  QPalette desk = palette();
+  desk.setColor(QPalette::Window, rgbColour(layout::DeskColour));
+  desk.setColor(QPalette::WindowText, Qt::black);
+  setPalette(desk);
   setAutoFillBackground(true);
   setFont(windowFont());
   setCursor(gameCursor());
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(placeInWorkArea(screen->availableGeometry(), size()));
+  QPalette silver = desk;
+  silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  page_->setPalette(silver);
+  page_->setAutoFillBackground(true);
+  page_->setNotebookFont(page_, windowFont());
+}
+
+void MainWindow::resizeEvent(QResizeEvent*) { layOutNotebook(); }
+
+// A window moved to a screen of another density shows the set for it.
+bool MainWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::ScreenChangeInternal) layOutNotebook();
+  return handled;
+}
+
+qreal MainWindow::scale() const { return page_->scale(); }
+
+void MainWindow::layOutNotebook() {
+  page_->setGeometry(notebookArea(size()));
+  page_->setScale(scaleToFill(size()));
+  usePictureSet(pictureScaleFor(page_->scale() * devicePixelRatioF()));
 }
 
 QWidget* MainWindow::widgetOf(Control c) const {

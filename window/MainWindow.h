@@ -1,8 +1,11 @@
 #pragma once
 // The notebook window: an ordinary window of the desktop, titled "Kalvo 2",
-// that holds every control of the control table, built in table order so
-// that later rows lie above earlier ones. It is the game's Display and
-// forwards clicks, presses and timer ticks to an EventSink.
+// of any size. It draws the notebook as large as it can with its 4:3 kept,
+// in the middle, on the desk's colour (NotebookScale.h): every control of the
+// control table lies on the notebook's page (NotebookPage.h), built in table
+// order so that later rows lie above earlier ones. It is the game's Display,
+// in the notebook's own pixels, and forwards clicks, presses and timer ticks
+// to an EventSink.
 //
 // The class is defined by subject: MainWindow.cpp (the window and finding
 // controls), MainWindowBuild.cpp (widgets from table rows and from
@@ -32,13 +35,17 @@ namespace kalvo {
 
 class FlatButton;
 class NewspaperView;
+class NotebookPage;
 
 class MainWindow : public QWidget, public Display {
   Q_OBJECT
 
  public:
-  // The window reads its pictures from the game's data folder.
-  explicit MainWindow(std::filesystem::path dataFolder);
+  // The window reads its pictures from the game's data folder. It is of the
+  // size `expected` in the middle of the primary screen's work area, or
+  // without one as the first start opens it (WindowPlacement.h); its
+  // pictures are read ahead for that size.
+  explicit MainWindow(std::filesystem::path dataFolder, QSize expected = {});
   ~MainWindow() override;
 
   // Events go nowhere until a sink is set.
@@ -50,10 +57,12 @@ class MainWindow : public QWidget, public Display {
   // seat its player plays, and names it in the window's title.
   void showOwnSeat(const std::string& name);
 
-  // 2 when the window loads the large pictures of "Graph\@2x", else 1;
-  // chosen for the screen at start-up.
+  // 2 while the window shows the large pictures of "Graph\@2x", else 1: by
+  // the notebook's scale on the screen (PictureScale.h).
   int pictureScale() const { return pictureScale_; }
-  void setPictureScale(int scale) { pictureScale_ = scale; }
+  // The page the controls lie on, and the scale it is drawn at.
+  NotebookPage* page() const { return page_; }
+  qreal scale() const;
 
   // The widget of a control, nullptr when it has none (a timer, a control
   // that was destroyed or never created).
@@ -93,11 +102,14 @@ class MainWindow : public QWidget, public Display {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // MainWindow.cpp
   static void useGameFaceEverywhere();
   void setUpWindow();
+  void layOutNotebook();
   QWidget* require(Control c) const;
   template <typename W>
   W* requireAs(Control c) const;
@@ -111,6 +123,8 @@ class MainWindow : public QWidget, public Display {
   QImage readGamePicture(const std::string& gameFile, bool keyed);
   QPixmap gamePicture(const std::string& gameFile, bool keyed);
   const PictureStore::Glyph& gameGlyph(const std::string& gameFile);
+  void usePictureSet(int scale);
+  void loadBackGlyph();
 
   // MainWindowBuild.cpp
   void buildControls();
@@ -146,6 +160,7 @@ class MainWindow : public QWidget, public Display {
   EventSink* sink_ = nullptr;
   std::function<void()> leave_;
   NewspaperView* newspaper_ = nullptr;
+  NotebookPage* page_;
   const std::filesystem::path dataFolder_;
   int pictureScale_ = 1;
   PictureStore pictures_;

@@ -12,6 +12,7 @@
 #include "Fonts.h"
 #include "KeyboardPlay.h"
 #include "MainWindow.h"
+#include "NotebookPage.h"
 #include "PictureBox.h"
 #include "Pointers.h"
 #include "Pictures.h"
@@ -52,7 +53,7 @@ void MainWindow::buildControls() {
       buildTimer(d);
       continue;
     }
-    QWidget* parent = d.parent == Ctl::None ? this : require(d.parent);
+    QWidget* parent = d.parent == Ctl::None ? page_ : require(d.parent);
     QWidget* w = buildWidget(d, parent);
     setUpCommon(w, d);
     followFirstCaption(w, d);
@@ -87,9 +88,11 @@ QWidget* MainWindow::buildWidget(const ControlDesc& d, QWidget* parent) {
 
 void MainWindow::setUpCommon(QWidget* w, const ControlDesc& d) {
   w->setObjectName(toQt(ctlName(d.id)));
-  w->setFont(fontFor(d.font, font()));
-  w->setGeometry(d.place.x, d.place.y, d.place.w, d.place.h);
-  if (!d.fixedHeight) w->resize(d.place.w, QFontMetrics(w->font()).height());
+  const QFont font = fontFor(d.font, windowFont());
+  page_->setNotebookFont(w, font);
+  QRect place = toQt(d.place);
+  if (!d.fixedHeight) place.setHeight(QFontMetrics(font).height());
+  page_->place(w, place);
   w->setAccessibleName(toQt(kalvo::accessibleName(d)));
   if (!d.hint.empty()) w->setToolTip(KeyboardPlay::hintWithShortcut(d.id, toQt(d.hint)));
   applyPointer(w, d.pointer);
@@ -109,7 +112,7 @@ QWidget* MainWindow::buildButton(const ControlDesc& d, QWidget* parent) {
   auto* button = new FlatButton(parent);
   button->setText(toQt(d.text));
   button->setCaptionColour(rgbColour(d.font.color));
-  if (d.id == Ctl::Back) button->setGlyph(backGlyph());
+  if (d.id == Ctl::Back) button->setGlyph(backGlyph(pictureScale_));
   connect(button, &QAbstractButton::clicked, this, [this, id = d.id] { buttonClicked(id); });
   return button;
 }
@@ -163,10 +166,10 @@ void MainWindow::create(const NewControl& wanted) {
   if (!isRunTimeKind(wanted.id.ctl))
     throw std::logic_error(controlName(wanted.id) + " is not a control made at run time");
   if (widgetOf(wanted.id)) throw std::logic_error(controlName(wanted.id) + " exists already");
-  QWidget* parent = wanted.parent == Ctl::None ? this : require(wanted.parent);
+  QWidget* parent = wanted.parent == Ctl::None ? page_ : require(wanted.parent);
   QWidget* w = buildRunTime(wanted, parent);
   w->setObjectName(toQt(controlName(wanted.id)));
-  w->setGeometry(wanted.place.x, wanted.place.y, wanted.place.w, wanted.place.h);
+  page_->place(w, toQt(wanted.place));
   w->setVisible(wanted.shown);
   remember(wanted.id, w);
 }
@@ -217,7 +220,7 @@ QWidget* MainWindow::buildSlotEdit(const NewControl& wanted, QWidget* parent) {
   auto* edit = new QLineEdit(toQt(wanted.text), parent);
   edit->setReadOnly(wanted.readOnly);
   edit->setFrame(false);
-  edit->setFont(fontFor(SlotNameFont, font()));
+  page_->setNotebookFont(edit, fontFor(SlotNameFont, windowFont()));
   colourField(edit, Silver, SlotNameFont.color);
   edit->setAccessibleName(indexed("Название сохранения ", wanted.id.index));
   applyPointer(edit, Pointer::Text);
@@ -229,7 +232,7 @@ QWidget* MainWindow::buildSlotEdit(const NewControl& wanted, QWidget* parent) {
 QWidget* MainWindow::buildRateMarker(const NewControl& wanted, QWidget* parent) {
   auto* marker = new PictureBox(parent, PictureLook::Transparent);
   marker->setAccessibleName(indexed("Метка курса фирмы ", wanted.id.index));
-  if (QWidget* firstField = widgetOf(Ctl::Pontomon); firstField && parent == this)
+  if (QWidget* firstField = widgetOf(Ctl::Pontomon); firstField && parent == page_)
     marker->stackUnder(firstField);
   return marker;
 }
@@ -243,12 +246,13 @@ void MainWindow::showOwnSeat(const std::string& name) {
   setWindowTitle(QStringLiteral("Kalvo 2: %1").arg(QString::fromStdString(name)));
   auto* note = findChild<QLabel*>(QStringLiteral("OwnSeat"));
   if (!note) {
-    note = new QLabel(this);
+    note = new QLabel(page_);
     note->setObjectName(QStringLiteral("OwnSeat"));
-    note->setGeometry(toQt(layout::OwnSeat));
+    page_->place(note, toQt(layout::OwnSeat));
     note->setAlignment(Qt::AlignCenter);
     note->setTextFormat(Qt::PlainText);  // a name typed at the host
-    note->setFont(fontFor(FontLook{Face::MsSansSerif, 13, false, true, false, 0xFF0000}, font()));
+    page_->setNotebookFont(
+        note, fontFor(FontLook{Face::MsSansSerif, 13, false, true, false, 0xFF0000}, windowFont()));
     QPalette palette = note->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     note->setPalette(palette);

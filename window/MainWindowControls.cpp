@@ -8,18 +8,28 @@
 
 #include "BevelPanel.h"
 #include "DisplayField.h"
+#include "Errors.h"
 #include "FlatButton.h"
 #include "GameFolders.h"
 #include "Glyphs.h"
 #include "KeyboardPlay.h"
 #include "MainWindow.h"
+#include "NotebookPage.h"
 #include "PictureBox.h"
 #include "PictureFiles.h"
 #include "PictureScale.h"
+#include "ProgramPictures.h"
 #include "QtText.h"
 #include "RadioGroup.h"
 
 namespace kalvo {
+
+namespace {
+// The game file a picture or a key's glyph was loaded from, kept on its
+// widget, so that it can be loaded again from the other set.
+constexpr char PictureKey[] = "kalvoPictureFile";
+constexpr char GlyphKey[] = "kalvoGlyphFile";
+}  // namespace
 
 void MainWindow::setText(Control c, const std::string& text) {
   QWidget* w = require(c);
@@ -136,6 +146,7 @@ QPixmap MainWindow::gamePicture(const std::string& gameFile, bool keyed) {
 void MainWindow::loadPicture(Control c, const std::string& gameFile) {
   auto* box = requireAs<PictureBox>(c);
   box->setPicture(gamePicture(gameFile, box->keysBitmaps()));
+  box->setProperty(PictureKey, QString::fromStdString(gameFile));
 }
 
 // Each glyph is made once, with its disabled look.
@@ -152,13 +163,47 @@ void MainWindow::loadGlyph(Control c, const std::string& gameFile) {
   auto* button = requireAs<FlatButton>(c);
   const PictureStore::Glyph& made = gameGlyph(gameFile);
   button->setGlyph(made.glyph, made.disabled);
+  button->setProperty(GlyphKey, QString::fromStdString(gameFile));
 }
 
+void MainWindow::loadBackGlyph() {
+  if (auto* back = qobject_cast<FlatButton*>(widgetOf(Ctl::Back)))
+    back->setGlyph(backGlyph(pictureScale_));
+}
+
+// Every picture and glyph shown is loaded again from the other set; only
+// one set is kept in memory. One that cannot be read now stays as it was:
+// the window is being resized, and no game handler is there to report it.
+void MainWindow::usePictureSet(int scale) {
+  if (scale == pictureScale_) return;
+  pictureScale_ = scale;
+  pictures_.forgetMade();
+  for (PictureBox* box : page_->findChildren<PictureBox*>()) {
+    const QString file = box->property(PictureKey).toString();
+    if (file.isEmpty()) continue;
+    try {
+      box->setPicture(gamePicture(file.toStdString(), box->keysBitmaps()));
+    } catch (const GameError&) {
+    }
+  }
+  for (FlatButton* button : page_->findChildren<FlatButton*>()) {
+    const QString file = button->property(GlyphKey).toString();
+    if (file.isEmpty()) continue;
+    try {
+      const PictureStore::Glyph& made = gameGlyph(file.toStdString());
+      button->setGlyph(made.glyph, made.disabled);
+    } catch (const GameError&) {
+    }
+  }
+  loadBackGlyph();
+}
+
+// The game places in the notebook's pixels.
 void MainWindow::place(Control c, const Placement& p) {
   QWidget* w = require(c);
-  const QRect old = w->geometry();
-  w->setGeometry(p.left.value_or(old.x()), p.top.value_or(old.y()),
-                 p.width.value_or(old.width()), p.height.value_or(old.height()));
+  const QRect old = page_->placeOf(w);
+  page_->place(w, QRect(p.left.value_or(old.x()), p.top.value_or(old.y()),
+                        p.width.value_or(old.width()), p.height.value_or(old.height())));
 }
 
 }  // namespace kalvo

@@ -22,8 +22,10 @@ class NewspaperView : public QWidget {
   Q_OBJECT
 
  public:
-  // Hidden until the first page: the printed picture shows.
-  explicit NewspaperView(QWidget* window);
+  // Hidden until the first page: the printed picture shows. It lies on the
+  // notebook's page, at notebookPlace() of the notebook.
+  explicit NewspaperView(QWidget* page);
+  static QRect notebookPlace();
 
   void showPage(const NewspaperPage& page);
   const NewspaperPage& page() const { return page_; }

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "NotebookPage.h"
+
 namespace kalvo {
 
 PictureBox::PictureBox(QWidget* parent, PictureLook look) : QWidget(parent), look_(look) {}
@@ -15,25 +17,28 @@ void PictureBox::setPicture(const QPixmap& picture) {
   update();
 }
 
+// A picture takes its place in the notebook's pixels (a large one too) and
+// is drawn smoothly over the pixels that place has at the notebook's scale.
 void PictureBox::paintEvent(QPaintEvent*) {
   if (shown_.isNull()) return;
   QPainter painter(this);
-  switch (look_) {
-    case PictureLook::StretchedTransparent:
-      painter.setRenderHint(QPainter::SmoothPixmapTransform);
-      painter.drawPixmap(rect(), shown_);
-      break;
-    case PictureLook::Centred: {
-      const QSize size = shown_.deviceIndependentSize().toSize();  // a large picture too
-      painter.drawPixmap(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2),
-                         shown_);
-      break;
-    }
-    case PictureLook::Transparent:
-    case PictureLook::None:
-      painter.drawPixmap(QPoint(0, 0), shown_);
-      break;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (look_ == PictureLook::StretchedTransparent) {
+    painter.drawPixmap(rect(), shown_);
+    return;
   }
+  const QSize size = shown_.deviceIndependentSize().toSize();
+  const QSize room = notebookSize();
+  const QPoint corner = look_ == PictureLook::Centred
+                            ? QPoint((room.width() - size.width()) / 2,
+                                     (room.height() - size.height()) / 2)
+                            : QPoint(0, 0);
+  painter.drawPixmap(scaledWithin(this, QRect(corner, size)), shown_);
+}
+
+QSize PictureBox::notebookSize() const {
+  const NotebookPage* page = notebookPageOf(this);
+  return page ? page->placeOf(this).size() : size();
 }
 
 }  // namespace kalvo

@@ -28,6 +28,9 @@ class PictureBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The control's size in the notebook's pixels.
+  QSize notebookSize() const;
+
   PictureLook look_;
   // Kept only in the screen's own form: the notebook lies under everything
   // and is drawn again whenever something above it changes.

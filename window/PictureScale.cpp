@@ -6,11 +6,15 @@
 namespace kalvo {
 
 namespace {
-constexpr qreal LargeFrom = 1.5;
+// Up to a quarter more pixels the standard set is stretched; beyond that the
+// large set, shrunk, is the sharper of the two.
+constexpr qreal LargeAbove = 1.25;
 constexpr std::string_view LargeFolder = "@2x\\";
 }  // namespace
 
-int pictureScaleFor(qreal devicePixelRatio) { return devicePixelRatio >= LargeFrom ? 2 : 1; }
+int pictureScaleFor(qreal devicePixelsPerPicturePixel) {
+  return devicePixelsPerPicturePixel > LargeAbove ? 2 : 1;
+}
 
 int screenPictureScale() {
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -57,6 +57,11 @@ void PictureStore::keep(const QString& key, const QPixmap& picture) {
   made_[key] = picture;
 }
 
+void PictureStore::forgetMade() {
+  made_.clear();
+  glyphs_.clear();
+}
+
 const PictureStore::Glyph* PictureStore::findGlyph(const QString& key) const {
   const auto it = glyphs_.find(key);
   return it == glyphs_.end() ? nullptr : &it->second;

@@ -50,6 +50,8 @@ class PictureStore {
   // the kept ones are let go and made again as they are asked for.
   static constexpr std::size_t MostKept = 256;
   std::size_t kept() const { return made_.size() + glyphs_.size(); }
+  // Lets every picture and glyph made go: the window shows the other set.
+  void forgetMade();
 
  private:
   std::map<QString, std::future<QImage>> ahead_;  // by absolute path

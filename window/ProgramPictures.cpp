@@ -9,9 +9,9 @@ namespace kalvo {
 
 namespace {
 
-// The large set's picture on a screen of high density, when the build has it.
-QImage programPicture(const char* standard, const char* large, const char* format) {
-  const int scale = screenPictureScale();
+// The large set's picture when it is asked for and the build has it.
+QImage programPicture(const char* standard, const char* large, const char* format,
+                      int scale = screenPictureScale()) {
   if (scale > 1) {
     QImage picture(QString::fromLatin1(large), "PNG");
     if (!picture.isNull()) {
@@ -41,8 +41,9 @@ QIcon programIcon() {
   return icon.isNull() ? QIcon() : QIcon(icon);
 }
 
-QImage backGlyph() {
-  return withTransparentKey(programPicture(":/program/Back.bmp", ":/program/@2x/Back.png", "BMP"));
+QImage backGlyph(int pictureScale) {
+  return withTransparentKey(
+      programPicture(":/program/Back.bmp", ":/program/@2x/Back.png", "BMP", pictureScale));
 }
 
 }  // namespace kalvo

@@ -13,7 +13,8 @@ namespace kalvo {
 // An arrow pointing up and to the left, hot spot at its top-left pixel.
 QCursor gameCursor();
 QIcon programIcon();
-// The Back glyph, its see-through colour already removed.
-QImage backGlyph();
+// The Back glyph of the set of this scale (PictureScale.h), its
+// see-through colour already removed.
+QImage backGlyph(int pictureScale);
 
 }  // namespace kalvo

@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include "NotebookScale.h"
+
 namespace kalvo {
 
 namespace {
@@ -13,9 +15,8 @@ const QColor FocusLight(0xFF, 0xF0, 0x80);
 }  // namespace
 
 RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringList& items)
-    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
-  auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(6, 0, 6, 0);
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)), grid_(new QGridLayout(this)) {
+  QGridLayout* grid = grid_;
   grid->setVerticalSpacing(0);
   // Two columns of one row. The item whose caption is a blank (a human's,
   // named in the edit laid over the group's right half) has the right-hand
@@ -36,18 +37,22 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringLis
       continue;
     }
     if (shared) {
-      QFont small = button->font();
-      if (small.pixelSize() > 0)
-        small.setPixelSize(small.pixelSize() - 2);
-      else
-        small.setPointSizeF(small.pointSizeF() - 1.5);
-      button->setFont(small);
+      shared_.push_back(button);
       // The columns stay halves: the blank item must stand beside the edit.
       button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
     // Each its share of the column by the room its caption needs.
     left->addWidget(button, button->sizeHint().width());
   }
+  scaleChanged(notebookScale(this));
+}
+
+// The margins and the smaller captions are the notebook's pixels: two
+// pixels smaller than the group's own.
+void RadioGroup::scaleChanged(qreal scale) {
+  const int margin = scaledLength(6, scale);
+  grid_->setContentsMargins(margin, 0, margin, 0);
+  for (QRadioButton* item : shared_) item->setFont(withPixels(font(), pixelsOf(font()) - 2 * scale));
 }
 
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {

@@ -10,9 +10,15 @@
 #include <QRadioButton>
 #include <QStringList>
 
+#include <vector>
+
+#include "NotebookPage.h"
+
+class QGridLayout;
+
 namespace kalvo {
 
-class RadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox, public ScaledLayout {
   Q_OBJECT
 
  public:
@@ -23,6 +29,8 @@ class RadioGroup : public QGroupBox {
   QRadioButton* item(int i) const;
   int itemCount() const { return static_cast<int>(buttons_->buttons().size()); }
 
+  void scaleChanged(qreal scale) override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -30,6 +38,8 @@ class RadioGroup : public QGroupBox {
   static void light(QRadioButton* item, bool lit);
 
   QButtonGroup* buttons_;
+  QGridLayout* grid_;
+  std::vector<QRadioButton*> shared_;  // the items that share the left column
 };
 
 }  // namespace kalvo

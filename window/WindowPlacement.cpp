@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ControlTable.h"
+#include "NotebookScale.h"
+
 namespace kalvo {
 
 namespace {
@@ -15,6 +18,12 @@ int middleOrStart(int start, int room, int length) {
 QPoint placeInWorkArea(const QRect& workArea, QSize window) {
   return {middleOrStart(workArea.left(), workArea.width(), window.width()),
           middleOrStart(workArea.top(), workArea.height(), window.height())};
+}
+
+QRect firstStartPlace(const QRect& workArea) {
+  constexpr qreal Smallest = qreal(SmallestWindowWidth) / WindowWidth;
+  const QSize size = windowAtScale(std::max(Smallest, scaleToFill(workArea.size())));
+  return {placeInWorkArea(workArea, size), size};
 }
 
 }  // namespace kalvo

@@ -92,9 +92,14 @@ const ControlDesc& describe(Ctl id);
 // The accessible name of a control: its own, else its hint, else its text.
 std::string_view accessibleName(const ControlDesc& d);
 
-// The window's client size, filled by the notebook picture.
+// The notebook's own size, which the notebook picture fills: every place of
+// the table is in these pixels, whatever size the window draws it at.
 inline constexpr int WindowWidth = 1024;
 inline constexpr int WindowHeight = 768;
+// The notebook may be drawn down to three quarters of its size; a work area
+// smaller than that cannot show it whole.
+inline constexpr int SmallestWindowWidth = WindowWidth * 3 / 4;
+inline constexpr int SmallestWindowHeight = WindowHeight * 3 / 4;
 
 // The controls made while the game runs, by kind: the panel or window they
 // lie on, how many there are (indexed from 1) and the group they form.

@@ -14,6 +14,9 @@
 namespace kalvo::layout {
 
 inline constexpr Size Window{1024, 768};
+// The wood of the desk as it darkens towards the picture's edges: the
+// margins of a window wider or higher than the notebook's 4:3 (RGB).
+inline constexpr unsigned DeskColour = 0x8C5933;
 
 // The paper page of the notebook lying on the desk (spiral along its top).
 inline constexpr Rect Page{40, 15, 720, 485};

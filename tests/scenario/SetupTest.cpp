@@ -50,14 +50,16 @@ TEST_F(Setup, TheStartKeyAsksForThePlayers) {
 }
 
 // The start warns only when the screen's work area cannot show the whole
-// 1024 x 768 window, whatever the screen's width.
+// notebook even at three quarters of its size, 768 x 576, whatever the
+// screen's width.
 TEST_F(Setup, TheStartWarnsOnlyWhenTheWorkAreaCannotShowTheWindow) {
   const struct {
     WorkArea area;
     bool warned;
   } cases[] = {
-      {{1024, 768}, false}, {{1920, 1040}, false}, {{3840, 2120}, false}, {{1023, 768}, true},
-      {{1024, 767}, true},  {{1366, 728}, true},   {{800, 573}, true},    {{640, 1200}, true},
+      {{1024, 768}, false}, {{1920, 1040}, false}, {{3840, 2120}, false}, {{1366, 728}, false},
+      {{800, 600}, false},  {{768, 576}, false},   {{767, 576}, true},    {{768, 575}, true},
+      {{800, 573}, true},   {{640, 1200}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.area.width) + "x" + std::to_string(c.area.height));
@@ -72,14 +74,14 @@ TEST_F(Setup, TheStartWarnsOnlyWhenTheWorkAreaCannotShowTheWindow) {
 }
 
 TEST_F(Setup, TheWarningSaysWhatSizeTheWindowNeedsAndNoGoesOn) {
-  display.setWorkArea({1366, 728});
+  display.setWorkArea({1366, 573});
   display.answerNext(Answer::No);
   start();
   ASSERT_EQ(display.boxes().size(), 1u);
   EXPECT_EQ(display.boxes()[0].kind, BoxKind::Warning) << "Enter answers No: the game goes on";
   EXPECT_EQ(display.boxes()[0].text,
-            "Окно игры не помещается на экране:\rему нужно 1024х768 точек, а свободно\r"
-            "только 1366х728.\r\r      Выйти из игры ?");
+            "Окно игры не помещается на экране:\rему нужно 768х576 точек, а свободно\r"
+            "только 1366х573.\r\r      Выйти из игры ?");
   EXPECT_EQ(game().Mode, "Howpl") << "No goes on with the game";
   EXPECT_FALSE(display.closed());
 }

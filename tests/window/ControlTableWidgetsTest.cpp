@@ -13,6 +13,7 @@
 #include "BevelPanel.h"
 #include "DisplayField.h"
 #include "FlatButton.h"
+#include "NotebookPage.h"
 #include "PictureBox.h"
 #include "QtText.h"
 #include "UpDownArrows.h"
@@ -72,25 +73,30 @@ TEST_F(WindowControlTable, EachKindBecomesItsWidget) {
   }
 }
 
+// In the notebook's pixels, and on the screen at the window's scale.
 TEST_F(WindowControlTable, PlacesSizesAndParentsFollowTheTable) {
+  const NotebookPage& page = *window.page();
   for (const ControlDesc& d : controlTable()) {
     if (d.kind == Kind::Timer) continue;
     SCOPED_TRACE(ctlName(d.id));
     QWidget* w = window.widgetOf(d.id);
-    const QWidget* parent = d.parent == Ctl::None ? &window : window.widgetOf(d.parent);
+    const QWidget* parent = d.parent == Ctl::None ? window.page() : window.widgetOf(d.parent);
     EXPECT_EQ(w->parentWidget(), parent);
-    EXPECT_EQ(w->x(), d.place.x);
-    EXPECT_EQ(w->y(), d.place.y);
-    EXPECT_EQ(w->width(), d.place.w);
-    const int height = d.fixedHeight ? d.place.h : QFontMetrics(w->font()).height();
-    EXPECT_EQ(w->height(), height);
+    const QRect place = page.placeOf(w);
+    EXPECT_EQ(place.x(), d.place.x);
+    EXPECT_EQ(place.y(), d.place.y);
+    EXPECT_EQ(place.width(), d.place.w);
+    const int height = d.fixedHeight ? d.place.h : QFontMetrics(page.notebookFont(w)).height();
+    EXPECT_EQ(place.height(), height);
+    EXPECT_EQ(w->geometry(), scaledPlace(place, page.originOf(parent), window.scale()));
   }
 }
 
 TEST_F(WindowControlTable, TheCurrencySwitchIsAsHighAsItsFont) {
   const QWidget& field = widget<DisplayField>(Ctl::Pontomon);
+  const NotebookPage& page = *window.page();
   EXPECT_FALSE(describe(Ctl::Pontomon).fixedHeight);
-  EXPECT_EQ(field.height(), QFontMetrics(field.font()).height());
+  EXPECT_EQ(page.placeOf(&field).height(), QFontMetrics(page.notebookFont(&field)).height());
   EXPECT_GT(field.height(), 0);
 }
 
@@ -277,10 +283,14 @@ TEST_F(WindowControlTable, TheWindowIsAnOrdinarySilverWindowTitledKalvo2) {
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(window.windowFlags() & Qt::WindowType_Mask, Qt::Window);
-  EXPECT_EQ(window.size(), QSize(1024, 768));
-  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_EQ(window.size(), windowAtScale(testScale()));
+  EXPECT_EQ(window.minimumSize(), QSize(768, 576));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Kalvo 2"));
-  EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+  // The notebook's page is silver where no picture covers it; the window
+  // round it is the desk.
+  EXPECT_EQ(window.page()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+  EXPECT_TRUE(window.page()->autoFillBackground());
+  EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0x8C, 0x59, 0x33));
   const QString family = window.font().family();
   const QStringList substitutes = QFont::substitutes(QStringLiteral("MS Sans Serif"));
   EXPECT_TRUE(family == QStringLiteral("MS Sans Serif") ||
@@ -315,7 +325,8 @@ TEST_F(WindowControlTable, FontsAndColoursFollowTheTable) {
   for (const auto& c : cases) {
     SCOPED_TRACE(ctlName(c.id));
     const QWidget* w = window.widgetOf(c.id);
-    EXPECT_EQ(w->font().pixelSize(), c.pixelSize);
+    EXPECT_EQ(window.page()->notebookFont(w).pixelSize(), c.pixelSize);
+    EXPECT_EQ(pixelsOf(w->font()), c.pixelSize * window.scale());
     EXPECT_EQ(w->font().bold(), c.bold);
     EXPECT_EQ(w->font().italic(), c.italic);
     if (auto* button = qobject_cast<const FlatButton*>(w))

@@ -14,6 +14,7 @@
 #include "QtText.h"
 #include "FlatButton.h"
 #include "UpDownArrows.h"
+#include "NotebookPage.h"
 #include "WindowTestSupport.h"
 
 namespace kalvo::test {
@@ -123,8 +124,10 @@ TEST_F(WindowDisplay, EnabledIsTheControlsOwnSetting) {
   EXPECT_FALSE(window.widgetOf(Ctl::Back)->isEnabled());
 }
 
+// In the notebook's pixels.
 TEST_F(WindowDisplay, PlaceChangesOnlyTheFieldsGiven) {
-  const QRect start = window.widgetOf(Ctl::Time)->geometry();
+  const auto placeOfTime = [this] { return window.page()->placeOf(window.widgetOf(Ctl::Time)); };
+  const QRect start = placeOfTime();
   const struct {
     Placement p;
     QRect expected;
@@ -138,7 +141,8 @@ TEST_F(WindowDisplay, PlaceChangesOnlyTheFieldsGiven) {
   };
   for (const auto& c : cases) {
     window.place(Ctl::Time, c.p);
-    EXPECT_EQ(window.widgetOf(Ctl::Time)->geometry(), c.expected);
+    EXPECT_EQ(placeOfTime(), c.expected);
+    EXPECT_EQ(window.widgetOf(Ctl::Time)->geometry(), scaledPlace(c.expected, {}, window.scale()));
   }
 }
 
@@ -181,8 +185,8 @@ TEST_F(WindowDisplay, ADisplayFieldDrawsItsTextFromTheLeftOnLime) {
   window.setText(Ctl::Constext, "Ж");
   const std::vector<int> one = inkColumns(drawn());
   ASSERT_FALSE(one.empty());
-  EXPECT_LE(one.front(), 3);
-  EXPECT_LT(one.back(), 20);
+  EXPECT_LE(one.front(), 3 * window.scale());
+  EXPECT_LT(one.back(), 20 * window.scale());
   window.setText(Ctl::Constext, "Ж" + std::string(80, '0'));
   const std::vector<int> longLine = inkColumns(drawn());
   ASSERT_FALSE(longLine.empty());

@@ -27,8 +27,11 @@ QImage keyCap() {
 
 bool inSymbol(int x, int y) { return x >= 8 && x <= 20 && y >= 10 && y <= 13; }
 
+// Pixel by pixel at the notebook's own size.
 class WindowFlatButton : public WindowTest {
  protected:
+  WindowFlatButton() : WindowTest(QString(), 1.0) {}
+
   // Loads the key cap as the glyph of `key`, through a glyph file.
   void loadKeyCap(Ctl key) {
     const QString file = qtPath(dir.path() / "K._ld");

@@ -13,6 +13,7 @@
 #include "QtGeometry.h"
 #include "NewspaperPrint.h"
 #include "NewspaperView.h"
+#include "NotebookPage.h"
 #include "WindowTestSupport.h"
 
 namespace kalvo::test {
@@ -40,7 +41,7 @@ TEST_F(DeskNewspaper, ShowsItsPrintedPictureUntilAGameOpensIt) {
 }
 
 TEST_F(DeskNewspaper, LiesOnTheDeskUnderEveryControl) {
-  const QList<QObject*>& siblings = window.children();
+  const QList<QObject*>& siblings = window.page()->children();
   EXPECT_EQ(siblings.indexOf(&view()), siblings.indexOf(window.widgetOf(Ctl::Mimage)) + 1);
   for (const ControlDesc& d : controlTable()) {
     if (d.kind == Kind::Timer || d.parent != Ctl::None || d.id == Ctl::Mimage) continue;

@@ -128,8 +128,9 @@ class NotebookLook : public RealGameTest<SeedSeven> {
     if (!recording && kept.fonts != drawnFamilies())
       GTEST_SKIP() << "the looks were kept with the fonts " << kept.fonts.toStdString()
                    << ", this machine draws with " << drawnFamilies().toStdString();
-    startUp();
     window.show();
+    window.resize(WindowWidth, WindowHeight);  // whatever scale the other tests run at
+    startUp();
     ASSERT_TRUE(waitFor([this] { return window.isActiveWindow(); }));
   }
   void TearDown() override {

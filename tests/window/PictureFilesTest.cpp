@@ -25,8 +25,11 @@ QImage keyedPicture() {
   return image;
 }
 
+// Pixel by pixel at the notebook's own size.
 class WindowPictures : public WindowTest {
  protected:
+  WindowPictures() : WindowTest(QString(), 1.0) {}
+
   std::string file(const char* name) const { return (dir.path() / name).string(); }
 
   QImage shown(Ctl c) const { return widget<PictureBox>(c).picture(); }

@@ -8,6 +8,7 @@
 
 #include "FlatButton.h"
 #include "GameFolders.h"
+#include "NotebookScale.h"
 #include "PictureBox.h"
 #include "PictureScale.h"
 #include "RealGame.h"
@@ -15,11 +16,12 @@
 namespace kalvo::test {
 namespace {
 
-TEST(PictureScale, TheLargeSetFromARatioOfOneAndAHalf) {
+// The notebook's scale times the screen's device pixel ratio.
+TEST(PictureScale, TheLargeSetAboveOneAndAQuarterScreenPixelsAPicturePixel) {
   const struct {
     qreal ratio;
     int scale;
-  } cases[] = {{1.0, 1}, {1.25, 1}, {1.49, 1}, {1.5, 2}, {1.75, 2}, {2.0, 2}, {3.0, 2}};
+  } cases[] = {{0.75, 1}, {1.0, 1}, {1.25, 1}, {1.26, 2}, {1.5, 2}, {2.0, 2}, {3.0, 2}};
   for (const auto& c : cases) EXPECT_EQ(pictureScaleFor(c.ratio), c.scale) << c.ratio;
 }
 
@@ -47,7 +49,9 @@ class LargePictures : public WindowTest {
     ASSERT_TRUE(keyCap(16, 12, Qt::blue).save(at("Graph/Cap._ld"), "BMP"));
     ASSERT_TRUE(keyCap(32, 24, Qt::red).save(at("Graph/@2x/Cap.png"), "PNG"));
     ASSERT_TRUE(keyCap(16, 12, Qt::blue).save(at("Graph/Only.bmp"), "BMP"));
-    window.setPictureScale(2);
+    window.show();
+    window.resize(windowAtScale(1.5));
+    ASSERT_EQ(window.pictureScale(), 2);
   }
   QString at(const char* name) const { return qtPath(gameFolder.path() / name); }
   // A cap of one colour with a dark stroke, magenta at its corners.
@@ -83,10 +87,34 @@ TEST_F(LargePictures, APictureWithoutALargeTwinIsTheStandardOne) {
   EXPECT_EQ(board.devicePixelRatio(), 1);
 }
 
-TEST_F(LargePictures, TheStandardWindowKeepsTheStandardSet) {
-  window.setPictureScale(1);
+TEST_F(LargePictures, TheNotebookAtItsOwnSizeKeepsTheStandardSet) {
+  window.resize(windowAtScale(1));
   window.loadPicture(Ctl::Mimage, "Graph\\Desk.jpg");
   EXPECT_EQ(widget<PictureBox>(Ctl::Mimage).picture().size(), QSize(40, 30));
+}
+
+// Each picture and key cap shown comes again from the set of the new size,
+// both ways; a picture without a large twin stays the standard one.
+TEST_F(LargePictures, AWindowResizedAcrossTheBoundShowsTheOtherSet) {
+  window.resize(windowAtScale(1));
+  window.loadPicture(Ctl::Mimage, "Graph\\Desk.jpg");
+  window.loadPicture(Ctl::Tablo, "Graph\\Only.bmp");
+  window.loadGlyph(Ctl::K5, "Graph\\Cap._ld");
+  const auto sizes = [this] {
+    return std::vector<QSize>{widget<PictureBox>(Ctl::Mimage).picture().size(),
+                              widget<PictureBox>(Ctl::Tablo).picture().size(),
+                              widget<FlatButton>(Ctl::K5).glyph().size(),
+                              widget<FlatButton>(Ctl::Back).glyph().size()};
+  };
+  const std::vector<QSize> standard = {{40, 30}, {16, 12}, {16, 12}, {25, 28}};
+  const std::vector<QSize> large = {{80, 60}, {16, 12}, {32, 24}, {50, 56}};
+  EXPECT_EQ(sizes(), standard);
+  window.resize(windowAtScale(1.26));
+  EXPECT_EQ(window.pictureScale(), 2);
+  EXPECT_EQ(sizes(), large);
+  window.resize(windowAtScale(1.25));
+  EXPECT_EQ(window.pictureScale(), 1);
+  EXPECT_EQ(sizes(), standard);
 }
 
 TEST_F(LargePictures, ABrokenLargePictureIsReportedByItsName) {
@@ -119,7 +147,8 @@ TEST(GameFolderPictures, EveryPictureHasALargeTwinOfTwiceItsSize) {
 using LargeStartUp = RealGameTest<>;
 
 TEST_F(LargeStartUp, TheGameStartsOnTheLargeSet) {
-  window.setPictureScale(2);
+  window.show();
+  window.resize(windowAtScale(1.5));
   ASSERT_NO_THROW(startUp());
   const QImage notebook = widget<PictureBox>(Ctl::Mimage).picture();
   EXPECT_EQ(notebook.size(), QSize(2048, 1536));

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "FlatButton.h"
+#include "NotebookPage.h"
 #include "PictureBox.h"
 #include "QtText.h"
 #include "RadioGroup.h"
@@ -53,7 +54,7 @@ TEST_F(WindowRunTimeControls, MarkersLieOverTheBoardButUnderTheTextFields) {
     SCOPED_TRACE(firm);
     const Control marker{Ctl::RateMarker, firm};
     EXPECT_EQ(window.widgetOf(marker)->objectName(), QStringLiteral("RateMarker%1").arg(firm));
-    EXPECT_EQ(window.widgetOf(marker)->parentWidget(), &window);
+    EXPECT_EQ(window.widgetOf(marker)->parentWidget(), window.page());
     EXPECT_GT(stackPlace(marker), stackPlace(Ctl::Time));
     EXPECT_GT(stackPlace(marker), stackPlace(Ctl::Tablo));
     EXPECT_LT(stackPlace(marker), stackPlace(Ctl::Pontomon));
@@ -70,11 +71,14 @@ TEST_F(WindowRunTimeControls, ACreatedControlTakesItsPlaceAndShownState) {
   wanted.place = {120, 130, 10, 23};
   wanted.shown = false;
   window.create(wanted);
-  EXPECT_EQ(window.widgetOf(wanted.id)->geometry(), QRect(120, 130, 10, 23));
+  const auto placed = [&] { return window.page()->placeOf(window.widgetOf(wanted.id)); };
+  EXPECT_EQ(placed(), QRect(120, 130, 10, 23));
   EXPECT_FALSE(window.isShown(wanted.id));
   window.place(wanted.id, {.top = 200});
   window.setShown(wanted.id, true);
-  EXPECT_EQ(window.widgetOf(wanted.id)->geometry(), QRect(120, 200, 10, 23));
+  EXPECT_EQ(placed(), QRect(120, 200, 10, 23));
+  EXPECT_EQ(window.widgetOf(wanted.id)->geometry(),
+            scaledPlace(QRect(120, 200, 10, 23), {}, window.scale()));
   EXPECT_TRUE(window.isShown(wanted.id));
   EXPECT_THROW(window.create(wanted), std::logic_error);
 }
@@ -143,10 +147,10 @@ TEST_F(WindowRunTimeControls, SlotNamesArePurpleImpactOnSilver) {
   EXPECT_FALSE(widget<QLineEdit>({Ctl::SlotEdit, 2}).isReadOnly());
   EXPECT_EQ(loaded.palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
   EXPECT_EQ(loaded.palette().color(QPalette::Text), QColor(0x80, 0, 0x80));
-  EXPECT_EQ(loaded.font().pixelSize(), 13);
+  EXPECT_EQ(window.page()->notebookFont(&loaded).pixelSize(), 13);
   EXPECT_TRUE(loaded.font().bold());
   EXPECT_EQ(loaded.cursor().shape(), Qt::IBeamCursor);
-  EXPECT_EQ(loaded.height(), 20);  // its height does not follow its font
+  EXPECT_EQ(window.page()->placeOf(&loaded).height(), 20);  // its height does not follow its font
   EXPECT_EQ(window.text({Ctl::SlotEdit, 2}), "имя сохр");
 }
 

@@ -17,9 +17,10 @@ using WindowStartUp = RealGameTest<ClockRandom>;
 
 TEST_F(WindowStartUp, TheGameFolderHoldsEveryPictureOfTheStartUp) {
   ASSERT_NO_THROW(startUp());
-  EXPECT_EQ(widget<PictureBox>(Ctl::Mimage).picture().size(), QSize(1024, 768));
+  // In the notebook's pixels, from either set.
+  EXPECT_EQ(widget<PictureBox>(Ctl::Mimage).picture().deviceIndependentSize(), QSizeF(1024, 768));
   for (Ctl c : {Ctl::Console, Ctl::Anons, Ctl::Cal}) {
-    const QSize size = widget<PictureBox>(c).picture().size();
+    const QSize size = widget<PictureBox>(c).picture().deviceIndependentSize().toSize();
     EXPECT_FALSE(size.isEmpty()) << ctlName(c);
     EXPECT_LE(size.width(), describe(c).place.w) << ctlName(c);
     EXPECT_LE(size.height(), describe(c).place.h) << ctlName(c);
@@ -36,10 +37,11 @@ TEST_F(WindowStartUp, EveryKeyCapFitsItsKey) {
   for (Ctl key : keys) {
     SCOPED_TRACE(ctlName(key));
     const QImage& glyph = widget<FlatButton>(key).glyph();
+    const QSize size = glyph.deviceIndependentSize().toSize();
     const Rect place = describe(key).place;
-    EXPECT_LE(glyph.width(), place.w);
-    EXPECT_GE(glyph.width(), place.w - 2);
-    EXPECT_EQ(glyph.height(), 24);
+    EXPECT_LE(size.width(), place.w);
+    EXPECT_GE(size.width(), place.w - 2);
+    EXPECT_EQ(size.height(), 24);
     EXPECT_EQ(qAlpha(glyph.pixel(0, glyph.height() - 1)), 0);
   }
 }
@@ -78,7 +80,7 @@ TEST_F(WindowStartUp, ThePicturesOfTheProgramAreBuiltIn) {
   EXPECT_EQ(pointer.pixmap().size(), QSize(32, 32));
   EXPECT_EQ(pointer.hotSpot(), QPoint(0, 0));
   EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor);
-  EXPECT_EQ(widget<FlatButton>(Ctl::Back).glyph().size(), QSize(25, 28));
+  EXPECT_EQ(widget<FlatButton>(Ctl::Back).glyph().deviceIndependentSize(), QSizeF(25, 28));
   EXPECT_FALSE(window.windowIcon().isNull());
 }
 

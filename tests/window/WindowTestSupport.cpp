@@ -14,6 +14,12 @@
 
 namespace kalvo::test {
 
+qreal testScale() {
+  bool given = false;
+  const qreal scale = qEnvironmentVariable("KALVO_TEST_SCALE").toDouble(&given);
+  return given && scale > 0 ? scale : 1.0;
+}
+
 namespace {
 
 // A box is up once it is the active modal widget; until then look again

@@ -20,6 +20,7 @@
 #include "EventSink.h"
 #include "GameFolders.h"
 #include "MainWindow.h"
+#include "NotebookScale.h"
 #include "TempGameFolder.h"
 
 namespace kalvo::test {
@@ -45,12 +46,20 @@ class RecordingSink : public EventSink {
   std::function<void(Ctl)> onTick;
 };
 
+// The scale the window tests draw the notebook at: 1, its own size, unless
+// KALVO_TEST_SCALE names another (a run of a sample of them at 1.5).
+qreal testScale();
+
 // A real window. Its data folder is an empty folder of the test's own,
-// where a test may put pictures, or the folder a fixture names.
+// where a test may put pictures, or the folder a fixture names. It is of
+// the size that shows the notebook at testScale(), or at the scale a test
+// of drawn pixels names; a hidden window lays the notebook out anew only as
+// it is shown.
 class WindowTest : public ::testing::Test {
  protected:
-  explicit WindowTest(const QString& dataFolder = QString())
-      : window(dataFolder.isEmpty() ? gameFolder.path() : localPath(dataFolder)) {
+  explicit WindowTest(const QString& dataFolder = QString(), qreal scale = testScale())
+      : window(dataFolder.isEmpty() ? gameFolder.path() : localPath(dataFolder),
+               windowAtScale(scale)) {
     window.setEventSink(&sink);
   }
   ~WindowTest() override { window.setEventSink(nullptr); }
