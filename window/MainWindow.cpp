@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <stdexcept>
@@ -54,6 +55,8 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, QSize expected)
   page_->place(newspaper_, NewspaperView::notebookPlace());
   newspaper_->stackUnder(require(Ctl::Console));
   new KeyboardPlay(*this);
+  auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+  connect(fullScreen, &QShortcut::activated, this, &MainWindow::toggleFullScreen);
   setGeometry(first);
   layOutNotebook();
 }
@@ -110,6 +113,9 @@ bool MainWindow::event(QEvent* event) {
 }
 
 qreal MainWindow::scale() const { return page_->scale(); }
+
+// Full screen keeps a window's being maximised for when it comes back.
+void MainWindow::toggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
 void MainWindow::layOutNotebook() {
   page_->setGeometry(notebookArea(size()));

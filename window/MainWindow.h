@@ -63,6 +63,8 @@ class MainWindow : public QWidget, public Display {
   // The page the controls lie on, and the scale it is drawn at.
   NotebookPage* page() const { return page_; }
   qreal scale() const;
+  // F11: the whole screen, and back to the window as it was.
+  void toggleFullScreen();
 
   // The widget of a control, nullptr when it has none (a timer, a control
   // that was destroyed or never created).

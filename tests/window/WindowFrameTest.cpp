@@ -1,5 +1,9 @@
-// The notebook's window as the desktop has it: a frame of the system's, and
-// its close button.
+// The notebook's window as the desktop has it: a frame of the system's, its
+// close button, and the whole screen by F11.
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
 
 #include "WindowTestSupport.h"
 
@@ -20,6 +24,41 @@ TEST_F(WindowFrame, TheCloseButtonStartsTheLeavingSequence) {
   window.setLeaving({});
   EXPECT_FALSE(window.close()) << "nothing to leave: the button does nothing";
   EXPECT_EQ(leavings, 1);
+}
+
+// F11 takes the whole screen, the notebook as large as it goes, and gives
+// it back as it was, maximised or not; while a field is being typed in too.
+// Escape stays the keypad's НЕТ.
+TEST_F(WindowFrame, F11TakesTheWholeScreenAndGivesItBack) {
+  showActive(window);
+  const QRect before = window.geometry();
+  const QRect screen = window.screen()->geometry();
+  QTest::keyClick(&window, Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == screen; }));
+  EXPECT_TRUE(window.isFullScreen());
+  EXPECT_EQ(window.scale(), std::min(screen.width() / 1024.0, screen.height() / 768.0));
+  QTest::keyClick(&window, Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == before; }));
+  EXPECT_FALSE(window.isFullScreen());
+
+  window.setShown(Ctl::Panel, true);
+  auto& moves = widget<QLineEdit>(Ctl::Ma);
+  moves.setFocus();
+  QTest::keyClick(&moves, Qt::Key_F11);
+  EXPECT_TRUE(window.windowState().testFlag(Qt::WindowFullScreen));
+  QTest::keyClick(&moves, Qt::Key_F11);
+  EXPECT_FALSE(window.windowState().testFlag(Qt::WindowFullScreen));
+
+  window.showMaximized();
+  QTest::keyClick(&window, Qt::Key_F11);
+  EXPECT_EQ(window.windowState(), Qt::WindowMaximized | Qt::WindowFullScreen);
+  QTest::keyClick(&window, Qt::Key_F11);
+  EXPECT_EQ(window.windowState(), Qt::WindowMaximized);
+
+  window.setEnabled(Ctl::No, true);
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_EQ(sink.events, std::vector<std::string>{"Click No"});
+  EXPECT_EQ(window.windowState(), Qt::WindowMaximized);
 }
 
 }  // namespace
