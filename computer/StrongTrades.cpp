@@ -56,7 +56,7 @@ class Trader {
     return h;
   }
 
-  // Everything in one firm, in the best two halves, or in money.
+  // Everything in money, in one firm, or half each in two firms.
   std::vector<Holdings> starts() const {
     const Wide worth = strong::liquidWorth(board_, board_.me);
     std::vector<Holdings> starts;
