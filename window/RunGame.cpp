@@ -22,6 +22,7 @@
 #include "HostSession.h"
 #include "JoinDialog.h"
 #include "JoinedSession.h"
+#include "KeptWindowPlace.h"
 #include "MainWindow.h"
 #include "MessageBoxes.h"
 #include "QtRussian.h"
@@ -38,15 +39,44 @@ std::unique_ptr<QObject> makeCompanion(const WindowCompanion& companion, MainWin
   return companion ? companion(window, std::move(leave)) : nullptr;
 }
 
+// The window's size, place and full screen, kept from run to run: where it
+// opens, and what is kept once its event loop has ended.
+class WindowKeeping {
+ public:
+  explicit WindowKeeping(const QString& group) : kept_(group) {
+    const std::optional<WindowPlace> was = kept_.read();
+    firstStart_ = !was;
+    place_ = placeToOpen(was);
+  }
+
+  QSize size() const { return sizeAt(place_); }
+  void show(MainWindow& window) {
+    if (shown_) return;
+    shown_ = true;
+    showAt(window, place_);
+    if (firstStart_) fitFrameIntoWorkArea(window);
+  }
+  void keep(const MainWindow& window) const {
+    if (shown_) kept_.write(placeOf(window));
+  }
+
+ private:
+  KeptWindowPlace kept_;
+  bool firstStart_ = true;
+  WindowPlace place_;
+  bool shown_ = false;
+};
+
 // A window joined to another computer's game: nothing of the game runs
 // here, no game is kept and nothing is saved. Help, the jokes and the music
 // are this computer's own.
 int playJoined(NetworkStart network, const GameFolders& folders,
                const WindowCompanion& companion) {
-  MainWindow window(folders.data);
+  WindowKeeping keeping(QStringLiteral("joined"));
+  MainWindow window(folders.data, keeping.size());
   if (network.host.isEmpty() || network.code.isEmpty()) {
     // Asked over the window, which stands empty until the game is joined.
-    window.show();
+    keeping.show(window);
     if (!askJoinAddress(network, &window)) return 0;
   }
   HelpWindow help(&window, folders.data);
@@ -57,10 +87,11 @@ int playJoined(NetworkStart network, const GameFolders& folders,
   window.setLeaving([&window] { window.closeWindow(); });
   const std::unique_ptr<QObject> companionHere =
       makeCompanion(companion, window, [&window] { window.closeWindow(); });
-  window.show();
+  keeping.show(window);
   session.join(network.host, network.port, network.code);
   const int status = QApplication::exec();
   session.stop();
+  keeping.keep(window);
   return session.exitStatus(status);
 }
 
@@ -68,7 +99,8 @@ int playJoined(NetworkStart network, const GameFolders& folders,
 // prints where to join.
 int playHere(const NetworkStart& network, const GameFolders& folders,
              const WindowCompanion& companion) {
-  MainWindow window(folders.data);
+  WindowKeeping keeping(QStringLiteral("main"));
+  MainWindow window(folders.data, keeping.size());
   SdlAudio audio(folders.data);
   HelpWindow help(&window, folders.data);
   ClockRandom random;
@@ -106,12 +138,13 @@ int playHere(const NetworkStart& network, const GameFolders& folders,
 
   const std::unique_ptr<QObject> companionHere =
       makeCompanion(companion, window, [&game] { game.leaveGame(); });
-  window.show();
+  keeping.show(window);
   // Inside the event loop, so that a signal during the question ends the
   // game as it would at any other moment.
   QTimer::singleShot(0, &window, [&game] { game.offerKeptGame(); });
   const int status = QApplication::exec();
   window.setEventSink(nullptr);
+  keeping.keep(window);
   return status;
 }
 

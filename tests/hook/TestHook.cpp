@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QKeySequence>
 #include <QScreen>
+#include <QTest>
 #include <cstdio>
 #include <optional>
 
@@ -96,6 +98,19 @@ void TestHook::run(const std::string& line) {
     return say(saved ? "ok" : "not saved");
   }
   if (verb == "answer") return answerBox(in);
+  if (verb == "window") return tellWindow();
+  if (verb == "resize") {
+    int width = 0, height = 0;
+    in >> width >> height;
+    window_.resize(width, height);
+    return say("ok");
+  }
+  if (verb == "key") {
+    const QKeySequence key = QKeySequence::fromString(QString::fromStdString(rest(in)));
+    if (key.isEmpty()) return say("no key");
+    QTest::keyClick(&window_, key[0].key(), key[0].keyboardModifiers());
+    return say("ok");
+  }
   if (verb == "peek") {
     in >> name;
     if (name != "seat") return peekBox();
@@ -148,6 +163,13 @@ void TestHook::peekBox() {
   int id = 0;
   const QMessageBox* box = innermostBox(window_.openBoxes(), id);
   say(box ? described(id, *box) : "no box");
+}
+
+void TestHook::tellWindow() {
+  const QRect area = window_.geometry();
+  const char* state = window_.isFullScreen() ? "full" : window_.isMaximized() ? "maximised" : "normal";
+  say("window " + std::to_string(area.x()) + ' ' + std::to_string(area.y()) + ' ' +
+      std::to_string(area.width()) + ' ' + std::to_string(area.height()) + ' ' + state);
 }
 
 void TestHook::checkAwaits() {

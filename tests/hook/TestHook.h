@@ -21,6 +21,12 @@
 //                            "no box ID" when no box of that id is open, or
 //                            "greyed" when the button does not act there
 //   grab FILE                the screen as a PNG picture; prints "ok"
+//   window                   prints "window X Y WIDTH HEIGHT STATE", the
+//                            window's own area and normal, maximised or full
+//   resize WIDTH HEIGHT      the window's frame dragged to that size; prints
+//                            "ok"
+//   key KEY                  a key that is no control's pressed on the
+//                            window (F11); prints "ok"
 //   leave                    the program's leaving sequence
 //
 // A box's text is printed on one line, a '|' for each new line.
@@ -57,6 +63,7 @@ class TestHook : public QObject {
   bool answerAwait(const Await& a);
   void answerBox(std::istringstream& in);
   void peekBox();
+  void tellWindow();
 
   MainWindow& window_;
   std::function<void()> leave_;

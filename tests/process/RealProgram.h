@@ -36,6 +36,9 @@ class GameCopy {
   }
   fs::path program() const { return folder() / "kalvo2_testhook"; }
   const fs::path& folder() const { return folder_.path(); }
+  // The player's folder for settings (XDG_CONFIG_HOME), the window's kept
+  // place among them.
+  fs::path configFolder() const { return folder() / "config"; }
 
  private:
   // Below the build's folder: the system's temporary folder may forbid
@@ -88,6 +91,7 @@ class Program {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" KALVO_OFFSCREEN_SCREEN);
     env.insert("SDL_AUDIODRIVER", "dummy");
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString(game.configFolder().string()));
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.start(QString::fromStdString(game.program().string()), arguments);

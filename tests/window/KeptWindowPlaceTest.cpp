@@ -1,0 +1,138 @@
+// The window's place kept in the player's settings: where the file lies,
+// what a kept place is read back as, the files that are passed over, and
+// where a window opens when its kept place fits no screen any more.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "KeptWindowPlace.h"
+#include "WindowPlacement.h"
+#include "WindowTestSupport.h"
+
+namespace kalvo::test {
+namespace {
+
+TEST(KeptWindowPlace, TheFileLiesInTheDesktopsFolderForSettings) {
+  const struct {
+    const char *home, *xdgConfigHome, *file;
+  } cases[] = {
+      {"/home/anna", "/home/anna/.cfg", "/home/anna/.cfg/kalvo2/window.conf"},
+      {"/home/anna", "", "/home/anna/.config/kalvo2/window.conf"},
+      {"/home/anna", "relative/cfg", "/home/anna/.config/kalvo2/window.conf"},
+      {"", "/tmp/cfg", "/tmp/cfg/kalvo2/window.conf"},
+      {"", "", ""},
+      {"relative", "", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(windowSettingsFile(QString::fromLatin1(c.home), QString::fromLatin1(c.xdgConfigHome)),
+              QString::fromLatin1(c.file))
+        << c.home << " " << c.xdgConfigHome;
+}
+
+class KeptPlaceFile : public ::testing::Test {
+ protected:
+  QString file() const { return folder.filePath(QStringLiteral("kalvo2/window.conf")); }
+  void writeFile(const QByteArray& bytes) const {
+    QDir(folder.path()).mkpath(QStringLiteral("kalvo2"));
+    writeBytes(file(), bytes);
+  }
+
+  QTemporaryDir folder;
+};
+
+// Each window its own group: the joined window's place is not the game's.
+TEST_F(KeptPlaceFile, WhatIsWrittenIsReadBackForItsWindowOnly) {
+  const WindowPlace main{QRect(100, 50, 1362, 1021), false, true};
+  const WindowPlace joined{QRect(-1900, 0, 800, 600), true, false};
+  KeptWindowPlace(QStringLiteral("main"), file()).write(main);
+  EXPECT_EQ(KeptWindowPlace(QStringLiteral("main"), file()).read(), main);
+  EXPECT_EQ(KeptWindowPlace(QStringLiteral("joined"), file()).read(), std::nullopt);
+  KeptWindowPlace(QStringLiteral("joined"), file()).write(joined);
+  EXPECT_EQ(KeptWindowPlace(QStringLiteral("main"), file()).read(), main);
+  EXPECT_EQ(KeptWindowPlace(QStringLiteral("joined"), file()).read(), joined);
+  EXPECT_EQ(KeptWindowPlace(QStringLiteral("main"), QString()).read(), std::nullopt)
+      << "a player without a folder for settings";
+}
+
+TEST_F(KeptPlaceFile, ABrokenFileOrNoWindowsPlaceIsPassedOver) {
+  const QByteArray good = "x=10\ny=20\nwidth=1024\nheight=768\nmaximised=false\nfullScreen=false\n";
+  writeFile("[main]\n" + good);
+  ASSERT_EQ(KeptWindowPlace(QStringLiteral("main"), file()).read(),
+            (WindowPlace{QRect(10, 20, 1024, 768), false, false}));
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"no file", QByteArray()},
+      {"bytes of nothing", QByteArray("\x00\x01\xff\xfe[[[=\n\x7f", 10)},
+      {"another group only", "[joined]\n" + good},
+      {"a key missing", "[main]\nx=10\ny=20\nwidth=1024\nmaximised=false\nfullScreen=false\n"},
+      {"a word for a number", "[main]\nx=ten\ny=20\nwidth=1024\nheight=768\nmaximised=false\n"
+                              "fullScreen=false\n"},
+      {"a fraction", "[main]\nx=10\ny=20\nwidth=1024.5\nheight=768\nmaximised=false\n"
+                     "fullScreen=false\n"},
+      {"smaller than the smallest notebook", "[main]\nx=10\ny=20\nwidth=767\nheight=576\n"
+                                             "maximised=false\nfullScreen=false\n"},
+      {"a negative size", "[main]\nx=10\ny=20\nwidth=-1024\nheight=768\nmaximised=false\n"
+                          "fullScreen=false\n"},
+      {"past any screen", "[main]\nx=10\ny=20\nwidth=99999999999\nheight=768\n"
+                          "maximised=false\nfullScreen=false\n"},
+      {"far away", "[main]\nx=-70000\ny=20\nwidth=1024\nheight=768\nmaximised=false\n"
+                   "fullScreen=false\n"},
+      {"neither yes nor no", "[main]\nx=10\ny=20\nwidth=1024\nheight=768\nmaximised=1\n"
+                             "fullScreen=false\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(file());
+    if (!c.bytes.isEmpty()) writeFile(c.bytes);
+    EXPECT_EQ(KeptWindowPlace(QStringLiteral("main"), file()).read(), std::nullopt);
+  }
+  // A folder where the file should be.
+  QFile::remove(file());
+  QDir(folder.path()).mkpath(QStringLiteral("kalvo2/window.conf"));
+  EXPECT_EQ(KeptWindowPlace(QStringLiteral("main"), file()).read(), std::nullopt);
+}
+
+// A place one of the screens shows whole is kept; one that no screen shows
+// any more (its screen unplugged, a smaller screen) opens as the first start
+// does, maximised or on the whole screen as it was.
+TEST(KeptWindowPlace, APlaceThatFitsNoScreenOpensAsTheFirstStart) {
+  const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 2560, 1440)};
+  const QRect primaryArea(0, 27, 1920, 1053);
+  const WindowPlace first{firstStartPlace(primaryArea)};
+  const struct {
+    WindowPlace kept;
+    WindowPlace opened;
+  } cases[] = {
+      {{QRect(100, 100, 1024, 768)}, {QRect(100, 100, 1024, 768)}},
+      {{QRect(2000, 10, 2048, 1400), false, true}, {QRect(2000, 10, 2048, 1400), false, true}},
+      {{QRect(1500, 100, 1024, 768)}, first},                        // across two screens
+      {{QRect(5000, 100, 1024, 768), true, false}, {first.geometry, true, false}},  // gone
+      {{QRect(0, 0, 2560, 1440)}, first},                            // larger than its screen
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kept.geometry.x());
+    EXPECT_EQ(placeToOpen(c.kept, screens, primaryArea), c.opened);
+  }
+  EXPECT_EQ(placeToOpen(std::nullopt, screens, primaryArea), first);
+}
+
+// A window shown at a place is kept at that place: its own area while it is
+// maximised or on the whole screen, so that it comes back to it.
+TEST(KeptWindowPlace, AWindowShownAtAPlaceIsKeptAtIt) {
+  const QRect area(40, 60, 900, 700);
+  for (const WindowPlace place : {WindowPlace{area, false, false}, WindowPlace{area, true, false},
+                                  WindowPlace{area, false, true}}) {
+    SCOPED_TRACE(std::to_string(place.maximised) + std::to_string(place.fullScreen));
+    QWidget window;
+    showAt(window, place);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return placeOf(window) == place; }))
+        << placeOf(window).geometry.width() << "x" << placeOf(window).geometry.height();
+  }
+}
+
+}  // namespace
+}  // namespace kalvo::test
