@@ -1,6 +1,8 @@
 #include "HelpWindow.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QScreen>
 #include <QKeySequence>
 #include <QPoint>
 #include <QShortcut>
@@ -10,10 +12,33 @@
 #include "GameFolders.h"
 #include "HelpBrowser.h"
 #include "HelpPage.h"
+#include "NotebookPage.h"
+#include "NotebookScale.h"
 
 namespace kalvo {
 
 HelpWindow::~HelpWindow() { delete window_; }
+
+// Over the right of the notebook, so the console and the board stay in
+// sight, of a size for the notebook's scale, within the screen with room for
+// its frame.
+void HelpWindow::placeOverTheNotebook() {
+  const qreal scale = notebookScale(owner_);
+  QRect place(QPoint(380, 40) * scale, QSize(640, 600) * scale);
+  if (const QWidget* page = notebookPageOf(owner_))
+    place.moveTopLeft(page->mapToGlobal(place.topLeft()));
+  else if (owner_)
+    place.translate(owner_->geometry().topLeft());
+  if (const QScreen* screen = owner_ ? owner_->screen() : nullptr) {
+    const QRect area = screen->availableGeometry();
+    place.setSize(place.size().boundedTo(area.size() * 9 / 10));
+    place.moveRight(std::min(place.right(), area.right()));
+    place.moveBottom(std::min(place.bottom(), area.bottom()));
+    place.moveLeft(std::max(place.left(), area.left()));
+    place.moveTop(std::max(place.top(), area.top()));
+  }
+  window_->setGeometry(place);
+}
 
 void HelpWindow::showTopic(const std::string& gameFile, int topic) {
   // A failure to read goes back to the game, which shows it in its one error
@@ -37,9 +62,7 @@ void HelpWindow::showTopic(const std::string& gameFile, int topic) {
     // The desktop adds the program's name: "Справка — Kalvo 2".
     window_->setWindowTitle(QStringLiteral("Справка"));
     window_->setObjectName(QStringLiteral("Help"));
-    window_->resize(640, 600);
-    // Over the right of the notebook, so the console and the board stay in sight.
-    window_->move(owner_->geometry().topLeft() + QPoint(380, 40));
+    placeOverTheNotebook();
     browser_ = new HelpBrowser(window_);
     auto* layout = new QVBoxLayout(window_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -49,6 +72,8 @@ void HelpWindow::showTopic(const std::string& gameFile, int topic) {
     close->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(close, &QShortcut::activated, window_, &QWidget::close);
   }
+  // The rules read at the size the notebook's own texts have now.
+  browser_->setFont(scaledFont(QApplication::font(), notebookScale(owner_)));
   browser_->setGameFolder(folder);
   browser_->setPage(page);
   browser_->scrollToAnchor(QStringLiteral("topic%1").arg(topic));

@@ -28,6 +28,8 @@ class HelpWindow : public HelpViewer {
   QWidget* window() const { return window_; }
 
  private:
+  void placeOverTheNotebook();
+
   QWidget* owner_;
   const std::filesystem::path dataFolder_;
   QPointer<QWidget> window_;

@@ -9,6 +9,9 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "NotebookPage.h"
+#include "NotebookScale.h"
+
 namespace kalvo {
 
 namespace {
@@ -37,6 +40,8 @@ class JoinDialog : public QDialog {
  public:
   JoinDialog(const NetworkStart& network, QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Игра по сети"));
+    // At the size of the notebook's texts, whose window it opens over.
+    if (owner) setFont(scaledFont(font(), notebookScale(owner)));
     auto* form = new QFormLayout(this);
     address_ = new QLineEdit(this);
     address_->setPlaceholderText(QStringLiteral("192.168.1.5 или 192.168.1.5:47474"));

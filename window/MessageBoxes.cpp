@@ -3,11 +3,19 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "NotebookPage.h"
+#include "NotebookScale.h"
+
 namespace kalvo {
 
 namespace {
 
 const QString Title = QStringLiteral("Kalvo 2");
+
+// A box writes at the size of the notebook it belongs to.
+void writeAtTheNotebooksScale(QMessageBox& box, const QWidget* owner) {
+  if (owner) box.setFont(scaledFont(box.font(), notebookScale(owner)));
+}
 
 // Jokes, news, names and error texts come from files anyone can edit: they
 // are shown as the letters they are, never read as markup that could fetch
@@ -69,6 +77,7 @@ Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind, OpenBoxes
   const BoxLook look = boxLook(kind);
   QMessageBox box(look.icon, look.caption, QString(), look.buttons, owner);
   showAsPlainText(box);
+  writeAtTheNotebooksScale(box, owner);
   box.setText(boxText(text));
   nameOkInRussian(box);
   if (look.buttons.testFlag(QMessageBox::Yes)) {
@@ -85,6 +94,7 @@ Answer askInBox(QWidget* owner, const std::string& text, BoxKind kind, OpenBoxes
 void showErrorBox(QWidget* owner, const std::string& text, OpenBoxes* open) {
   QMessageBox box(QMessageBox::Critical, Title, QString(), QMessageBox::Ok, owner);
   showAsPlainText(box);
+  writeAtTheNotebooksScale(box, owner);
   box.setText(boxText(text));
   nameOkInRussian(box);
   runBox(box, open);
@@ -97,6 +107,7 @@ void watchInBox(QWidget* owner, const std::string& text, BoxKind kind, bool erro
                  error ? QMessageBox::StandardButtons(QMessageBox::Ok) : look.buttons, owner);
   if (error) box.setWindowTitle(Title);
   showAsPlainText(box);
+  writeAtTheNotebooksScale(box, owner);
   box.setText(boxText(text));
   box.setInformativeText(QStringLiteral("Отвечает игрок, чей сейчас ход."));
   nameOkInRussian(box);
