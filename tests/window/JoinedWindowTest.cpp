@@ -14,6 +14,10 @@
 #include "JoinedSession.h"
 #include "JoinedTable.h"
 #include "Loopback.h"
+#include "NotebookPage.h"
+#include "NotebookScale.h"
+#include "Pictures.h"
+#include "QtGeometry.h"
 #include "TempGameFolder.h"
 #include "WindowTestSupport.h"
 
@@ -84,6 +88,10 @@ TEST_F(JoinedWindow, TheJokeAndMusicKeysActHereAndSendNothingToTheHost) {
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->text().toStdString(), "Вы играете за игрока Борис");
   EXPECT_EQ(note->accessibleName(), note->text());
+  // On the page below the date, at the notebook's scale as every control.
+  EXPECT_EQ(note->parentWidget(), window.page());
+  EXPECT_EQ(note->geometry(), scaledPlace(toQt(layout::OwnSeat), {}, window.scale()));
+  EXPECT_EQ(pixelsOf(note->font()), 13 * window.scale());
   host.setUp({"Борис", "Аня"});
   host.local.advance(2500);  // Boris's move: he is asked what he sells
   host.main.WaitForTyping();
