@@ -15,7 +15,7 @@ namespace kalvo {
 
 void ComputerSeat::trade() {
   const int p = game_.CurPlayer;
-  if (levels_[p] != ComputerLevel::Rule) return tradeByPlan(levels_[p]);
+  if (game_.Levels[p] != ComputerLevel::Rule) return tradeByPlan(game_.Levels[p]);
   for (int f = 1; f <= FirmCount; ++f) {
     game_.AiWork = computerSell(game_, p, f);
     board_.show();
@@ -142,7 +142,7 @@ void ComputerSeat::tradeByPlan(ComputerLevel level) {
 // name as it comes.
 void ComputerSeat::planNames(const EventRow& row, int from, std::vector<int> excluded) {
   plannedNames_.clear();
-  const ComputerLevel level = levels_[game_.CurPlayer];
+  const ComputerLevel level = game_.Levels[game_.CurPlayer];
   if (level == ComputerLevel::Rule) return;
   NamingTask task;
   task.excluded = std::move(excluded);

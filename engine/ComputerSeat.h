@@ -1,7 +1,9 @@
 #pragma once
 // A seat played by the computer: its selling and buying passes and its own
 // market event, which names the firms by the computer's rule or as the
-// seat's level decides. Nothing waits and nothing is typed.
+// seat's level (GameState::Levels) decides. A seat at another level than
+// the rule trades and names through the checks a player's sale, purchase
+// and names go through. Nothing waits and nothing is typed.
 
 #include <functional>
 #include <vector>
@@ -27,12 +29,6 @@ class ComputerSeat {
   // measurement can let a seat play by another rule.
   void setFirmChooser(FirmChooser chooser) { chooser_ = std::move(chooser); }
 
-  // How well the computer plays each seat; the rule unless set. A seat at
-  // another level trades and names as its level decides, through the
-  // checks a player's sale, purchase and names go through.
-  void setLevel(int seat, ComputerLevel level) { levels_[seat] = level; }
-  ComputerLevel level(int seat) const { return levels_[seat]; }
-
   // One pass of selling and one of buying, firm by firm.
   void trade();
   void marketEvent();
@@ -52,11 +48,6 @@ class ComputerSeat {
   PriceBoard& board_;
   NewspaperDesk& newspaper_;
   FirmChooser chooser_;
-  Table<ComputerLevel, MaxPlayers> levels_ = [] {
-    Table<ComputerLevel, MaxPlayers> all;
-    for (ComputerLevel& l : all) l = ComputerLevel::Rule;
-    return all;
-  }();
   std::vector<int> plannedNames_;  // what the seat's level chose, first name first
 };
 

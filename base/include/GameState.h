@@ -49,6 +49,12 @@ inline constexpr int ConsoleWidth = 30;  // characters of the console line
 // The name that hands a seat to the computer.
 inline constexpr std::string_view ComputerName = "Компьютер";
 
+// How well the computer plays a seat: a beginner, the computer's rule of
+// trading and naming (ComputerRules.h), or a strong player. The rule is the
+// default and comes first, so that a table of levels made empty holds it and
+// a seat nobody chose a level for plays as the computer always played.
+enum class ComputerLevel { Rule, Beginner, Strong };
+
 using PlayerName = FixedText<12>;
 using FirmName = FixedText<18>;
 using JokeText = FixedText<100>;
@@ -195,6 +201,8 @@ struct GameState {
   Table<FirmName, FirmCount> FirmNames;
   Table<FirmName, CatalogSize> FirmCatalog;
   Table<Table<Int, FirmCount>, MaxPlayers> AiBuyRate;  // [player][firm]
+  // The level each seat is played at whenever the computer plays it.
+  Table<ComputerLevel, MaxPlayers> Levels;
 
   // The dialogue.
   ModeText Mode;

@@ -1,5 +1,6 @@
 #pragma once
-// How well a computer seat plays. The rule of ComputerRules.h is the middle
+// How well a computer seat plays (ComputerLevel, declared with the game's
+// state, which keeps each seat's). The rule of ComputerRules.h is the middle
 // level and the default; a beginner plays legal, plausible but weak moves, a
 // strong seat plans its whole move over the moves that remain. Both decide
 // only from what a player at the table sees (TableView): no level is handed
@@ -12,8 +13,6 @@
 #include "GameState.h"
 
 namespace kalvo {
-
-enum class ComputerLevel { Beginner, Rule, Strong };
 
 // One seat as the table shows it.
 struct SeatView {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ComputerSeat.h"
 #include "GameFixture.h"
 #include "Simulation.h"
 
@@ -20,7 +19,7 @@ struct StrongTable : WithTempGameFolder, FakeGame {
     startUp();
     setUpGame({nullptr, "Борис"});
     display.advance(200);  // the calendar's first date is drawn
-    main.computerSeat().setLevel(1, ComputerLevel::Strong);
+    main.game().Levels[1] = ComputerLevel::Strong;
     GameState& g = main.game();
     g.Rates[2].Rate = 20;
     g.Rates[5].Rate = 290;
@@ -70,7 +69,7 @@ TEST(BeginnerSeat, SellsAsAPlayerSells) {
   // A sale that takes the rubles past 99999999 changes 30000000 of them
   // into currency, as a player's does; the rule's sales keep the rubles.
   StrongTable t;
-  t.main.computerSeat().setLevel(1, ComputerLevel::Beginner);
+  t.main.game().Levels[1] = ComputerLevel::Beginner;
   GameState& g = t.main.game();
   g.Players[1].Rubles = MostMoney - 100;
   g.Players[1].Shares[3] = 800000;

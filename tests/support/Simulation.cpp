@@ -14,8 +14,6 @@ GameOutcome Simulation::play(const ComputerGame& game) {
   FakeDisplay& display = run.display;
   TMain& main = run.main;
   if (game.chooser) main.computerSeat().setFirmChooser(game.chooser);
-  for (std::size_t i = 0; i < game.levels.size(); ++i)
-    main.computerSeat().setLevel(static_cast<int>(i) + 1, game.levels[i]);
   run.startUp();
   // News about the firms in play only, so that every fourteenth day of a
   // long game moves a rate and the rules are checked after it.
@@ -24,6 +22,8 @@ GameOutcome Simulation::play(const ComputerGame& game) {
   // Every seat the computer's, as many moves as asked.
   run.setUpGame({.seats = std::vector<Seat>(static_cast<std::size_t>(game.seats)),
                  .moves = std::to_string(game.movesPerPlayer)});
+  for (std::size_t i = 0; i < game.levels.size(); ++i)
+    main.game().Levels[static_cast<int>(i) + 1] = game.levels[i];
 
   GameOutcome outcome;
   display.observeBoxes([&](const std::string& text) {
