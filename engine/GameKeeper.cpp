@@ -2,7 +2,8 @@
 
 #include "BoundedRead.h"
 #include "Errors.h"
-#include "KeptGameFile.h"
+#include "LevelsFile.h"
+#include "SystemErrors.h"
 #include "Text.h"
 
 namespace kalvo {
@@ -54,7 +55,7 @@ void GameKeeper::forget() {
   lock_.release();
 }
 
-std::optional<SavedGame> GameKeeper::interrupted() {
+std::optional<InterruptedGame> GameKeeper::interrupted() {
   if (!fileExists(folders_.pathOf(KeptGameFile))) return std::nullopt;
   try {
     if (!lock_.take()) return std::nullopt;  // its program runs and keeps it
@@ -67,6 +68,13 @@ std::optional<SavedGame> GameKeeper::interrupted() {
     forget();
     throw FileError("Прерванную игру продолжить нельзя, она удалена. " + endSentence(e.what()));
   }
+}
+
+std::optional<std::string> GameKeeper::ignoredLevels(const InterruptedGame& kept) const {
+  if (kept.levelsFault.empty()) return std::nullopt;
+  return "Уровни компьютеров прерванной игры не прочитаны из файла " + std::string(KeptLevelsFile) +
+         " в папке " + folderOf(folders_.pathOf(KeptLevelsFile)) + ": " + kept.levelsFault +
+         ". Компьютеры в ней играют на уровне «обычный».";
 }
 
 }  // namespace kalvo

@@ -18,6 +18,7 @@
 #include "GameContext.h"
 #include "GameFolders.h"
 #include "GameState.h"
+#include "KeptGameFile.h"
 #include "KeptGameLock.h"
 #include "SaveFile.h"
 
@@ -48,8 +49,13 @@ class GameKeeper {
   // The game of a program that was interrupted and runs no more; none
   // without one, and none while another running program keeps its game.
   // The game offered is this program's from now on, until it is forgotten.
-  // A kept game that cannot go on is removed and reported by a FileError.
-  std::optional<SavedGame> interrupted();
+  // A kept game that cannot go on is removed and reported by a FileError;
+  // levels kept beside it that cannot be taken leave its seats at the rule.
+  std::optional<InterruptedGame> interrupted();
+
+  // What the player is told when the kept game's levels could not be
+  // taken; none when they were.
+  std::optional<std::string> ignoredLevels(const InterruptedGame& kept) const;
 
  private:
   std::optional<std::string> takeKeptGame();

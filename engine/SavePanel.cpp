@@ -3,6 +3,7 @@
 #include "BoundedRead.h"
 #include "Errors.h"
 #include "Numbers.h"
+#include "SystemErrors.h"
 
 namespace kalvo {
 
@@ -27,16 +28,43 @@ void SavePanel::open() {
   c_.display.setEnabled(Ctl::Back, true);
   for (int slot = 1; slot <= SlotCount; ++slot)
     c_.display.create(newControl({Ctl::SlotButton, slot}));
+  levelsFault_.clear();
   if (loading)
     listSavedGames();
   else
     offerSlotsForSaving();
+  tellIgnoredLevels();
+}
+
+// The levels beside the games are read when they can be; a file that
+// cannot be taken leaves the seats of every saved game at the rule, and the
+// games themselves load as ever.
+void SavePanel::readSavedGames() {
+  saveFile_ = TSaveFile::readFile(folders_);
+  LevelsRead read = readLevelsFile(folders_, SavedLevelsFile);
+  levels_ = read.levels;
+  levelsFault_ = read.fault;
+}
+
+// Once, until a levels file is read again: the panel is opened many times.
+void SavePanel::tellIgnoredLevels() {
+  if (levelsFault_.empty()) {
+    levelsFaultShown_ = false;
+    return;
+  }
+  if (levelsFaultShown_) return;
+  levelsFaultShown_ = true;
+  c_.showError("Уровни компьютеров в сохранённых играх не прочитаны из файла " +
+                   std::string(SavedLevelsFile) + " в папке " +
+                   folderOf(folders_.pathOf(SavedLevelsFile)) + ": " + levelsFault_ +
+                   ". Компьютеры этих игр играют на уровне «обычный».",
+               BoxFor::ThisComputer);
 }
 
 // Only the slots that hold a game get a name field.
 void SavePanel::listSavedGames() {
   if (!fileExists(folders_.pathOf(SavedGamesFile))) return;
-  saveFile_ = TSaveFile::readFile(folders_);
+  readSavedGames();
   for (int slot = 1; slot <= SlotCount; ++slot) {
     const std::string name = saveFile_.slotName(slot);
     if (!name.empty()) createSlotEdit(slot, name, true);
@@ -47,7 +75,7 @@ void SavePanel::offerSlotsForSaving() {
   for (int slot = 1; slot <= SlotCount; ++slot)
     createSlotEdit(slot, std::string(UnnamedSlot), false);
   if (!fileExists(folders_.pathOf(SavedGamesFile))) return;
-  saveFile_ = TSaveFile::readFile(folders_);
+  readSavedGames();
   for (int slot = 1; slot <= SlotCount; ++slot) {
     const std::string name = saveFile_.slotName(slot);
     if (!name.empty()) c_.display.setText({Ctl::SlotEdit, slot}, name);
@@ -97,7 +125,11 @@ SavePanel::Outcome SavePanel::confirm() {
 
 // A slot that no saved game can hold, or a board picture that cannot be
 // read, is refused before anything changes: the panel stays open.
-void SavePanel::loadGame(int slot) { loadSaved(saveFile_.loadSlot(slot)); }
+void SavePanel::loadGame(int slot) {
+  SavedGame saved = saveFile_.loadSlot(slot);
+  saved.levels = levels_.levelsOf(slot, saveFile_.fingerprint(slot));
+  loadSaved(saved);
+}
 
 void SavePanel::loadSaved(const SavedGame& saved) {
   expectTopLevel(c_.waits, "loading a game_");
@@ -116,7 +148,10 @@ void SavePanel::loadSaved(const SavedGame& saved) {
   }
   game_.PressedFirm = 0;
   game_.MovePhase = 1;
-  for (int p = 1; p <= game_.PlayerCount; ++p) game_.Players[p] = saved.players[p];
+  for (int p = 1; p <= game_.PlayerCount; ++p) {
+    game_.Players[p] = saved.players[p];
+    game_.Levels[p] = saved.levels[p];
+  }
   for (int f = 1; f <= FirmCount; ++f) game_.Rates[f] = {saved.rates[f], saved.rates[f]};
   c_.display.setTimerInterval(Ctl::Timer2, saved.typingInterval);
   c_.display.setEnabled(Ctl::Onn, false);
@@ -131,8 +166,10 @@ void SavePanel::saveGame(int slot) {
   const std::string name = c_.display.text({Ctl::SlotEdit, slot});
   close();
   try {
-    saveFile_ = TSaveFile::saveSlot(folders_, saveFile_, slot, name, game_,
-                                    c_.display.timerInterval(Ctl::Timer2));
+    TSaveFile::Written written = TSaveFile::saveSlot(folders_, saveFile_, levels_, slot, name,
+                                                     game_, c_.display.timerInterval(Ctl::Timer2));
+    saveFile_ = std::move(written.games);
+    levels_ = written.levels;
   } catch (const FileError& e) {
     c_.showError(e.what(), BoxFor::ThisComputer);
     c_.display.setEnabled(Ctl::Save, true);

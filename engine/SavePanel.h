@@ -1,8 +1,8 @@
 #pragma once
 // The save/load panel: eight named slots over the board. Before a game
 // exists it loads a game in place of the setup; during a game it saves the
-// current one and the game goes on where it was. It keeps the saved games as
-// last read and the slots that have a name field.
+// current one and the game goes on where it was. It keeps the saved games
+// and their seats' levels as last read and the slots that have a name field.
 
 #include "GameContext.h"
 #include "GameFolders.h"
@@ -33,6 +33,8 @@ class SavePanel {
   void loadSaved(const SavedGame& saved);
 
  private:
+  void readSavedGames();
+  void tellIgnoredLevels();
   void listSavedGames();
   void offerSlotsForSaving();
   void createSlotEdit(int slot, const std::string& text, bool readOnly);
@@ -45,6 +47,9 @@ class SavePanel {
   const GameFolders& folders_;
   PriceBoard& board_;
   TSaveFile saveFile_;                // the saved games as last read
+  TLevelsFile levels_;                // and the levels of their seats
+  std::string levelsFault_;           // why the levels file was ignored at this opening
+  bool levelsFaultShown_ = false;     // and that the player was told
   Table<bool, SlotCount> slotEdits_;  // the slots that have a name field now
 };
 

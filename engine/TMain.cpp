@@ -166,12 +166,14 @@ void TMain::route(Event event, Control c) {
 void TMain::offerKeptGame() {
   guarded(context_, [&] {
     removeLeftovers(folders_);
-    const std::optional<SavedGame> saved = rooms_->keeper.interrupted();
-    if (!saved) return;
+    const std::optional<InterruptedGame> kept = rooms_->keeper.interrupted();
+    if (!kept) return;
     if (context_.ask("Продолжить прерванную игру?", BoxKind::Confirmation,
                      BoxFor::ThisComputer) != Answer::Yes)
       return rooms_->keeper.forget();
-    rooms_->savePanel.loadSaved(*saved);
+    if (const auto ignored = rooms_->keeper.ignoredLevels(*kept))
+      context_.showError(*ignored, BoxFor::ThisComputer);
+    rooms_->savePanel.loadSaved(kept->game);
     startLoadedGame();
   });
 }

@@ -10,6 +10,7 @@
 #include "Errors.h"
 #include "FolderLock.h"
 #include "KeptGameFile.h"
+#include "LevelsFile.h"
 #include "RecordsFile.h"
 #include "SaveFile.h"
 
@@ -25,7 +26,8 @@ bool isLeftover(const fs::directory_entry& entry) {
   std::error_code error;
   if (!fs::is_regular_file(entry.symlink_status(error))) return false;
   const std::string name = entry.path().filename().string();
-  for (const char* own : {SavedGamesFile, RecordsFile, KeptGameFile})
+  for (const char* own :
+       {SavedGamesFile, RecordsFile, KeptGameFile, SavedLevelsFile, KeptLevelsFile})
     if (isTemporaryOf(name, own)) return true;
   return false;
 }

@@ -5,6 +5,7 @@
 #include "AtomicFile.h"
 #include "BoundedRead.h"
 #include "ByteRecord.h"
+#include "Checksum.h"
 #include "Errors.h"
 #include "FolderLock.h"
 #include "Numbers.h"
@@ -29,6 +30,7 @@ std::size_t playerAt(int s, int p) {
   return 1352 + 416 * static_cast<std::size_t>(s - 1) + 52 * static_cast<std::size_t>(p - 1);
 }
 
+constexpr std::size_t PlayerSize = 52;
 constexpr std::size_t SharesOffset = 16;
 constexpr std::size_t RublesOffset = 40;
 constexpr std::size_t CurrencyOffset = 44;
@@ -141,6 +143,20 @@ void TSaveFile::storeSlot(int slot, const std::string& name, const GameState& ga
   }
 }
 
+// The fields of the slot, in the record's order, the bytes after a text's
+// characters among them: what a save of the slot wrote.
+std::uint32_t TSaveFile::fingerprint(int slot) const {
+  const std::string_view all = bytes_;
+  const auto piece = [&](std::size_t at, std::size_t size) { return all.substr(at, size); };
+  std::uint32_t crc = crc32(piece(slotNameAt(slot), SlotNameCapacity + 1));
+  for (const std::size_t at : {moveNoAt(slot), movesPerPlayerAt(slot), playerCountAt(slot),
+                               curPlayerAt(slot), intervalAt(slot)})
+    crc = crc32(piece(at, 4), crc);
+  crc = crc32(piece(firmNameAt(slot, 1), FirmCount * (FirmName::capacity + 1)), crc);
+  crc = crc32(piece(rateAt(slot, 1), FirmCount * 4), crc);
+  return crc32(piece(playerAt(slot, 1), MaxPlayers * PlayerSize), crc);
+}
+
 TSaveFile TSaveFile::readFile(const GameFolders& folders) {
   return decode(readFileStart(folders.pathOf(SavedGamesFile), SavedGamesFile, SaveFileSize));
 }
@@ -149,18 +165,32 @@ void TSaveFile::writeFile(const GameFolders& folders) const {
   replaceFile(folders.pathOf(SavedGamesFile), SavedGamesFile, bytes_);
 }
 
-TSaveFile TSaveFile::saveSlot(const GameFolders& folders, const TSaveFile& known, int slot, const std::string& name,
-                              const GameState& game, Int typingInterval) {
+// The record goes first: a save cut off before the levels leaves the game
+// saved, its seats at the rule.
+TSaveFile::Written TSaveFile::saveSlot(const GameFolders& folders, const TSaveFile& known,
+                                       const TLevelsFile& knownLevels, int slot,
+                                       const std::string& name, const GameState& game,
+                                       Int typingInterval) {
   const FolderLock lock(folders);
-  TSaveFile file = known;
+  Written written{known, knownLevels};
   const std::filesystem::path path = folders.pathOf(SavedGamesFile);
   if (fileExists(path)) {
     const std::string bytes = readFileStart(path, SavedGamesFile, SaveFileSize);
-    if (bytes.size() == SaveFileSize) file = decode(bytes);
+    if (bytes.size() == SaveFileSize) written.games = decode(bytes);
   }
-  file.storeSlot(slot, name, game, typingInterval);
-  file.writeFile(folders);
-  return file;
+  if (const LevelsRead read = readLevelsFile(folders, SavedLevelsFile);
+      read.fault.empty() && fileExists(folders.pathOf(SavedLevelsFile)))
+    written.levels = read.levels;
+  written.games.storeSlot(slot, name, game, typingInterval);
+  written.games.writeFile(folders);
+  written.levels.store(slot, written.games.fingerprint(slot), game.Levels);
+  try {
+    replaceFile(folders.pathOf(SavedLevelsFile), SavedLevelsFile, written.levels.encode());
+  } catch (const FileError& e) {
+    throw FileError("Игра сохранена, но её компьютеры будут играть на уровне «обычный». " +
+                    std::string(e.what()));
+  }
+  return written;
 }
 
 }  // namespace kalvo

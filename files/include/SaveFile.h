@@ -14,11 +14,13 @@
 //         0 name (13), 16 shares (6 x 4), 40 rubles, 44 currency, 48 computer flag
 //   4680  8 reserved bytes
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "GameFolders.h"
 #include "GameState.h"
+#include "LevelsFile.h"
 
 namespace kalvo {
 
@@ -36,6 +38,8 @@ struct SavedGame {
   Table<FirmName, FirmCount> firmNames;
   Table<Int, FirmCount> rates;
   Table<TPlayer, MaxPlayers> players;  // 1..playerCount are meaningful
+  // Kept beside the record (LevelsFile.h); the rule unless they are.
+  SeatLevels levels;
 
   friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };
@@ -60,6 +64,10 @@ class TSaveFile {
 
   void storeSlot(int slot, const std::string& name, const GameState& game, Int typingInterval);
 
+  // The CRC-32 of the slot's fields, by which its entry in a levels file
+  // knows the game it belongs to (LevelsFile.h).
+  std::uint32_t fingerprint(int slot) const;
+
   // The file: reading throws FileError when it is missing, unreadable or
   // short; writing replaces it whole or leaves the old one.
   static TSaveFile readFile(const GameFolders& folders);
@@ -69,14 +77,23 @@ class TSaveFile {
   // the lock of the player's folder, so that what another running game saved
   // into the other slots stays. A file shorter than a record is replaced
   // from `known`, the panel's copy; one that cannot be read is left alone
-  // and the save fails. Returns the file as written.
-  static TSaveFile saveSlot(const GameFolders& folders, const TSaveFile& known, int slot,
-                            const std::string& name, const GameState& game,
-                            Int typingInterval);
+  // and the save fails. The seats' levels go into "saved-levels.kvf" in
+  // the same save, after the record: the levels of the other slots as that
+  // file holds them, or, when it is missing or cannot be taken, as the
+  // panel knew them (`knownLevels`). Returns both files as written.
+  struct Written;
+  static Written saveSlot(const GameFolders& folders, const TSaveFile& known,
+                          const TLevelsFile& knownLevels, int slot, const std::string& name,
+                          const GameState& game, Int typingInterval);
 
  private:
   std::string bytes_;
   std::string fileName_ = SavedGamesFile;
+};
+
+struct TSaveFile::Written {
+  TSaveFile games;
+  TLevelsFile levels;
 };
 
 }  // namespace kalvo

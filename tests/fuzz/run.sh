@@ -3,8 +3,8 @@
 # UndefinedBehaviorSanitizer, and runs each for SECONDS (default 60), one
 # after the other. Each corpus starts from the game's own files.
 # Usage: tests/fuzz/run.sh [SECONDS] [TARGET...]
-#   targets: SaveFile RecordsFile TextFile NewsFile TuneCheck Jpeg Picture HelpPage
-#            HostReads JoinerReads
+#   targets: SaveFile LevelsFile RecordsFile TextFile NewsFile TuneCheck Jpeg Picture
+#            HelpPage HostReads JoinerReads
 # Each target's whole output goes to BUILD/logs/TARGET.log; its last lines,
 # with libFuzzer's final figures, are printed.
 set -euo pipefail
@@ -13,8 +13,8 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(SaveFile RecordsFile TextFile NewsFile TuneCheck Jpeg Picture HelpPage HostReads
-    JoinerReads)
+  targets=(SaveFile LevelsFile RecordsFile TextFile NewsFile TuneCheck Jpeg Picture HelpPage
+    HostReads JoinerReads)
 fi
 build=${KALVO_FUZZ_BUILD:-$root/build-fuzz}
 CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVO_FUZZ=ON \

@@ -54,8 +54,9 @@ TEST_F(InstalledGame, SavesAndRecordsOnlyInThePlayersFolder) {
 
   EXPECT_TRUE(display.errors().empty());
   EXPECT_EQ(filesIn(player.path()),
-            (std::vector<std::string>{"kalvo2.lock", "kept.lock", "records.kvf", "saved.kvf"}))
-      << "and the game in progress, which is forgotten at its end";
+            (std::vector<std::string>{"kalvo2.lock", "kept.lock", "records.kvf", "saved-levels.kvf",
+                                      "saved.kvf"}))
+      << "and the game in progress with its levels, which is forgotten at its end";
   EXPECT_EQ(TSaveFile::readFile({{}, player.path()}).slotName(3), "Дома");
   EXPECT_EQ(filesIn(folder.path()), gameFiles) << "the data folder is never written";
   for (const char* file : {"saved.kvf", "records.kvf"})

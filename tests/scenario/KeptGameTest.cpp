@@ -66,7 +66,7 @@ class KeptGame : public GameFixture {
   // The first player of the kept game, which tells whose game it is.
   std::string keptFirstPlayer() const {
     const auto saved = readKeptGame(folder.folders());
-    return saved ? saved->players[1].Name.str() : "";
+    return saved ? saved->game.players[1].Name.str() : "";
   }
 
   static bool toldNotKept(const FakeGame& g, const std::string& why) {
@@ -172,9 +172,9 @@ TEST_F(KeptGame, TheFirstMoveIsKeptFromTheSetUp) {
   setUpGame({"Анна", "Борис"});
   const auto saved = readKeptGame(folder.folders());
   ASSERT_TRUE(saved);
-  EXPECT_EQ(saved->moveNo, 1);
-  EXPECT_EQ(saved->curPlayer, 1);
-  EXPECT_EQ(saved->players[2].Name.str(), "Борис");
+  EXPECT_EQ(saved->game.moveNo, 1);
+  EXPECT_EQ(saved->game.curPlayer, 1);
+  EXPECT_EQ(saved->game.players[2].Name.str(), "Борис");
   EXPECT_FALSE(fileExists(folder.path() / SavedGamesFile)) << "the saved games are not touched";
 }
 
@@ -291,8 +291,8 @@ TEST_F(KeptGame, ALoadedGameIsKeptAsLoaded) {
   ASSERT_EQ(next.main.game().Mode, "move.1");
   const auto saved = readKeptGame(folder.folders());
   ASSERT_TRUE(saved);
-  EXPECT_EQ(saved->moveNo, 7);
-  EXPECT_EQ(saved->playerCount, 3);
+  EXPECT_EQ(saved->game.moveNo, 7);
+  EXPECT_EQ(saved->game.playerCount, 3);
 }
 
 // A folder where the game cannot be kept is reported once, and the game
@@ -313,7 +313,7 @@ TEST_F(KeptGame, AGameThatCannotBeKeptIsReportedOnceAndPlaysOn) {
   fs::remove_all(folder.path() / KeptGameFile);
   nextTick();
   endTheMove();
-  EXPECT_EQ(readKeptGame(folder.folders())->moveNo, 4);
+  EXPECT_EQ(readKeptGame(folder.folders())->game.moveNo, 4);
   fs::remove(folder.path() / KeptGameFile);
   fs::create_directories(folder.path() / KeptGameFile / "blocked");
   nextTick();
@@ -409,7 +409,7 @@ TEST_F(KeptGame, ASecondGameNeitherOffersNorTakesTheGameOfARunningOne) {
     EXPECT_EQ(folder.read(KeptGameFile), keptBytes);
   }
   endTheMove();
-  EXPECT_EQ(readKeptGame(folder.folders())->moveNo, 3) << "the first game keeps its moves";
+  EXPECT_EQ(readKeptGame(folder.folders())->game.moveNo, 3) << "the first game keeps its moves";
 }
 
 // Once the first program forgets its game, the second keeps its own from

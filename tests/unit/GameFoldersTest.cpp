@@ -7,6 +7,7 @@
 #include "GameFolders.h"
 #include "KeptGameFile.h"
 #include "KeptGameLock.h"
+#include "LevelsFile.h"
 #include "NewsFile.h"
 #include "RecordsFile.h"
 #include "SaveFile.h"
@@ -23,6 +24,8 @@ TEST(GameFolders, OnlyTheSavesAndTheRecordsLiveInThePlayersFolder) {
       {SavedGamesFile, "/home/anna/.local/share/kalvo2/saved.kvf"},
       {RecordsFile, "/home/anna/.local/share/kalvo2/records.kvf"},
       {KeptGameFile, "/home/anna/.local/share/kalvo2/kept.kvf"},
+      {SavedLevelsFile, "/home/anna/.local/share/kalvo2/saved-levels.kvf"},
+      {KeptLevelsFile, "/home/anna/.local/share/kalvo2/kept-levels.kvf"},
       {FolderLockFile, "/home/anna/.local/share/kalvo2/kalvo2.lock"},
       {KeptGameLockFile, "/home/anna/.local/share/kalvo2/kept.lock"},
       {"Graph\\Tablo.bmp", "/usr/share/kalvo2/Graph/Tablo.bmp"},

@@ -102,8 +102,10 @@ TEST_F(SharedFolder, TwoGamesReplacingOneFileAtOnceNeverFail) {
 // other's slot: the slot goes into the file as it is when saving.
 TEST_F(SharedFolder, ASaveKeepsTheSlotsAnotherGameSavedMeanwhile) {
   const TSaveFile panelOfA;  // A opened its panel before there was a file
-  const TSaveFile afterB = TSaveFile::saveSlot(here, TSaveFile(), 2, "Борис", gameMarked(2), Typing);
-  const TSaveFile afterA = TSaveFile::saveSlot(here, panelOfA, 1, "Анна", gameMarked(1), Typing);
+  const TSaveFile afterB =
+      TSaveFile::saveSlot(here, TSaveFile(), TLevelsFile(), 2, "Борис", gameMarked(2), Typing).games;
+  const TSaveFile afterA =
+      TSaveFile::saveSlot(here, panelOfA, TLevelsFile(), 1, "Анна", gameMarked(1), Typing).games;
   EXPECT_EQ(afterA.bytes(), TSaveFile::readFile(here).bytes());
   const TSaveFile file = TSaveFile::readFile(here);
   EXPECT_EQ(file.slotName(1), "Анна");
@@ -118,7 +120,7 @@ TEST_F(SharedFolder, AShortFileIsReplacedFromThePanelsCopy) {
   std::ofstream(here.pathOf("saved.kvf"), std::ios::binary) << "too short";
   TSaveFile panel;
   panel.storeSlot(7, "Старая", gameMarked(7), Typing);
-  TSaveFile::saveSlot(here, panel, 3, "Новая", gameMarked(3), Typing);
+  TSaveFile::saveSlot(here, panel, TLevelsFile(), 3, "Новая", gameMarked(3), Typing);
   const TSaveFile file = TSaveFile::readFile(here);
   EXPECT_EQ(file.slotName(7), "Старая");
   EXPECT_EQ(file.slotName(3), "Новая");
@@ -130,8 +132,8 @@ TEST_F(SharedFolder, TwoGamesSavingAtOnceKeepBothSlots) {
     return [slot] {
       try {
         for (int i = 1; i <= Saves; ++i)
-          TSaveFile::saveSlot(here, TSaveFile(), slot, "Игра " + std::to_string(slot), gameMarked(i),
-                              Typing);
+          TSaveFile::saveSlot(here, TSaveFile(), TLevelsFile(), slot, "Игра " + std::to_string(slot),
+                              gameMarked(i), Typing);
         return 0;
       } catch (const FileError&) {
         return 1;
@@ -202,7 +204,9 @@ TEST_F(SharedFolder, ALockFileThatIsNoFileIsRefused) {
     fs::remove_all(here.pathOf(FolderLockFile));
     place();
     EXPECT_THROW(FolderLock(here, std::chrono::milliseconds(0)), FileError);
-    EXPECT_THROW(TSaveFile::saveSlot(here, TSaveFile(), 1, "x", gameMarked(1), Typing), FileError);
+    EXPECT_THROW(
+        TSaveFile::saveSlot(here, TSaveFile(), TLevelsFile(), 1, "x", gameMarked(1), Typing),
+        FileError);
     EXPECT_THROW(writeKeptGame(here, gameMarked(1), Typing), FileError);
     EXPECT_FALSE(fileExists(here.pathOf("saved.kvf"))) << "nothing is written without the lock";
     EXPECT_FALSE(fileExists(here.pathOf(KeptGameFile))) << "nor the kept game";
@@ -271,10 +275,10 @@ TEST_F(SharedFolder, TheKeptGameIsAFileOfItsOwn) {
   writeKeptGame(here, gameMarked(12), Typing);
   const auto kept = readKeptGame(here);
   ASSERT_TRUE(kept);
-  EXPECT_EQ(kept->moveNo, 12);
-  EXPECT_EQ(kept->curPlayer, 2);
-  EXPECT_EQ(kept->players[1].Shares[6], 12);
-  EXPECT_EQ(kept->typingInterval, Typing);
+  EXPECT_EQ(kept->game.moveNo, 12);
+  EXPECT_EQ(kept->game.curPlayer, 2);
+  EXPECT_EQ(kept->game.players[1].Shares[6], 12);
+  EXPECT_EQ(kept->game.typingInterval, Typing);
   EXPECT_FALSE(fileExists(here.pathOf("saved.kvf")));
   EXPECT_EQ(readFileStart(here.pathOf(KeptGameFile), KeptGameFile, 10000).size(), SaveFileSize);
   removeKeptGame(here);
@@ -327,8 +331,8 @@ TEST_F(SharedFolder, AGameKilledWhileKeepingLeavesTheKeptGameWhole) {
   const auto checkWhole = [] {
     const auto kept = readKeptGame(here);
     ASSERT_TRUE(kept);
-    EXPECT_TRUE(kept->moveNo == 1 || kept->moveNo == 2) << kept->moveNo;
-    EXPECT_EQ(kept->players[2].Shares[1], kept->moveNo) << "a game, not a mix of two";
+    EXPECT_TRUE(kept->game.moveNo == 1 || kept->game.moveNo == 2) << kept->game.moveNo;
+    EXPECT_EQ(kept->game.players[2].Shares[1], kept->game.moveNo) << "a game, not a mix of two";
   };
   for (int read = 0; read < 2000; ++read) checkWhole();
   ::kill(keeper, SIGKILL);
@@ -405,7 +409,8 @@ std::set<std::string> namesIn(const fs::path& dir) {
 // link, no folder, no other file, whatever its name.
 TEST_F(SharedFolder, AStartRemovesOnlyWhatTheGamesKilledWritesLeft) {
   killInTheMiddle([] { writeKeptGame(here, gameMarked(3), Typing); });
-  killInTheMiddle([] { TSaveFile::saveSlot(here, TSaveFile(), 2, "x", gameMarked(2), Typing); });
+  killInTheMiddle(
+      [] { TSaveFile::saveSlot(here, TSaveFile(), TLevelsFile(), 2, "x", gameMarked(2), Typing); });
   killInTheMiddle([] { recordResult(here, PlayerName("Анна"), 700); });
   const std::set<std::string> stays = {
       "kalvo2.lock",
