@@ -212,7 +212,7 @@ TEST_P(MidwayHandOver, TheComputerGoesOnFromWhereTheMoveStood) {
 // half it is in, from the table as the player left it.
 TEST_P(MidwayHandOver, AStrongComputerGoesOnFromWhereTheMoveStood) {
   takeSetup(1);
-  main.computerSeat().setLevel(1, ComputerLevel::Strong);
+  main.game().Levels[1] = ComputerLevel::Strong;
   handOverMidway();
   for (int f = 1; f <= FirmCount; ++f) EXPECT_GE(game().Players[1].Shares[f], 0);
   EXPECT_GE(game().Players[1].Rubles, 0);
