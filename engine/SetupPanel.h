@@ -3,6 +3,12 @@
 // (the computer, a human here or, when the game can be played over the
 // network, a human at another computer) and the player's name, and below
 // them the number of moves and the typing speed.
+//
+// A computer seat plays at a level. The computer's item, clicked again (the
+// mouse, or the space bar on it), steps through the levels, "обычный" (the
+// rule, where every row starts), "сильный", "новичок" and round again; the
+// row's caption names the level while the item is chosen ("Игрок 1
+// (сильный)"), and its hint, which screen readers read, says it too.
 
 #include "Console.h"
 #include "Display.h"
@@ -18,6 +24,9 @@ class SetupPanel {
 
   // The rows, hidden until the number of players is known.
   void createRows();
+  // An item of the seat's row was clicked: the kind chosen, or, the
+  // computer's chosen again, its next level.
+  void kindClicked(int seat);
   // Yes in "Howpl": the number on the display, if it is one, shows that
   // many rows.
   void takePlayerCount();
@@ -30,11 +39,20 @@ class SetupPanel {
 
  private:
   bool takeGameLength();
+  void showRow(int seat);
+
+  // What the row shows: the kind last clicked (none, -1, at first) and the
+  // level its computer plays at.
+  struct Row {
+    int kind = -1;
+    ComputerLevel level = ComputerLevel::Rule;
+  };
 
   GameState& game_;
   Display& display_;
   Console& console_;
   RemoteSeats& remoteSeats_;
+  Table<Row, MaxPlayers> rows_;
 };
 
 }  // namespace kalvo

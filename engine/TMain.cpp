@@ -94,13 +94,15 @@ void TMain::Tick(Ctl timer) { route(Event::Tick, timer); }
 
 // One row for each event the game answers: its kind, the control (or a run
 // of them, the digits and the firm buttons, whose offset in the run the call
-// is given) and the call, to a room or to a handler of the game's own.
-// Labels and slot buttons are not here: the window handles them.
+// is given, or a control made at run time, whose index it is given) and the
+// call, to a room or to a handler of the game's own. Labels and slot buttons
+// are not here: the window handles them.
 void TMain::route(Event event, Control c) {
   struct Target {
     TMain& main;
     Rooms& rooms;
     int offset;  // in a run of controls
+    int index;   // of a control made at run time
   };
   using Call = void (*)(const Target&);
   struct Route {
@@ -124,6 +126,7 @@ void TMain::route(Event event, Control c) {
       {Click, Ctl::No, [](const Target& t) { t.main.NoClick(); }},
       {Click, Ctl::Fir1, Ctl::Fir6,  // button i names firm i
        [](const Target& t) { t.main.game_.PressedFirm = static_cast<Byte>(t.offset + 1); }},
+      {Click, Ctl::PlayerKindGroup, [](const Target& t) { t.rooms.setup.kindClicked(t.index); }},
       {Tick, Ctl::Quarz, [](const Target& t) { t.main.QuarzTimer(); }},
       {Tick, Ctl::Clndr, [](const Target& t) { t.main.ClndrTimer(); }},
       // The save panel.
@@ -156,7 +159,7 @@ void TMain::route(Event event, Control c) {
   for (const Route& r : routes) {
     const int offset = offsetIn(c.ctl, r.first, r.last);
     if (r.event == event && offset >= 0)
-      return guarded(context_, [&] { r.call({*this, *rooms_, offset}); });
+      return guarded(context_, [&] { r.call({*this, *rooms_, offset, c.index}); });
   }
 }
 

@@ -186,12 +186,16 @@ QWidget* MainWindow::buildRunTime(const NewControl& wanted, QWidget* parent) {
   throw std::logic_error("no widget for control " + controlName(wanted.id));
 }
 
-// The setup rows show the game's pointer, like the panel they lie on.
+// The setup rows show the game's pointer, like the panel they lie on. A
+// click on an item reaches the game once the item is chosen.
 QWidget* MainWindow::buildPlayerKindGroup(const NewControl& wanted, QWidget* parent) {
   QStringList items;
   for (const std::string& item : wanted.items) items << toQt(item);
   auto* group = new RadioGroup(parent, toQt(wanted.text), items);
   group->setAccessibleName(toQt(wanted.text));
+  connect(group, &RadioGroup::itemClicked, this, [this, id = wanted.id] {
+    if (sink_) sink_->Click(id);
+  });
   // The blank item stands for a human at the seat.
   for (int i = 0; i < group->itemCount(); ++i)
     group->item(i)->setAccessibleName(items[i].trimmed().isEmpty() ? QStringLiteral("Человек")

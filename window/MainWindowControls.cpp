@@ -2,7 +2,6 @@
 // buttons, hints, radio groups, pictures, glyphs and places.
 
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -47,9 +46,8 @@ void MainWindow::setText(Control c, const std::string& text) {
   } else if (auto* panel = qobject_cast<BevelPanel*>(w)) {
     panel->setCaption(t);
     followCaption(c, w, t);
-  } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-    group->setTitle(t);
-    followCaption(c, w, t);
+  } else if (auto* group = qobject_cast<RadioGroup*>(w)) {
+    group->setCaption(t);
   } else
     throw std::logic_error("control " + controlName(c) + " shows no text");
 }
@@ -60,7 +58,7 @@ std::string MainWindow::text(Control c) const {
   if (auto* button = qobject_cast<FlatButton*>(w)) return fromQt(button->text());
   if (auto* label = qobject_cast<QLabel*>(w)) return fromQt(label->text());
   if (auto* panel = qobject_cast<BevelPanel*>(w)) return fromQt(panel->caption());
-  if (auto* group = qobject_cast<QGroupBox*>(w)) return fromQt(group->title());
+  if (auto* group = qobject_cast<RadioGroup*>(w)) return fromQt(group->title());
   throw std::logic_error("control " + controlName(c) + " shows no text");
 }
 
@@ -85,6 +83,7 @@ void MainWindow::setDown(Control c, bool down) {
 // hint after the key's name.
 void MainWindow::setHint(Control c, const std::string& hint) {
   QWidget* w = require(c);
+  if (auto* group = qobject_cast<RadioGroup*>(w)) return group->setHint(toQt(hint));
   w->setToolTip(KeyboardPlay::hintWithShortcut(c.ctl, toQt(hint)));
   w->setAccessibleDescription(toQt(hint));
 }

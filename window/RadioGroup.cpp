@@ -44,6 +44,7 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringLis
     // Each its share of the column by the room its caption needs.
     left->addWidget(button, button->sizeHint().width());
   }
+  connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);
   scaleChanged(notebookScale(this));
 }
 
@@ -53,6 +54,20 @@ void RadioGroup::scaleChanged(qreal scale) {
   const int margin = scaledLength(6, scale);
   grid_->setContentsMargins(margin, 0, margin, 0);
   for (QRadioButton* item : shared_) item->setFont(withPixels(font(), pixelsOf(font()) - 2 * scale));
+}
+
+void RadioGroup::setCaption(const QString& caption) {
+  setTitle(caption);
+  setAccessibleName(caption);
+}
+
+void RadioGroup::setHint(const QString& hint) {
+  setToolTip(hint);
+  setAccessibleDescription(hint);
+  for (QAbstractButton* item : buttons_->buttons()) {
+    item->setToolTip(hint);
+    item->setAccessibleDescription(hint);
+  }
 }
 
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {

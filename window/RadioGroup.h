@@ -3,7 +3,10 @@
 // one row of two columns, a blank item alone in the right one. No item is
 // chosen until the player picks one. The item with the keyboard focus is lit: the
 // style would frame only its caption, and the caption of a human's item is
-// a blank.
+// a blank. Every click on an item is told, the chosen one's again too (the
+// setup steps a computer's level by it), whether from the mouse or from the
+// keys (the space bar, or an arrow that moves the choice). The group's hint
+// is its items' too, so that a screen reader on an item reads it.
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -30,6 +33,15 @@ class RadioGroup : public QGroupBox, public ScaledLayout {
   int itemCount() const { return static_cast<int>(buttons_->buttons().size()); }
 
   void scaleChanged(qreal scale) override;
+
+  // The caption, which also names the group to screen readers.
+  void setCaption(const QString& caption);
+  // The hint over the group and each item, which screen readers read as
+  // their description.
+  void setHint(const QString& hint);
+
+ signals:
+  void itemClicked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -106,5 +106,16 @@ TEST(StrongSeat, PlaysWholeGamesToTheirEnd) {
   }
 }
 
+// The levels a simulation asks for are chosen in the setup, as a player
+// chooses them, and played: a strong and a beginner seat play another game
+// than two seats at the rule.
+TEST(SeatLevels, ALevelChosenInTheSetupIsPlayed) {
+  Simulation simulation;
+  const ComputerGame plain{.seats = 2, .movesPerPlayer = 6, .seed = 41};
+  ComputerGame levelled = plain;
+  levelled.levels = {ComputerLevel::Strong, ComputerLevel::Beginner};
+  EXPECT_NE(simulation.play(plain).fortunes, simulation.play(levelled).fortunes);
+}
+
 }  // namespace
 }  // namespace kalvo::test

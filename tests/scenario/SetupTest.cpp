@@ -189,6 +189,71 @@ TEST_F(Setup, ThePlayersStepStartsTheGame) {
     EXPECT_EQ(display.text(firmButton(f)), "АО \"Фирма " + std::to_string(f) + "\"");
 }
 
+// The computer's item chosen again steps the seat's level, up from the
+// rule and round; another kind in between keeps the level the row had, and
+// only a computer's row gives its seat a level.
+TEST_F(Setup, TheComputersItemChosenAgainStepsTheSeatsLevel) {
+  using L = ComputerLevel;
+  constexpr int Human = 1;
+  const struct {
+    const char* what;
+    std::vector<int> clicks;  // the items chosen in turn
+    const char* caption;
+    L level;
+  } cases[] = {
+      {"chosen once", {0}, "Игрок 1 (обычный)", L::Rule},
+      {"again", {0, 0}, "Игрок 1 (сильный)", L::Strong},
+      {"twice again", {0, 0, 0}, "Игрок 1 (новичок)", L::Beginner},
+      {"round again", {0, 0, 0, 0}, "Игрок 1 (обычный)", L::Rule},
+      {"a human in between", {0, 0, Human, 0}, "Игрок 1 (сильный)", L::Strong},
+      {"the human after it", {0, 0, Human}, "Игрок 1", L::Rule},
+      {"a human chosen twice", {Human, Human}, "Игрок 1", L::Rule},
+      {"a human first", {Human, 0}, "Игрок 1 (обычный)", L::Rule},
+  };
+  for (const auto& c : cases) {
+    WithTempGameFolder own;
+    FakeGame g{own.folder.folders()};
+    g.startUp();
+    g.setUpGame({.seats = {{Seat::Kind::Human, "Анна"}, {Seat::Kind::Human, "Борис"}},
+                 .beforeStart = [&] {
+                   for (int item : c.clicks) g.display.choose({Ctl::PlayerKindGroup, 1}, item);
+                   EXPECT_EQ(g.display.text({Ctl::PlayerKindGroup, 1}), c.caption) << c.what;
+                   EXPECT_EQ(g.display.text({Ctl::PlayerKindGroup, 2}), "Игрок 2") << c.what;
+                 }});
+    EXPECT_EQ(g.main.game().Levels[1], c.level) << c.what;
+    EXPECT_EQ(g.main.game().Levels[2], L::Rule) << c.what;
+  }
+}
+
+// The row's hint, which screen readers read, says how to change the level
+// and, while the computer is chosen, which level it is.
+TEST_F(Setup, TheRowsHintTellsTheLevel) {
+  players(2);
+  const Control row{Ctl::PlayerKindGroup, 2};
+  EXPECT_EQ(display.state(row).hint,
+            "Кто играет за игрока 2. Уровень компьютера меняется, если щёлкнуть «Компьютер» ещё раз");
+  display.choose(row, 0);
+  display.choose(row, 0);
+  EXPECT_EQ(display.state(row).hint,
+            "Компьютер играет на уровне «сильный». Щелчок по «Компьютер» ещё раз меняет уровень: "
+            "новичок, обычный, сильный");
+}
+
+// A human who calls himself "Компьютер" is played by the computer at the
+// rule, whatever his row showed before he was made a human.
+TEST_F(Setup, ASeatNamedComputerPlaysAtTheRule) {
+  players(2);
+  display.choose({Ctl::PlayerKindGroup, 1}, 0);
+  display.choose({Ctl::PlayerKindGroup, 1}, 0);  // strong
+  display.choose({Ctl::PlayerKindGroup, 1}, 1);
+  display.type({Ctl::PlayerNameEdit, 1}, "Компьютер");
+  display.choose({Ctl::PlayerKindGroup, 2}, 1);
+  display.click(Ctl::Yes);
+  ASSERT_EQ(game().Mode, "move.1");
+  EXPECT_EQ(game().Players[1].IsComputer, 0);
+  EXPECT_EQ(game().Levels[1], ComputerLevel::Rule);
+}
+
 TEST_F(Setup, TheSpeedSetsTheTypewriterWithinRange) {
   struct Case {
     const char* speed;

@@ -311,6 +311,7 @@ void FakeDisplay::choose(Control c, int item) {
   if (item < 0 || item >= static_cast<int>(s.items.size()))
     throw std::logic_error("no such item: " + controlName(c));
   s.chosenItem = item;
+  if (sink_ && openBoxes_.empty() && visible(c) && s.enabled) sink_->Click(c);
 }
 
 }  // namespace kalvo::test

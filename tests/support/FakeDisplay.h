@@ -89,7 +89,9 @@ class FakeDisplay : public Display {
   bool click(Control c);
   void press(Control c);    // mouse button down on a field
   void release(Control c);  // and up again
-  // The player types into an edit field or chooses a radio item.
+  // The player types into an edit field or chooses a radio item. A choice
+  // is a click on the item, which the game hears of, as in the window, when
+  // the group could be clicked.
   void type(Control c, const std::string& text);
   void choose(Control c, int item);
 

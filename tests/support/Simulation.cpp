@@ -19,11 +19,11 @@ GameOutcome Simulation::play(const ComputerGame& game) {
   // long game moves a rate and the rules are checked after it.
   folder_.writeNews(TempGameFolder::firmsInPlay(main.game()),
                     [](int item) { return (item - 1) % 3 == 0; });
-  // Every seat the computer's, as many moves as asked.
-  run.setUpGame({.seats = std::vector<Seat>(static_cast<std::size_t>(game.seats)),
-                 .moves = std::to_string(game.movesPerPlayer)});
-  for (std::size_t i = 0; i < game.levels.size(); ++i)
-    main.game().Levels[static_cast<int>(i) + 1] = game.levels[i];
+  // Every seat the computer's, at the level asked, as many moves as asked.
+  std::vector<Seat> seats(static_cast<std::size_t>(game.seats));
+  for (std::size_t i = 0; i < game.levels.size() && i < seats.size(); ++i)
+    seats[i].level = game.levels[i];
+  run.setUpGame({.seats = seats, .moves = std::to_string(game.movesPerPlayer)});
 
   GameOutcome outcome;
   display.observeBoxes([&](const std::string& text) {

@@ -42,6 +42,10 @@ void setUpGame(TMain& main, Hands& hands, const GameStart& start) {
   for (int seat = 1; seat <= static_cast<int>(start.seats.size()); ++seat) {
     const Seat& s = start.seats[static_cast<std::size_t>(seat - 1)];
     hands.choose({Ctl::PlayerKindGroup, seat}, static_cast<int>(s.kind));
+    // From the rule a click goes up to the strong seat, the next to the beginner.
+    const int steps = s.level == ComputerLevel::Strong ? 1 : s.level == ComputerLevel::Beginner ? 2 : 0;
+    for (int i = 0; i < steps && s.kind == Seat::Kind::Computer; ++i)
+      hands.choose({Ctl::PlayerKindGroup, seat}, 0);
     if (s.name) hands.type({Ctl::PlayerNameEdit, seat}, *s.name);
   }
   if (!start.moves.empty()) hands.type(Ctl::Ma, start.moves);

@@ -28,6 +28,9 @@ struct Seat {
   Kind kind = Kind::Computer;
   // Typed into the row's name field; without one the row keeps its own.
   std::optional<std::string> name = {};
+  // A computer's level, chosen as a player chooses it: the computer's item
+  // clicked again until the row shows it.
+  ComputerLevel level = ComputerLevel::Rule;
 };
 
 // The seats as the tests write them: a name for a human, nullptr for the
