@@ -4,6 +4,7 @@
 // of selling and buying around its own market event, then the turn pass.
 // Nothing waits and nothing is typed.
 
+#include "LevelNames.h"
 #include "Numbers.h"
 #include "Rooms.h"
 #include "TMain.h"
@@ -14,12 +15,12 @@ namespace {
 
 constexpr std::string_view FirstQuestion = "Продаёшь акции ?";
 
-// The move starts: the player named, the switch back on rubles, the board
-// showing his holdings.
+// The move starts: the player named (the computer with its level), the
+// switch back on rubles, the board showing his holdings.
 void showMover(GameState& game, Display& display, PriceBoard& board) {
   game.Mode = mode::StartingMove;
   display.setText(Ctl::Pontomon, "^ РУБЛИ ^");
-  display.setText(Ctl::Whomove, "Ходит " + game.current().Name.str());
+  display.setText(Ctl::Whomove, whoMoves(game));
   board.show();
 }
 
@@ -38,7 +39,7 @@ enum class Left { WholeMove, TurnPass };
 Left takeOverSeat(GameState& game, Display& display, Console& console, ComputerSeat& computer) {
   console.say("");
   game.PressedFirm = 0;
-  display.setText(Ctl::Whomove, "Ходит " + game.current().Name.str());
+  display.setText(Ctl::Whomove, whoMoves(game));
   if (MarketEvent::isFirmChoice(game.Mode.str())) computer.nameRemainingFirms();
   if (game.Mode != mode::Move2 && game.MovePhase != 2) return Left::WholeMove;
   game.Mode = mode::SellBuy2;

@@ -22,6 +22,13 @@ class DisplayField : public QLabel {
   bool capitals() const { return capitals_; }
   // Shows the text, in capitals when the field asks for them.
   void showText(const QString& text);
+  // A field that fits its text draws one too long for it in a smaller
+  // font, down to a little over two thirds of its own, before any of it is
+  // cut; other fields cut it at once. The line naming who moves fits, so
+  // that a long name and a computer's level after it are read whole.
+  void setFitsText(bool fits) { fitsText_ = fits; }
+  // The font the text is drawn in now.
+  QFont fontDrawn() const;
 
  signals:
   void pressed();
@@ -41,6 +48,7 @@ class DisplayField : public QLabel {
 
  private:
   bool capitals_;
+  bool fitsText_ = false;
 };
 
 }  // namespace kalvo

@@ -122,6 +122,7 @@ QWidget* MainWindow::buildButton(const ControlDesc& d, QWidget* parent) {
 // types into a display field.
 QWidget* MainWindow::buildDisplayField(const ControlDesc& d, QWidget* parent) {
   auto* field = new DisplayField(parent, d.capitals);
+  field->setFitsText(d.id == Ctl::Whomove);
   colourField(field, d.background, d.font.color);
   field->showText(toQt(d.text));
   connect(field, &DisplayField::pressed, this, [this, id = d.id] {

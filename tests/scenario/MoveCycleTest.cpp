@@ -30,6 +30,37 @@ TEST_F(MoveCycle, TheMoveTimerStartsAHumanMove) {
   EXPECT_EQ(console(), "ПРОДАЁШЬ АКЦИИ ?");
 }
 
+// The line naming who moves gives the level of a seat the computer plays,
+// at each level and for a seat it plays by its name too; a human's stays
+// his name alone.
+TEST_F(MoveCycle, TheBoardNamesTheLevelOfTheComputerThatMoves) {
+  using L = ComputerLevel;
+  const struct {
+    Seat seat;
+    const char* line;
+  } cases[] = {
+      {{Seat::Kind::Computer, {}, L::Strong}, "ХОДИТ КОМПЬЮТЕР (СИЛЬНЫЙ)"},
+      {{Seat::Kind::Computer, {}, L::Beginner}, "ХОДИТ КОМПЬЮТЕР (НОВИЧОК)"},
+      {{Seat::Kind::Computer}, "ХОДИТ КОМПЬЮТЕР (ОБЫЧНЫЙ)"},
+      {{Seat::Kind::Human, "Компьютер"}, "ХОДИТ КОМПЬЮТЕР (ОБЫЧНЫЙ)"},
+      {{Seat::Kind::Human, "Вера"}, "ХОДИТ ВЕРА"},
+  };
+  for (const auto& c : cases) {
+    WithTempGameFolder own;
+    FakeGame g{own.folder.folders()};
+    g.startUp();
+    g.setUpGame({.seats = {c.seat, {Seat::Kind::Human, "Анна"}},
+                 .beforeStart = justAfterAMoveTick(g.display, g.random)});
+    g.random.queue(QuietComputerEvent);
+    for (int draw = 0; draw < 64; ++draw) g.random.queue({0});
+    std::string shown;
+    g.display.observeBoxes([&](const std::string&) { shown = g.display.text(Ctl::Whomove); });
+    g.display.advance(2500);
+    if (shown.empty()) shown = g.display.text(Ctl::Whomove);  // a human's move shows no box
+    EXPECT_EQ(shown, c.line);
+  }
+}
+
 TEST_F(MoveCycle, TheSecondHalfAsksAgainWithoutRedrawing) {
   setUpGame({"Аня", "Борис"});
   nextTick();

@@ -15,6 +15,7 @@
 #include "FlatButton.h"
 #include "UpDownArrows.h"
 #include "NotebookPage.h"
+#include "NotebookScale.h"
 #include "WindowTestSupport.h"
 
 namespace kalvo::test {
@@ -40,6 +41,35 @@ TEST_F(WindowDisplay, CapitalsFieldsShowAndReadBackCapitals) {
     EXPECT_EQ(window.text(c.field), c.shown);
     EXPECT_EQ(widget<DisplayField>(c.field).text(), toQt(c.shown));
   }
+}
+
+// The line naming who moves draws a text too long for it smaller, so that
+// a computer's level after its name is read whole; a text that fits keeps
+// the field's font, and the console line is cut, not made smaller.
+TEST_F(WindowDisplay, TheLineNamingWhoMovesFitsItsText) {
+  const auto room = [](const DisplayField& f) {
+    return f.width() - scaledLength(1, notebookScale(&f));  // its indent
+  };
+  const auto wide = [](const DisplayField& f) {
+    return QFontMetricsF(f.fontDrawn()).horizontalAdvance(f.text());
+  };
+  auto& whoMoves = widget<DisplayField>(Ctl::Whomove);
+  window.setText(Ctl::Whomove, "Ходит Иван");
+  EXPECT_EQ(whoMoves.fontDrawn(), whoMoves.font());
+  for (const char* level : {"сильный", "новичок", "обычный"}) {
+    window.setText(Ctl::Whomove, std::string("Ходит Компьютер (") + level + ")");
+    EXPECT_LT(pixelsOf(whoMoves.fontDrawn()), pixelsOf(whoMoves.font())) << level;
+    EXPECT_GE(pixelsOf(whoMoves.fontDrawn()), 0.7 * pixelsOf(whoMoves.font()) - 0.01) << level;
+    EXPECT_LE(wide(whoMoves), room(whoMoves)) << level;
+  }
+  window.setText(Ctl::Whomove, "Ходит Компьютер (сильный) и ещё много других слов");
+  EXPECT_NEAR(pixelsOf(whoMoves.fontDrawn()), 0.7 * pixelsOf(whoMoves.font()), 0.01)
+      << "no smaller than that, then cut";
+
+  auto& console = widget<DisplayField>(Ctl::Constext);
+  window.setText(Ctl::Constext, "Сколько игроков ? (2-8) и ещё, и ещё");
+  EXPECT_GT(wide(console), room(console));
+  EXPECT_EQ(console.fontDrawn(), console.font());
 }
 
 TEST_F(WindowDisplay, TextsReachEveryKindThatShowsOne) {
