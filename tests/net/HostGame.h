@@ -34,6 +34,10 @@ struct HostGame : kalvo::test::GameParts<> {
     std::vector<kalvo::test::Seat> rows = kalvo::test::seatsNamed(seats);
     for (int seat : fromAfar)
       rows[static_cast<std::size_t>(seat - 1)].kind = kalvo::test::Seat::Kind::FromAfar;
+    setUpRows(rows);
+  }
+  // The rows as given, a computer's level among them.
+  void setUpRows(const std::vector<kalvo::test::Seat>& rows) {
     kalvo::test::FakeHands hands(local);
     kalvo::test::setUpGame(
         main, hands,

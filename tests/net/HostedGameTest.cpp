@@ -106,5 +106,43 @@ TEST_F(HostedGame, ADroppedPlayersSeatGoesToTheComputerAfterHalfAMinute) {
             "В этой игре больше нет мест для игроков за другими компьютерами");
 }
 
+// The level the host's setup gave a computer seat is played, and the
+// joined window reads it on the board as the host's window does.
+class HostedLevels : public Loopback {
+ protected:
+  void SetUp() override {
+    using kalvo::test::Seat;
+    host.startUp();
+    listenOnLoopback();
+    host.setUpRows({{Seat::Kind::FromAfar, "Борис"}, {Seat::Kind::Computer, {}, ComputerLevel::Strong}});
+    server = host.session.network().server();
+    ASSERT_NE(server, nullptr);
+    boris = join();
+    host.local.advance(2500);
+    host.main.WaitForTyping();
+    ASSERT_EQ(game().Mode, "guess1");
+    caughtUp(*boris);
+  }
+
+  std::unique_ptr<Joiner> boris;
+};
+
+TEST_F(HostedLevels, TheJoinedWindowReadsTheLevelOfTheComputerThatMoves) {
+  EXPECT_EQ(game().Levels[2], ComputerLevel::Strong);
+  startSale(*boris);
+  finishMove(*boris);
+  for (int draw = 0; draw < 64; ++draw) host.random.queue({0});
+  std::string joinedSaw;
+  host.local.answerNext([&] {  // the computer's turn pass, answered at the host
+    caughtUp(*boris);
+    joinedSaw = boris->display.text(Ctl::Whomove);
+    return Answer::Ok;
+  });
+  host.local.advance(2500);  // the strong computer's whole move
+  ASSERT_EQ(game().CurPlayer, 1) << "the computer's move was played";
+  EXPECT_EQ(host.local.text(Ctl::Whomove), "ХОДИТ КОМПЬЮТЕР (СИЛЬНЫЙ)");
+  EXPECT_EQ(joinedSaw, "ХОДИТ КОМПЬЮТЕР (СИЛЬНЫЙ)");
+}
+
 }  // namespace
 }  // namespace kalvo::net::test

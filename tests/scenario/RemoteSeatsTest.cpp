@@ -324,5 +324,52 @@ TEST_F(RemotePlay, AKeptGameAsksNothingWhenNotHosting) {
   EXPECT_TRUE(again.offers.empty());
 }
 
+// A hosted game keeps its computers' levels through the kept game: the
+// host is asked only of its humans, and the computers play on at theirs.
+TEST_F(RemotePlay, AHostedKeptGameKeepsItsComputersLevels) {
+  setUpGame({.seats = {{Seat::Kind::Human, "Анна"},
+                       {Seat::Kind::Computer, {}, ComputerLevel::Strong},
+                       {Seat::Kind::Computer, {}, ComputerLevel::Beginner}},
+             .beforeStart = justAfterAMoveTick(display, random)});
+  main.leaveGame();  // the host is interrupted in the first move
+  FakeNetworkSeats again;
+  again.hostingFlag = true;
+  FakeGame next{folder.folders()};
+  next.main.setNetworkSeats(&again);
+  next.startUp();
+  next.display.answerNext(Answer::Yes);  // the kept game
+  next.display.answerNext(Answer::Yes);  // Анна from afar
+  next.main.offerKeptGame();
+  ASSERT_EQ(next.display.boxes().size(), 3u) << "the kept game, Анна, the invitation";
+  EXPECT_EQ(next.display.boxes()[1].text, "Игрок Анна играет за другим компьютером ?");
+  EXPECT_EQ(again.offers, (std::vector<std::vector<int>>{{1}}));
+  EXPECT_EQ(next.main.game().Levels[2], ComputerLevel::Strong);
+  EXPECT_EQ(next.main.game().Levels[3], ComputerLevel::Beginner);
+}
+
+// A dropped player's seat that the host hands to the computer is played at
+// the rule, and the board says so.
+TEST_F(RemotePlay, ASeatHandedToTheComputerPlaysAtTheRule) {
+  takeSetup(1);
+  // The computer's move draws, and names the first firm it may.
+  for (int draw = 0; draw < 4096; ++draw) random.queue({0});
+  main.computerSeat().setFirmChooser(
+      [](const GameState&, int, const std::vector<int>& candidates,
+         const std::function<Int(int)>&) { return candidates.front(); });
+  net.sitting.insert(1);
+  nextTick();  // Борис's move
+  net.drop(1);
+  for (int tick = 1; tick < kalvo::RemoteSeats::TicksBeforeHandOver; ++tick) nextTick();
+  display.answerNext(Answer::Yes);
+  std::string line;
+  display.answerNext([&] {  // the computer's turn pass
+    line = display.text(Ctl::Whomove);
+    return Answer::Ok;
+  });
+  nextTick();
+  EXPECT_EQ(game().Levels[1], ComputerLevel::Rule);
+  EXPECT_EQ(line, "ХОДИТ КОМПЬЮТЕР (ОБЫЧНЫЙ)");
+}
+
 }  // namespace
 }  // namespace kalvo::test
