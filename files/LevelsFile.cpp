@@ -62,7 +62,8 @@ TLevelsFile TLevelsFile::decode(std::string_view bytes) {
     Entry& entry = file.entries_[slot];
     entry.fingerprint = readWord(bytes, entryAt(slot));
     for (int seat = 1; seat <= MaxPlayers; ++seat) {
-      const auto code = static_cast<unsigned char>(bytes[entryAt(slot) + 4 + static_cast<std::size_t>(seat - 1)]);
+      const auto code =
+          static_cast<unsigned char>(bytes[entryAt(slot) + 4 + static_cast<std::size_t>(seat - 1)]);
       const std::optional<ComputerLevel> level = levelOf(code);
       if (!level)
         throw FileError("в ячейке " + std::to_string(slot) + " у игрока " + std::to_string(seat) +

@@ -33,13 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     kalvo::TLevelsFile file = kalvo::TLevelsFile::decode(bytes);
     if (file.encode() != bytes) __builtin_trap();
-    const std::uint32_t fingerprint = size >= 4 ? static_cast<std::uint32_t>(data[size - 1]) * 0x01010101u : 0;
+    const std::uint32_t fingerprint =
+        size >= 4 ? static_cast<std::uint32_t>(data[size - 1]) * 0x01010101u : 0;
     for (int slot = 1; slot <= kalvo::SlotCount; ++slot)
       for (const kalvo::ComputerLevel level : file.levelsOf(slot, fingerprint))
         if (!known(level)) __builtin_trap();
     const kalvo::SeatLevels mine = file.levelsOf(1, fingerprint);
     file.store(8, fingerprint ^ 1, mine);
-    if (kalvo::TLevelsFile::decode(file.encode()).levelsOf(8, fingerprint ^ 1) != mine) __builtin_trap();
+    if (kalvo::TLevelsFile::decode(file.encode()).levelsOf(8, fingerprint ^ 1) != mine)
+      __builtin_trap();
   } catch (const kalvo::FileError&) {
     // no levels file of this version
   }

@@ -114,7 +114,8 @@ class HostedLevels : public Loopback {
     using kalvo::test::Seat;
     host.startUp();
     listenOnLoopback();
-    host.setUpRows({{Seat::Kind::FromAfar, "Борис"}, {Seat::Kind::Computer, {}, ComputerLevel::Strong}});
+    host.setUpRows(
+        {{Seat::Kind::FromAfar, "Борис"}, {Seat::Kind::Computer, {}, ComputerLevel::Strong}});
     server = host.session.network().server();
     ASSERT_NE(server, nullptr);
     boris = join();

@@ -129,9 +129,9 @@ TEST_F(LevelsKept, ABrokenLevelsFileIsToldOnceAndTheGamesLoadAtTheRule) {
   FakeDisplay& d = next.display;
   ASSERT_TRUE(d.click(Ctl::Save));
   ASSERT_EQ(d.errors().size(), 1u);
-  EXPECT_EQ(d.errors()[0], ignored(SavedLevelsFile, "не сходится контрольная сумма",
-                                   "в сохранённых играх") +
-                               ". Компьютеры этих игр играют на уровне «обычный».");
+  EXPECT_EQ(d.errors()[0],
+            ignored(SavedLevelsFile, "не сходится контрольная сумма", "в сохранённых играх") +
+                ". Компьютеры этих игр играют на уровне «обычный».");
   EXPECT_TRUE(d.exists({Ctl::SlotEdit, 2})) << "the games are listed";
   ASSERT_TRUE(d.click(Ctl::Back));
   ASSERT_TRUE(d.click(Ctl::Save));

@@ -13,6 +13,17 @@ void expectMode(const TMain& main, std::string_view wanted, const char* after) {
                          main.game().Mode.str() + "\", not in \"" + std::string(wanted) + "\"");
 }
 
+// From the rule a click on the chosen computer goes up to the strong seat,
+// the next one on to the beginner.
+int clicksToLevel(ComputerLevel level) {
+  switch (level) {
+    case ComputerLevel::Strong: return 1;
+    case ComputerLevel::Beginner: return 2;
+    case ComputerLevel::Rule: break;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::vector<Seat> seatsNamed(const std::vector<const char*>& names) {
@@ -42,10 +53,9 @@ void setUpGame(TMain& main, Hands& hands, const GameStart& start) {
   for (int seat = 1; seat <= static_cast<int>(start.seats.size()); ++seat) {
     const Seat& s = start.seats[static_cast<std::size_t>(seat - 1)];
     hands.choose({Ctl::PlayerKindGroup, seat}, static_cast<int>(s.kind));
-    // From the rule a click goes up to the strong seat, the next to the beginner.
-    const int steps = s.level == ComputerLevel::Strong ? 1 : s.level == ComputerLevel::Beginner ? 2 : 0;
-    for (int i = 0; i < steps && s.kind == Seat::Kind::Computer; ++i)
-      hands.choose({Ctl::PlayerKindGroup, seat}, 0);
+    if (s.kind == Seat::Kind::Computer)
+      for (int i = 0; i < clicksToLevel(s.level); ++i)
+        hands.choose({Ctl::PlayerKindGroup, seat}, 0);
     if (s.name) hands.type({Ctl::PlayerNameEdit, seat}, *s.name);
   }
   if (!start.moves.empty()) hands.type(Ctl::Ma, start.moves);

@@ -90,13 +90,17 @@ TEST(LevelsFile, RefusesWhatNoLevelsFileOfThisVersionHolds) {
       {"empty", "", "длина файла не 108 байт, а 0"},
       {"a byte short", good.substr(0, 107), "длина файла не 108 байт, а 107"},
       {"a byte more", good + '\0', "длина файла не 108 байт, а 109"},
-      {"another beginning", resealed(std::string(good).replace(0, 4, "KLVX")), "это не файл уровней игры"},
+      {"another beginning", resealed(std::string(good).replace(0, 4, "KLVX")),
+       "это не файл уровней игры"},
       {"a saved games file", std::string(4688, '\0').substr(0, 108), "это не файл уровней игры"},
       {"a later version", resealed(std::string(good).replace(4, 1, "\x02")),
        "его записала другая версия игры (формат 2)"},
-      {"a changed level", std::string(good).replace(24, 1, "\x01"), "не сходится контрольная сумма"},
-      {"a changed fingerprint", std::string(good).replace(20, 1, "\x01"), "не сходится контрольная сумма"},
-      {"a changed checksum", std::string(good).replace(107, 1, "\x55"), "не сходится контрольная сумма"},
+      {"a changed level", std::string(good).replace(24, 1, "\x01"),
+       "не сходится контрольная сумма"},
+      {"a changed fingerprint", std::string(good).replace(20, 1, "\x01"),
+       "не сходится контрольная сумма"},
+      {"a changed checksum", std::string(good).replace(107, 1, "\x55"),
+       "не сходится контрольная сумма"},
       {"a level past strong", resealed(std::string(good).replace(8 + 7 * 12 + 4 + 7, 1, "\x03")),
        "в ячейке 8 у игрока 8 неизвестный уровень 3"},
       {"a level far past", resealed(std::string(good).replace(12, 1, "\xFF")),
@@ -123,14 +127,21 @@ TEST(LevelsFile, ASlotsFingerprintFollowsEveryByteOfItsFieldsAndNoOther) {
     std::size_t at;
     bool ofSlot3;
   } cases[] = {
-      {"name's length", 22, true},        {"name's last byte", 32, true},
-      {"MoveNo", 96, true},               {"MovesPerPlayer", 131, true},
-      {"PlayerCount", 160, true},         {"CurPlayer", 192, true},
-      {"typing interval", 224, true},     {"first firm name", 248 + 228, true},
+      {"name's length", 22, true},
+      {"name's last byte", 32, true},
+      {"MoveNo", 96, true},
+      {"MovesPerPlayer", 131, true},
+      {"PlayerCount", 160, true},
+      {"CurPlayer", 192, true},
+      {"typing interval", 224, true},
+      {"first firm name", 248 + 228, true},
       {"last firm name", 248 + 228 + 113, true},
-      {"first rate", 1160 + 48, true},    {"last rate", 1160 + 48 + 23, true},
-      {"first player", 1352 + 832, true}, {"pad of player 8", 1352 + 832 + 415, true},
-      {"slot 2's name", 11, false},       {"slot 4's MoveNo", 100, false},
+      {"first rate", 1160 + 48, true},
+      {"last rate", 1160 + 48 + 23, true},
+      {"first player", 1352 + 832, true},
+      {"pad of player 8", 1352 + 832 + 415, true},
+      {"slot 2's name", 11, false},
+      {"slot 4's MoveNo", 100, false},
       {"slot 4's first firm", 248 + 342, false},
       {"slot 2's last player", 1352 + 416 + 415, false},
       {"reserved", 4680, false},
@@ -184,7 +195,8 @@ TEST_F(LevelsOnDisk, WhatCannotBeTakenIsIgnoredWithItsReason) {
          fs::resize_file(p, 1 << 30);
        },
        "файл слишком велик (1073741824 байт, а их может быть не больше 108)"},
-      {"a short file", [](const fs::path& p) { std::ofstream(p) << "KLVL"; }, "длина файла не 108 байт, а 4"},
+      {"a short file", [](const fs::path& p) { std::ofstream(p) << "KLVL"; },
+       "длина файла не 108 байт, а 4"},
       {"a link to a good file elsewhere",
        [this](const fs::path& p) { fs::create_symlink(elsewhere.path() / "good", p); }, ""},
   };
@@ -217,8 +229,8 @@ constexpr Int Typing = 100;
 
 TEST_F(LevelsOnDisk, ASaveWritesTheRecordAsEverAndTheLevelsBesideIt) {
   const GameState strong = twoSeats(3, levels({L::Strong}));
-  const auto written = TSaveFile::saveSlot(here(), TSaveFile(), TLevelsFile(), 4, "Партия",
-                                           strong, Typing);
+  const auto written =
+      TSaveFile::saveSlot(here(), TSaveFile(), TLevelsFile(), 4, "Партия", strong, Typing);
   TSaveFile plain;
   plain.storeSlot(4, "Партия", strong, Typing);
   EXPECT_EQ(folder.read(SavedGamesFile), plain.bytes()) << "the record holds no levels";
@@ -281,7 +293,8 @@ TEST_F(LevelsOnDisk, TheKeptGameKeepsItsLevelsBesideIt) {
   EXPECT_EQ(kept->levelsFault, "");
   EXPECT_EQ(folder.read(SavedLevelsFile), "") << "the saved games' levels are not touched";
 
-  folder.write(KeptLevelsFile, resealed(std::string(folder.read(KeptLevelsFile)).replace(4, 1, "\x07")));
+  folder.write(KeptLevelsFile,
+               resealed(std::string(folder.read(KeptLevelsFile)).replace(4, 1, "\x07")));
   kept = readKeptGame(here());
   ASSERT_TRUE(kept) << "the game goes on without its levels";
   EXPECT_EQ(kept->game.moveNo, 4);
