@@ -103,9 +103,16 @@ void FlatButton::paintGlyph(QPainter& painter, bool sunken) const {
   const QSize key = notebookSize();
   QPoint corner((key.width() - size.width()) / 2, (key.height() - size.height()) / 2);
   if (sunken) corner += QPoint(1, 1);
+  const QSize own = picture.deviceIndependentSize().toSize();
+  const QRect place = scaledWithin(this, QRect(corner, own));
+  // At its own size it is only copied: a filter would cost as much as a
+  // change of size.
+  if (place.size() == own) {
+    painter.drawImage(place.topLeft(), picture);
+    return;
+  }
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(scaledWithin(this, QRect(corner, picture.deviceIndependentSize().toSize())),
-                    picture);
+  painter.drawImage(place, picture);
 }
 
 void FlatButton::paintCaption(QPainter& painter, QPoint shift, int shadow) const {

@@ -30,11 +30,14 @@ class PictureBox : public QWidget {
  private:
   // The control's size in the notebook's pixels.
   QSize notebookSize() const;
+  void drawFitted(QPainter& painter, const QRect& target);
 
   PictureLook look_;
   // Kept only in the screen's own form: the notebook lies under everything
   // and is drawn again whenever something above it changes.
   QPixmap shown_;
+  QPixmap fitted_;  // shown_ shrunk to the size it is drawn at
+
 };
 
 }  // namespace kalvo
