@@ -1,17 +1,19 @@
 // What one repaint of the whole notebook costs: the real window on the
 // offscreen platform, a game's look on it (the board with its rows and
-// markers, the calculator, the notepad, the console's texts), repainted
-// synchronously, every widget drawn into the window's backing store. Once
-// at 1024 x 768, the notebook's own size, and once full screen on a screen
-// of the size given (2560 x 1440 unless told).
+// markers, the calculator, the notepad, the console's texts), every widget
+// drawn into a picture of the window's size as it would be into the
+// window's backing store. Once at 1024 x 768, the notebook's own size, and
+// once full screen on a screen of the size given (2560 x 1440 unless told).
 //
 //   kalvo_notebook_paint [--screen=WIDTHxHEIGHT] [benchmark options]
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <cstring>
 #include <memory>
@@ -32,10 +34,11 @@ using namespace kalvo;
 int screenWidth = 2560;
 int screenHeight = 1440;
 
-// The window with the game's start-up done and a game's look on it.
+// The window with the game's start-up done and a game's look on it, made
+// for the size it is shown at, as the program makes it.
 struct Notebook {
-  Notebook()
-      : window(std::filesystem::path(KALVO_GAME_DIR)),
+  explicit Notebook(QSize size)
+      : window(std::filesystem::path(KALVO_GAME_DIR), size),
         main(window, audio, help, random, {std::filesystem::path(KALVO_GAME_DIR), players()}) {
     window.setEventSink(&main);
     random.queue({0});
@@ -73,26 +76,38 @@ struct Notebook {
   TMain main;
 };
 
-void repaintEvery(benchmark::State& state, Notebook& notebook) {
-  QCoreApplication::processEvents();
-  for (auto _ : state) notebook.window.repaint();
+// Once the window is on the screen at its size: a window not yet exposed
+// paints nothing.
+void repaintEvery(benchmark::State& state, Notebook& notebook, QSize size) {
+  QElapsedTimer waited;
+  waited.start();
+  while ((!notebook.window.windowHandle() || !notebook.window.windowHandle()->isExposed() ||
+          notebook.window.size() != size) &&
+         waited.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  if (notebook.window.size() != size) state.SkipWithError("the window did not take its size");
+  // Every widget drawn into a picture of the screen's pixels, as the
+  // window's backing store takes them when the whole window is shown
+  // anew: repaint() alone would draw only what was marked dirty.
+  QImage screen(size, QImage::Format_RGB32);
+  for (auto _ : state) notebook.window.render(&screen);
   state.counters["width"] = notebook.window.width();
   state.counters["height"] = notebook.window.height();
 }
 
 void BM_RepaintAtItsOwnSize(benchmark::State& state) {
-  Notebook notebook;
-  notebook.window.resize(1024, 768);
+  Notebook notebook(QSize(1024, 768));
   notebook.window.show();
-  repaintEvery(state, notebook);
+  notebook.window.resize(1024, 768);
+  repaintEvery(state, notebook, QSize(1024, 768));
 }
 BENCHMARK(BM_RepaintAtItsOwnSize)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_RepaintFullScreen(benchmark::State& state) {
-  Notebook notebook;
+  Notebook notebook(QSize(screenWidth, screenHeight));
   notebook.window.showFullScreen();
-  repaintEvery(state, notebook);
+  repaintEvery(state, notebook, QSize(screenWidth, screenHeight));
 }
 BENCHMARK(BM_RepaintFullScreen)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
