@@ -132,22 +132,6 @@ QSize sizeAt(const WindowPlace& place) {
   return place.geometry.size();
 }
 
-WindowPlace placeOf(const QWidget& window) {
-  const bool normal = !window.isMaximized() && !window.isFullScreen();
-  const QRect before = window.normalGeometry();
-  return {normal || !before.isValid() ? window.geometry() : before, window.isMaximized(),
-          window.isFullScreen()};
-}
-
-void showAt(QWidget& window, const WindowPlace& place) {
-  window.setGeometry(place.geometry);
-  Qt::WindowStates state = Qt::WindowNoState;
-  if (place.maximised) state |= Qt::WindowMaximized;
-  if (place.fullScreen) state |= Qt::WindowFullScreen;
-  window.setWindowState(state);
-  window.show();
-}
-
 namespace {
 
 // Fits the window with its frame into the work area; false while its frame

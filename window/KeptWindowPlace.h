@@ -56,12 +56,6 @@ WindowPlace placeToOpen(const std::optional<WindowPlace>& kept);
 // area's, for a window on the whole screen or maximised.
 QSize sizeAt(const WindowPlace& place);
 
-// The place of a window as it is now, to keep.
-WindowPlace placeOf(const QWidget& window);
-
-// Shows the window at the place, maximised or on the whole screen as told.
-void showAt(QWidget& window, const WindowPlace& place);
-
 // The frame the desktop puts round a window is known only once the window
 // is shown. A window of the first start whose frame then stands beyond the
 // work area is made smaller to fit, down to three quarters of the notebook,

@@ -20,12 +20,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "ControlTable.h"
 #include "Display.h"
 #include "EventSink.h"
+#include "KeptWindowPlace.h"
 #include "OpenBoxes.h"
 #include "PictureStore.h"
 
@@ -65,6 +67,15 @@ class MainWindow : public QWidget, public Display {
   qreal scale() const;
   // F11: the whole screen, and back to the window as it was.
   void toggleFullScreen();
+  // The window's place as it is now, and showing it at a kept one.
+  WindowPlace place() const;
+  void showAt(const WindowPlace& place);
+  // Its place when it was closed, else as it is now: the place to keep.
+  WindowPlace placeToKeep() const { return placeWhenLeft_.value_or(place()); }
+  // Whether the desktop puts the window on the whole screen or maximises it
+  // (DesktopStates.h); where it does not, the window takes that size
+  // itself. Asked of the desktop when the window is made.
+  void leaveStatesToDesktop(bool leave) { statesByDesktop_ = leave; }
 
   // The widget of a control, nullptr when it has none (a timer, a control
   // that was destroyed or never created).
@@ -104,6 +115,8 @@ class MainWindow : public QWidget, public Display {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool event(QEvent* event) override;
 
@@ -112,6 +125,9 @@ class MainWindow : public QWidget, public Display {
   static void useGameFaceEverywhere();
   void setUpWindow();
   void layOutNotebook();
+  QRect screenArea(bool whole) const;
+  void takeStateByHand();
+  void noteNormalPlace();
   QWidget* require(Control c) const;
   template <typename W>
   W* requireAs(Control c) const;
@@ -165,6 +181,15 @@ class MainWindow : public QWidget, public Display {
   NotebookPage* page_;
   const std::filesystem::path dataFolder_;
   int pictureScale_ = 1;
+  bool statesByDesktop_ = true;
+  // The window's own area when last it was neither maximised nor on the
+  // whole screen.
+  QRect normalPlace_;
+  // Without the desktop's help: the place the window came from, and the
+  // states it took itself.
+  QRect normalByHand_;
+  bool maximisedByHand_ = false, fullScreenByHand_ = false;
+  std::optional<WindowPlace> placeWhenLeft_;
   PictureStore pictures_;
   OpenBoxes boxes_;
 };

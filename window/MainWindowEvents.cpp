@@ -93,8 +93,11 @@ void MainWindow::processPendingEvents() {
 // The handler that asked to leave may still be running: the window stays
 // alive, hidden, until the main loop has ended.
 // No timer fires after this: the game ends with the handler that asked.
+// Its place is taken before it is hidden: a hidden window's frame is the
+// desktop's no more.
 void MainWindow::closeWindow() {
   for (QTimer* t : findChildren<QTimer*>()) t->stop();
+  if (isVisible()) placeWhenLeft_ = place();
   hide();
   QCoreApplication::quit();
 }

@@ -53,11 +53,11 @@ class WindowKeeping {
   void show(MainWindow& window) {
     if (shown_) return;
     shown_ = true;
-    showAt(window, place_);
+    window.showAt(place_);
     if (firstStart_) fitFrameIntoWorkArea(window);
   }
   void keep(const MainWindow& window) const {
-    if (shown_) kept_.write(placeOf(window));
+    if (shown_) kept_.write(window.placeToKeep());
   }
 
  private:

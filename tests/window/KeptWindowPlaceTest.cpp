@@ -3,10 +3,12 @@
 // where a window opens when its kept place fits no screen any more.
 
 #include <QDir>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "KeptWindowPlace.h"
+#include "MainWindow.h"
 #include "WindowPlacement.h"
 #include "WindowTestSupport.h"
 
@@ -120,17 +122,42 @@ TEST(KeptWindowPlace, APlaceThatFitsNoScreenOpensAsTheFirstStart) {
 }
 
 // A window shown at a place is kept at that place: its own area while it is
-// maximised or on the whole screen, so that it comes back to it.
-TEST(KeptWindowPlace, AWindowShownAtAPlaceIsKeptAtIt) {
+// maximised or on the whole screen, so that it comes back to it; where the
+// desktop does not maximise it or put it on the whole screen, as on an X
+// display without a window manager, the window takes the size itself.
+using WindowAtAPlace = WindowTest;
+
+TEST_F(WindowAtAPlace, AWindowShownAtAPlaceIsKeptAtIt) {
   const QRect area(40, 60, 900, 700);
-  for (const WindowPlace place : {WindowPlace{area, false, false}, WindowPlace{area, true, false},
-                                  WindowPlace{area, false, true}}) {
-    SCOPED_TRACE(std::to_string(place.maximised) + std::to_string(place.fullScreen));
-    QWidget window;
-    showAt(window, place);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return placeOf(window) == place; }))
-        << placeOf(window).geometry.width() << "x" << placeOf(window).geometry.height();
+  const QRect screen = window.screen()->geometry();
+  const QRect workArea = window.screen()->availableGeometry();
+  const struct {
+    WindowPlace place;
+    QRect shown;
+  } cases[] = {{{area, false, false}, area},
+               {{area, true, false}, workArea},
+               {{area, false, true}, screen},
+               {{area, true, true}, screen}};
+  for (const bool byDesktop : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(byDesktop) + std::to_string(c.place.maximised) +
+                   std::to_string(c.place.fullScreen));
+      MainWindow shown(gameFolder.path(), area.size());
+      shown.leaveStatesToDesktop(byDesktop);
+      shown.showAt(c.place);
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+      if (byDesktop) {
+        // Maximised as the desktop does it: the work area less the frame.
+        EXPECT_EQ(shown.isMaximized(), c.place.maximised);
+        EXPECT_EQ(shown.isFullScreen(), c.place.fullScreen);
+      } else {
+        // Its size; the platform may move a window by its frame.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == c.shown.size(); }))
+            << shown.width() << "x" << shown.height();
+        EXPECT_EQ(shown.windowState(), Qt::WindowNoState);
+      }
+      EXPECT_EQ(shown.place(), c.place);
+    }
   }
 }
 

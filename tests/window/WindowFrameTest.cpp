@@ -61,5 +61,21 @@ TEST_F(WindowFrame, F11TakesTheWholeScreenAndGivesItBack) {
   EXPECT_EQ(window.windowState(), Qt::WindowMaximized);
 }
 
+// Where the desktop does not put windows on the whole screen (an X display
+// without a window manager), the window takes the screen's size itself and
+// gives it back.
+TEST_F(WindowFrame, WithoutTheDesktopsHelpF11TakesTheScreenItself) {
+  window.leaveStatesToDesktop(false);
+  showActive(window);
+  const QRect before = window.geometry();
+  QTest::keyClick(&window, Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == window.screen()->geometry(); }));
+  EXPECT_TRUE(window.place().fullScreen);
+  EXPECT_EQ(window.place().geometry, before);
+  QTest::keyClick(&window, Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == before; }));
+  EXPECT_FALSE(window.place().fullScreen);
+}
+
 }  // namespace
 }  // namespace kalvo::test
