@@ -20,6 +20,7 @@
 #include "QtGeometry.h"
 #include "QtText.h"
 #include "RadioGroup.h"
+#include "ScaledStyle.h"
 #include "UpDownArrows.h"
 
 namespace kalvo {
@@ -98,6 +99,7 @@ void MainWindow::setUpCommon(QWidget* w, const ControlDesc& d) {
   applyPointer(w, d.pointer);
   w->setEnabled(d.enabled);
   w->setVisible(d.shown);
+  if (d.kind == Kind::EditField || d.kind == Kind::UpDown) useNotebookStyle(w);
 }
 
 // A label or button tells screen readers what it shows from the start, as
@@ -202,6 +204,7 @@ QWidget* MainWindow::buildPlayerKindGroup(const NewControl& wanted, QWidget* par
     group->item(i)->setAccessibleName(items[i].trimmed().isEmpty() ? QStringLiteral("Человек")
                                                                    : items[i]);
   applyPointer(group, Pointer::Game);
+  useNotebookStyle(group);
   return group;
 }
 
@@ -210,6 +213,7 @@ QWidget* MainWindow::buildPlayerNameEdit(const NewControl& wanted, QWidget* pare
   edit->setReadOnly(wanted.readOnly);
   edit->setAccessibleName(indexed("Имя игрока ", wanted.id.index));
   applyPointer(edit, Pointer::Game);
+  useNotebookStyle(edit);
   return edit;
 }
 
@@ -229,6 +233,7 @@ QWidget* MainWindow::buildSlotEdit(const NewControl& wanted, QWidget* parent) {
   colourField(edit, Silver, SlotNameFont.color);
   edit->setAccessibleName(indexed("Название сохранения ", wanted.id.index));
   applyPointer(edit, Pointer::Text);
+  useNotebookStyle(edit);
   return edit;
 }
 

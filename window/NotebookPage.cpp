@@ -1,6 +1,10 @@
 #include "NotebookPage.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "NotebookScale.h"
+#include "ScaledStyle.h"
 
 namespace kalvo {
 
@@ -19,8 +23,15 @@ void NotebookPage::setScale(qreal scale) {
   scale_ = scale;
   apply(this);
   for (QWidget* w : findChildren<QWidget*>()) apply(w);
-  for (QWidget* w : findChildren<QWidget*>())
+  for (QWidget* w : findChildren<QWidget*>()) {
     if (auto* layout = dynamic_cast<ScaledLayout*>(w)) layout->scaleChanged(scale);
+    // The style's lengths follow the scale: what the widget keeps of them
+    // is measured again.
+    if (qobject_cast<ScaledStyle*>(w->style())) {
+      QEvent change(QEvent::StyleChange);
+      QCoreApplication::sendEvent(w, &change);
+    }
+  }
   update();
 }
 
