@@ -9,8 +9,10 @@
 //
 // The class is defined by subject: MainWindow.cpp (the window and finding
 // controls), MainWindowBuild.cpp (widgets from table rows and from
-// NewControl), MainWindowControls.cpp (texts, states, pictures, places) and
-// MainWindowEvents.cpp (clicks, groups, timers, boxes, waiting, leaving). The
+// NewControl), MainWindowControls.cpp (texts, states, pictures, places),
+// MainWindowEvents.cpp (clicks, groups, timers, boxes, waiting, leaving) and
+// MainWindowPlace.cpp (the notebook laid out for the window's size, F11,
+// the kept place, maximised and full screen). The
 // desk's newspaper and the keyboard are classes of their own that the window
 // holds (NewspaperView.h, KeyboardPlay.h).
 
@@ -124,6 +126,8 @@ class MainWindow : public QWidget, public Display {
   // MainWindow.cpp
   static void useGameFaceEverywhere();
   void setUpWindow();
+
+  // MainWindowPlace.cpp
   void layOutNotebook();
   QRect screenArea(bool whole) const;
   void takeStateByHand();
