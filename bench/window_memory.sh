@@ -3,8 +3,11 @@
 # full screen: kalvo2 started from the game folder on a private Xvfb of each
 # size, without a window manager, the window made full screen by F11 where
 # told, a game's board and calculator shown, then the memory read once
-# everything has been drawn. Prints "SCREEN MODE RSS-kB" a line, the median
-# of RUNS starts each, and the ratio of the largest to the first.
+# everything has been drawn. Prints a line for each case: the median of RUNS
+# starts of the resident memory and its ratio to the first case's, then the
+# same without the window's backing store. Qt shares that buffer with the X
+# server (it is the process's shared memory, RssShmem), and every window of
+# that size has one as large: the rest is the game's own.
 # Usage: bench/window_memory.sh [BUILD_DIR] [RUNS] [SCREEN[:SCALE_FACTOR]:MODE ...]
 #   MODE: window (the size the first start chooses) or full (F11)
 #   default: 1024x768:1:window 3840x2160:1:full 3840x2160:2:full
@@ -46,7 +49,8 @@ measure() {  # screen factor mode
     xdotool key ctrl+n
     sleep 2
     [ -z "${SHOT:-}" ] || import -window root "$SHOT"
-    grep VmRSS "/proc/$game/status" | awk '{ print $2 }'
+    awk '$1 == "VmRSS:" { rss = $2 } $1 == "RssShmem:" { shared = $2 }
+         END { print rss, rss - shared }' "/proc/$game/status"
     kill "$game"
     wait "$game" 2>/dev/null || true
   )
@@ -59,8 +63,11 @@ first=
 for c in "${cases[@]}"; do
   IFS=: read -r screen factor mode <<<"$c"
   for ((i = 0; i < runs; i++)); do measure "$screen" "$factor" "$mode"; done >"$out/rss"
-  rss=$(median <"$out/rss")
-  [ -n "$first" ] || first=$rss
+  rss=$(cut -d' ' -f1 <"$out/rss" | median)
+  own=$(cut -d' ' -f2 <"$out/rss" | median)
+  [ -n "$first" ] || { first=$rss; first_own=$own; }
   awk -v s="$screen" -v f="$factor" -v m="$mode" -v r="$rss" -v b="$first" \
-    'BEGIN { printf "%-10s QT_SCALE_FACTOR=%s %-6s %8d kB  %.2f x\n", s, f, m, r, r / b }'
+    -v o="$own" -v c="$first_own" \
+    'BEGIN { printf "%-10s QT_SCALE_FACTOR=%s %-6s %8d kB  %.2f x   without the backing store %8d kB  %.2f x\n",
+                    s, f, m, r, r / b, o, o / c }'
 done
