@@ -132,12 +132,12 @@ void SavePanel::loadGame(int slot) {
 }
 
 void SavePanel::loadSaved(const SavedGame& saved) {
-  expectTopLevel(c_.waits, "loading a game_");
+  expectTopLevel(c_.waits, "loading a game");
   c_.display.loadPicture(Ctl::Tablo, "Graph\\Tablo.bmp");
   c_.display.setEnabled(Ctl::Back, false);
   game_.CurPlayer = saved.curPlayer;
   game_.PlayerCount = saved.playerCount;
-  c_.display.destroy(Ctl::Panel);  // no new game_ can be set up afterwards
+  c_.display.destroy(Ctl::Panel);  // no new game can be set up afterwards
   game_.MoveNo = saved.moveNo;
   game_.MovesPerPlayer = saved.movesPerPlayer;
   game_.TotalMoves = game_.PlayerCount * game_.MovesPerPlayer;
