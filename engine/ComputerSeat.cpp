@@ -65,15 +65,10 @@ void ComputerSeat::nameRemainingFirms() {
   const auto [row, from] = namedPlaceOf(game_.Mode.str());
   if (!row) return;
   const bool several = row->namedCount > 1;
-  std::vector<int> named = {game_.EventFirm};
-  if (from >= 1) named.push_back(game_.FirmX);
-  if (from >= 2) named.push_back(game_.FirmY);
-  planNames(*row, from, std::move(named));
+  planNames(*row, from, namedBefore(game_, from));
   for (int i = from; i < row->namedCount; ++i) {
-    std::vector<int> excluded = {game_.EventFirm};
-    if (i >= 1) excluded.push_back(game_.FirmX);
-    if (i >= 2) excluded.push_back(game_.FirmY);
-    const int f = nameFirm(row->named[static_cast<std::size_t>(i)].step, std::move(excluded), several);
+    const RateStep& step = row->named[static_cast<std::size_t>(i)].step;
+    const int f = nameFirm(step, namedBefore(game_, i), several);
     if (i == 0) game_.FirmX = static_cast<Byte>(f);
     if (i == 1) game_.FirmY = static_cast<Byte>(f);
   }

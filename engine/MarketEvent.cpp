@@ -1,5 +1,8 @@
 #include "MarketEvent.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "MarketEventTable.h"
 #include "Rules.h"
 
@@ -45,9 +48,8 @@ void MarketEvent::chooseFirm() {
 
   const int firm = game_.SelFirm;
   const auto [row, i] = namedPlaceOf(game_.Mode);
-  const bool forbidden =
-      firm == game_.EventFirm || (i >= 1 && firm == game_.FirmX) || (i >= 2 && firm == game_.FirmY);
-  if (forbidden) return;
+  const std::vector<int> forbidden = namedBefore(game_, i);
+  if (std::ranges::find(forbidden, firm) != forbidden.end()) return;
 
   const bool last = i + 1 == row->namedCount;
   if (!last) (i == 0 ? game_.FirmX : game_.FirmY) = static_cast<Byte>(firm);

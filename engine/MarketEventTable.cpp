@@ -13,6 +13,13 @@ Int sumOf(const RateStep& step, Int amount) {
 
 }  // namespace
 
+std::vector<int> namedBefore(const GameState& game, int index) {
+  std::vector<int> named = {game.EventFirm};
+  if (index >= 1) named.push_back(game.FirmX);
+  if (index >= 2) named.push_back(game.FirmY);
+  return named;
+}
+
 Int applyStep(const RateStep& step, Int rate, Int amount) {
   switch (step.op) {
     case RateStep::Op::Double: return rate * 2;

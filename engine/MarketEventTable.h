@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "GameState.h"
 #include "Random.h"
@@ -118,6 +119,10 @@ constexpr NamedPlace namedPlaceOf(std::string_view mode) {
       if (row.named[static_cast<std::size_t>(i)].mode == mode) return {&row, i};
   return {};
 }
+
+// The firms that may not be named for the firm at `index` (X 0, Y 1, Z 2):
+// the event firm and the firms named before it in the same event.
+std::vector<int> namedBefore(const GameState& game, int index);
 
 // The rate after the step, with `amount` for a drawn sum.
 Int applyStep(const RateStep& step, Int rate, Int amount);
