@@ -2,49 +2,40 @@
 // it, so it is counted like the wait for the typewriter. No box opens once
 // leaving has begun, and one that was open when it began ends its handler.
 
-#include "Errors.h"
 #include "GameContext.h"
+
+#include "Errors.h"
 
 namespace kalvo {
 
 namespace {
 
-void mark(Display& display, BoxFor seen) {
-  if (seen == BoxFor::ThisComputer) display.nextBoxHere();
+// Opens one box by `show`, counted as a wait.
+template <typename Show>
+void openBox(const GameContext& context, BoxFor seen, Show&& show) {
+  context.waits.stopIfLeaving();
+  {
+    NestedWaits::Scope open(context.waits);
+    if (seen == BoxFor::ThisComputer) context.display.nextBoxHere();
+    show();
+  }
+  context.waits.stopIfLeaving();
 }
 
 }  // namespace
 
 Answer GameContext::ask(const std::string& text, BoxKind kind, BoxFor seen) const {
-  waits.stopIfLeaving();
   Answer answer = Answer::No;
-  {
-    NestedWaits::Scope open(waits);
-    mark(display, seen);
-    answer = display.messageBox(text, kind);
-  }
-  waits.stopIfLeaving();
+  openBox(*this, seen, [&] { answer = display.messageBox(text, kind); });
   return answer;
 }
 
 void GameContext::tell(const std::string& text, BoxFor seen) const {
-  waits.stopIfLeaving();
-  {
-    NestedWaits::Scope open(waits);
-    mark(display, seen);
-    display.plainMessage(text);
-  }
-  waits.stopIfLeaving();
+  openBox(*this, seen, [&] { display.plainMessage(text); });
 }
 
 void GameContext::showError(const std::string& text, BoxFor seen) const {
-  waits.stopIfLeaving();
-  {
-    NestedWaits::Scope open(waits);
-    mark(display, seen);
-    display.errorMessage(text);
-  }
-  waits.stopIfLeaving();
+  openBox(*this, seen, [&] { display.errorMessage(text); });
 }
 
 bool GameContext::tryLoadPicture(Control c, const std::string& gameFile, bool quiet) const {
