@@ -9,6 +9,19 @@
 // room here, and its controls rows in TMain's routing table. A joined window
 // builds the two rooms it keeps on its own computer, the music and the help
 // room, on a context of its own (window/JoinedKeys.h).
+//
+// The rooms: the console and its typewriter (Console.h), the price board and
+// firm buttons (PriceBoard.h), the newspaper on the desk, told of a game
+// opened, a move passed and a headline (NewspaperDesk.h), the music and the
+// track that plays (Music.h), the calculator and its registers
+// (Calculator.h), the calendar, its days and its news (Calendar.h), the
+// setup panel of a new game (SetupPanel.h), the selling and buying questions
+// (Trading.h), the market event (MarketEvent.h, its rules in
+// MarketEventTable.h), the computer's seat (ComputerSeat.h), the save panel
+// with the saved games it read (SavePanel.h), the keeper of the game in
+// progress, which keeps it at the start of every move (GameKeeper.h), the
+// seats played from other computers (RemoteSeats.h), and help, the jokes and
+// the exit key's question (HelpJokesAndExit.h).
 
 #include "Calculator.h"
 #include "Calendar.h"

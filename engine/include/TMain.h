@@ -19,28 +19,11 @@
 // its own), the guard around every handler and the count of open waits. The
 // game state (GameState.h) is what a game is: players, rates, the dialogue's
 // mode and line, the moves and the market event. Each subject with state of
-// its own is a room (Rooms.h) that owns that state and takes in its
-// constructor only what it uses: the game state, the counted message boxes
-// and the waits (GameContext.h), the random source, the folders of the
-// game's files, the other rooms it tells of what happened; only the music
-// takes the audio player and only the help room the help viewer. A new
-// subject lands in a room of its own and a row of the table, without
-// changing this header. Rooms.h holds the rooms with the waits and the
-// counted boxes they share; this header only names them, so the rooms stay
-// inside the engine and the layers above see none of them.
-// The rooms: the console and its typewriter (Console.h), the price board and
-// firm buttons (PriceBoard.h), the newspaper on the desk, told of a game
-// opened, a move passed and a headline (NewspaperDesk.h), the music and the
-// track that plays (Music.h), the calculator and its registers
-// (Calculator.h), the calendar, its days and its news (Calendar.h), the
-// setup panel of a new game (SetupPanel.h), the selling and buying questions
-// (Trading.h), the market event (MarketEvent.h, its rules in
-// MarketEventTable.h), the computer's seat (ComputerSeat.h), the save panel
-// with the saved games it read (SavePanel.h), the keeper of the game in
-// progress, which keeps it at the start of every move (GameKeeper.h), the
-// seats played from other computers (RemoteSeats.h), and help, the jokes and
-// the exit key's question (HelpJokesAndExit.h), which a joined window keeps
-// on its own computer as well.
+// its own is a room that owns that state; Rooms.h holds them, with the waits
+// and the counted boxes they share, and tells what each room keeps. This
+// header only names them, so the rooms stay inside the engine and the layers
+// above see none of them, and a new subject lands in a room of its own and a
+// row of the table without changing this header.
 //
 // One move of a human, in order of events: the move timer finds "move.1",
 // names the player and asks "Продаёшь акции ?"; Yes, No, the firm buttons and
