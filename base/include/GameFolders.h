@@ -5,10 +5,10 @@
 //
 // Two folders: the game's own files (pictures, music, texts, help), which
 // are only read, and the player's files ("saved.kvf", "records.kvf", the
-// kept game and the levels beside the games), which are written. Played in place both are the program's own folder; an
-// installed game reads from its data folder and keeps each user's saves in
-// that user's own folder. The program decides them once at start-up and
-// hands them down as this value.
+// kept game and the levels beside the games), which are written. Played in
+// place both are the program's own folder; an installed game reads from its
+// data folder and keeps each user's saves in that user's own folder. The
+// program decides them once at start-up and hands them down as this value.
 
 #include <filesystem>
 #include <string_view>
