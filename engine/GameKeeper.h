@@ -20,7 +20,6 @@
 #include "GameState.h"
 #include "KeptGameFile.h"
 #include "KeptGameLock.h"
-#include "SaveFile.h"
 
 namespace kalvo {
 
