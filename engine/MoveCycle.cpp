@@ -5,7 +5,6 @@
 // Nothing waits and nothing is typed.
 
 #include "LevelNames.h"
-#include "Numbers.h"
 #include "Rooms.h"
 #include "TMain.h"
 

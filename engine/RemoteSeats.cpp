@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Numbers.h"
 
 namespace kalvo {
 

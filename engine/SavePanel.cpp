@@ -2,7 +2,6 @@
 
 #include "BoundedRead.h"
 #include "Errors.h"
-#include "Numbers.h"
 #include "SystemErrors.h"
 
 namespace kalvo {
