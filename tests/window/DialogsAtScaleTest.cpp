@@ -43,8 +43,7 @@ TEST_F(DialogsAtScale, ABoxWritesAtTheNotebooksScale) {
 }
 
 TEST_F(DialogsAtScale, TheHelpReadsAtTheNotebooksScaleOverItsRight) {
-  writeBytes(QString::fromStdString((gameFolder.path() / "help.hlp").string()),
-             "<html><body><a name=\"topic1\"></a><p>Правила</p></body></html>");
+  gameFolder.write("help.hlp", "<html><body><a name=\"topic1\"></a><p>Правила</p></body></html>");
   HelpWindow help(&window, gameFolder.path());
   help.showTopic("help.hlp", 1);
   ASSERT_NE(help.window(), nullptr);

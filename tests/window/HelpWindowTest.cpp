@@ -15,8 +15,7 @@ namespace {
 class HelpWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    writeBytes(qtPath(root.path() / "help.hlp"),
-               "<html><body><a name=\"topic1\"></a><p>Правила</p></body></html>");
+    root.write("help.hlp", "<html><body><a name=\"topic1\"></a><p>Правила</p></body></html>");
   }
 
   TempGameFolder root{TempGameFolder::Empty};

@@ -2,10 +2,11 @@
 // what a kept place is read back as, the files that are passed over, and
 // where a window opens when its kept place fits no screen any more.
 
-#include <QDir>
+#include <QFile>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <filesystem>
 
 #include "KeptWindowPlace.h"
 #include "MainWindow.h"
@@ -34,13 +35,13 @@ TEST(KeptWindowPlace, TheFileLiesInTheDesktopsFolderForSettings) {
 
 class KeptPlaceFile : public ::testing::Test {
  protected:
-  QString file() const { return folder.filePath(QStringLiteral("kalvo2/window.conf")); }
+  QString file() const { return qtPath(folder.path() / "kalvo2/window.conf"); }
   void writeFile(const QByteArray& bytes) const {
-    QDir(folder.path()).mkpath(QStringLiteral("kalvo2"));
+    std::filesystem::create_directories(folder.path() / "kalvo2");
     writeBytes(file(), bytes);
   }
 
-  QTemporaryDir folder;
+  TempGameFolder folder{TempGameFolder::Empty};
 };
 
 // Each window its own group: the joined window's place is not the game's.
@@ -93,7 +94,7 @@ TEST_F(KeptPlaceFile, ABrokenFileOrNoWindowsPlaceIsPassedOver) {
   }
   // A folder where the file should be.
   QFile::remove(file());
-  QDir(folder.path()).mkpath(QStringLiteral("kalvo2/window.conf"));
+  std::filesystem::create_directories(folder.path() / "kalvo2/window.conf");
   EXPECT_EQ(KeptWindowPlace(QStringLiteral("main"), file()).read(), std::nullopt);
 }
 
