@@ -10,6 +10,7 @@
 
 #include "KeptWindowPlace.h"
 #include "MainWindow.h"
+#include "WaitFor.h"
 #include "WindowPlacement.h"
 #include "WindowTestSupport.h"
 
@@ -153,7 +154,7 @@ TEST_F(WindowAtAPlace, AWindowShownAtAPlaceIsKeptAtIt) {
         EXPECT_EQ(shown.isFullScreen(), c.place.fullScreen);
       } else {
         // Its size; the platform may move a window by its frame.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == c.shown.size(); }))
+        ASSERT_TRUE(waitFor([&] { return shown.size() == c.shown.size(); }))
             << shown.width() << "x" << shown.height();
         EXPECT_EQ(shown.windowState(), Qt::WindowNoState);
       }

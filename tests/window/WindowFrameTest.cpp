@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "WaitFor.h"
 #include "WindowTestSupport.h"
 
 namespace kalvo::test {
@@ -34,11 +35,11 @@ TEST_F(WindowFrame, F11TakesTheWholeScreenAndGivesItBack) {
   const QRect before = window.geometry();
   const QRect screen = window.screen()->geometry();
   QTest::keyClick(&window, Qt::Key_F11);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == screen; }));
+  ASSERT_TRUE(waitFor([&] { return window.geometry() == screen; }));
   EXPECT_TRUE(window.isFullScreen());
   EXPECT_EQ(window.scale(), std::min(screen.width() / 1024.0, screen.height() / 768.0));
   QTest::keyClick(&window, Qt::Key_F11);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == before; }));
+  ASSERT_TRUE(waitFor([&] { return window.geometry() == before; }));
   EXPECT_FALSE(window.isFullScreen());
 
   window.setShown(Ctl::Panel, true);
@@ -69,11 +70,11 @@ TEST_F(WindowFrame, WithoutTheDesktopsHelpF11TakesTheScreenItself) {
   showActive(window);
   const QRect before = window.geometry();
   QTest::keyClick(&window, Qt::Key_F11);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == window.screen()->geometry(); }));
+  ASSERT_TRUE(waitFor([&] { return window.geometry() == window.screen()->geometry(); }));
   EXPECT_TRUE(window.place().fullScreen);
   EXPECT_EQ(window.place().geometry, before);
   QTest::keyClick(&window, Qt::Key_F11);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == before; }));
+  ASSERT_TRUE(waitFor([&] { return window.geometry() == before; }));
   EXPECT_FALSE(window.place().fullScreen);
 }
 
