@@ -8,11 +8,9 @@
 #include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 
 #include "Fonts.h"
 #include "HelpWindow.h"
-#include "JoinDialog.h"
 #include "NotebookPage.h"
 #include "NotebookScale.h"
 #include "WindowTestSupport.h"
@@ -57,19 +55,11 @@ TEST_F(DialogsAtScale, TheHelpReadsAtTheNotebooksScaleOverItsRight) {
 
 TEST_F(DialogsAtScale, TheJoinDialogWritesAtTheScaleOfTheWindowItOpensOver) {
   qreal written = 0;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
-    poll.stop();
-    written = pixelsOf(dialog->font());
-    dialog->reject();
-  });
-  poll.start(10);
   NetworkStart network;
   network.role = NetworkStart::Role::Join;
-  EXPECT_FALSE(askJoinAddress(network, &window));
-  EXPECT_EQ(written, 2 * pixelsOf(QApplication::font()));
+  EXPECT_FALSE(runJoinDialog(
+      network, [&](QDialog& dialog) { written = pixelsOf(dialog.font()); }, &window));
+  EXPECT_EQ(written, 2 * ownSize());
 }
 
 }  // namespace

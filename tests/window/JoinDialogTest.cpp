@@ -1,16 +1,13 @@
 // The dialog that asks for the host's address and the game's code: at the
 // size it opens with, every field shows its whole hint.
 
-#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTimer>
 #include <QWindow>
-#include <functional>
 
-#include "JoinDialog.h"
+#include "WindowTestSupport.h"
 
 namespace kalvo::test {
 namespace {
@@ -32,21 +29,6 @@ int textRoom(const QLineEdit& edit) {
   return contents.width() - margins.left() - margins.right() - 2 * 2;
 }
 
-// Runs the dialog; `look` sees it once it is up, then it is cancelled.
-bool runDialog(NetworkStart& network, const std::function<void(QDialog&)>& look,
-               QWidget* owner = nullptr) {
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
-    poll.stop();
-    look(*dialog);
-    dialog->reject();
-  });
-  poll.start(10);
-  return askJoinAddress(network, owner);
-}
-
 TEST(JoinDialog, EveryFieldShowsItsWholeHint) {
   for (const char* host : {"", "192.168.100.200"}) {
     SCOPED_TRACE(host);
@@ -55,7 +37,7 @@ TEST(JoinDialog, EveryFieldShowsItsWholeHint) {
     network.host = QString::fromLatin1(host);
     network.port = 47474;
     int hints = 0;
-    EXPECT_FALSE(runDialog(network, [&](QDialog& dialog) {
+    EXPECT_FALSE(runJoinDialog(network, [&](QDialog& dialog) {
       for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
         const QString hint = edit->placeholderText();
         if (hint.isEmpty()) continue;
@@ -75,7 +57,7 @@ TEST(JoinDialog, OpensOverTheWindowItIsAskedFrom) {
   NetworkStart network;
   network.role = NetworkStart::Role::Join;
   bool looked = false;
-  EXPECT_FALSE(runDialog(
+  EXPECT_FALSE(runJoinDialog(
       network,
       [&](QDialog& dialog) {
         looked = true;

@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -89,6 +90,20 @@ J_COLOR_SPACE spaceOf(JpegColours colours) {
 
 void whenBoxShows(std::function<void(QMessageBox&)> answer) {
   QTimer::singleShot(0, qApp, [answer = std::move(answer)] { lookForBox(answer, 1000); });
+}
+
+bool runJoinDialog(NetworkStart& network, const std::function<void(QDialog&)>& look,
+                   QWidget* owner) {
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    poll.stop();
+    look(*dialog);
+    dialog->reject();
+  });
+  poll.start(10);
+  return askJoinAddress(network, owner);
 }
 
 std::filesystem::path localPath(const QString& folder) {

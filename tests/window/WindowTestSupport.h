@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the window tests: a sink that records what the window forwards,
-// a fixture holding a real window, answering modal boxes as soon as they
-// are up, and test pictures written on the spot.
+// a fixture holding a real window, answering modal boxes and the join
+// dialog as soon as they are up, and test pictures written on the spot.
 
 #include <QColor>
 #include <QDir>
@@ -17,8 +17,11 @@
 
 #include <gtest/gtest.h>
 
+class QDialog;
+
 #include "EventSink.h"
 #include "GameFolders.h"
+#include "JoinDialog.h"
 #include "MainWindow.h"
 #include "NotebookScale.h"
 #include "TempGameFolder.h"
@@ -85,6 +88,11 @@ GameFolders builtGameFolders();
 // Calls `answer` with the next modal message box once it is up, from inside
 // the box's own event loop.
 void whenBoxShows(std::function<void(QMessageBox&)> answer);
+
+// Runs the dialog that asks for the host's address over `owner`; `look`
+// sees it once it is up, then it is cancelled. What the dialog returned.
+bool runJoinDialog(NetworkStart& network, const std::function<void(QDialog&)>& look,
+                   QWidget* owner = nullptr);
 
 // Shows the window and waits until it is the active one, as a player's is.
 void showActive(QWidget& window);
