@@ -73,9 +73,7 @@ TEST_F(HostedGame, APlayerFromAfarPlaysHisWholeMoveAndTheHostsKeysDoNot) {
 TEST_F(HostedGame, ADroppedPlayersSeatGoesToTheComputerAfterHalfAMinute) {
   // The computer's move draws, and names the first firm it may.
   for (int draw = 0; draw < 4096; ++draw) host.random.queue({0});
-  host.main.computerSeat().setFirmChooser(
-      [](const GameState&, int, const std::vector<int>& candidates,
-         const std::function<Int(int)>&) { return candidates.front(); });
+  host.main.computerSeat().setFirmChooser(kalvo::test::firstFirmItMay);
   startSale(*boris);
   const std::string token = boris->client.token();
   boris->client.dropConnection();

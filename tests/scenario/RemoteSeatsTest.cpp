@@ -128,9 +128,7 @@ TEST_F(RemotePlay, ADroppedPlayersMoveWaitsAndMayGoToTheComputer) {
   takeSetup(2);
   // The calendar's news, the turn pass and the computer's move draw.
   for (int draw = 0; draw < 4096; ++draw) random.queue({0});
-  main.computerSeat().setFirmChooser(
-      [](const GameState&, int, const std::vector<int>& candidates,
-         const std::function<Int(int)>&) { return candidates.front(); });
+  main.computerSeat().setFirmChooser(firstFirmItMay);
   net.sitting.insert(2);
   nextTick();  // Анна's move
   ASSERT_EQ(game().Mode, "guess1");
@@ -202,9 +200,7 @@ class MidwayHandOver : public RemotePlay, public ::testing::WithParamInterface<M
 
 TEST_P(MidwayHandOver, TheComputerGoesOnFromWhereTheMoveStood) {
   takeSetup(1);
-  main.computerSeat().setFirmChooser(
-      [](const GameState&, int, const std::vector<int>& candidates,
-         const std::function<Int(int)>&) { return candidates.front(); });
+  main.computerSeat().setFirmChooser(firstFirmItMay);
   handOverMidway();
 }
 
@@ -353,9 +349,7 @@ TEST_F(RemotePlay, ASeatHandedToTheComputerPlaysAtTheRule) {
   takeSetup(1);
   // The computer's move draws, and names the first firm it may.
   for (int draw = 0; draw < 4096; ++draw) random.queue({0});
-  main.computerSeat().setFirmChooser(
-      [](const GameState&, int, const std::vector<int>& candidates,
-         const std::function<Int(int)>&) { return candidates.front(); });
+  main.computerSeat().setFirmChooser(firstFirmItMay);
   net.sitting.insert(1);
   nextTick();  // Борис's move
   net.drop(1);

@@ -16,6 +16,7 @@
 #include "FakeHelp.h"
 #include "FakeRandom.h"
 #include "GameFolders.h"
+#include "GameState.h"
 #include "Rooms.h"  // the rooms a test looks into, TMain::rooms()
 #include "TMain.h"
 
@@ -95,6 +96,13 @@ std::function<void()> justAfterAMoveTick(FakeDisplay& display, FakeRandom& rando
 
 // The draws of the calendar's first date.
 inline constexpr std::initializer_list<int> CalendarStart = {2, 14};
+
+// A firm chooser for a computer's move the test foresees: the computer
+// names the first firm it may.
+inline int firstFirmItMay(const GameState&, int, const std::vector<int>& candidates,
+                          const std::function<Int(int)>&) {
+  return candidates.front();
+}
 
 // A part made with no arguments.
 template <typename Part>
