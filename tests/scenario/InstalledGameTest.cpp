@@ -23,14 +23,9 @@ std::vector<std::string> filesIn(const fs::path& folder) {
   return names;
 }
 
-// The player's folder comes first, so that the game can be handed it.
-struct WithPlayerFolder {
-  TempGameFolder player{TempGameFolder::Empty};
-};
-
 class InstalledGame : protected WithPlayerFolder, public GameFixture {
  protected:
-  InstalledGame() : GameFixture(player.path()) {}
+  InstalledGame() : GameFixture(playerFolder.path()) {}
 };
 
 TEST_F(InstalledGame, ReadsItsFirmsFromTheDataFolder) {
@@ -53,11 +48,11 @@ TEST_F(InstalledGame, SavesAndRecordsOnlyInThePlayersFolder) {
   ASSERT_EQ(game().Mode, "ending");
 
   EXPECT_TRUE(display.errors().empty());
-  EXPECT_EQ(filesIn(player.path()),
+  EXPECT_EQ(filesIn(playerFolder.path()),
             (std::vector<std::string>{"kalvo2.lock", "kept.lock", "records.kvf", "saved-levels.kvf",
                                       "saved.kvf"}))
       << "and the game in progress with its levels, which is forgotten at its end";
-  EXPECT_EQ(TSaveFile::readFile({{}, player.path()}).slotName(3), "Дома");
+  EXPECT_EQ(TSaveFile::readFile({{}, playerFolder.path()}).slotName(3), "Дома");
   EXPECT_EQ(filesIn(folder.path()), gameFiles) << "the data folder is never written";
   for (const char* file : {"saved.kvf", "records.kvf"})
     EXPECT_FALSE(fs::exists(fs::current_path() / file)) << "nothing goes to the working folder";

@@ -12,11 +12,6 @@
 
 namespace kalvo::test {
 
-// The folder comes first, so that the game can be handed it.
-struct WithTempGameFolder {
-  TempGameFolder folder;
-};
-
 class GameFixture : public ::testing::Test, protected WithTempGameFolder, protected FakeGame {
  protected:
   GameFixture() : FakeGame(folder.folders()) {}

@@ -56,4 +56,15 @@ class TempGameFolder {
   std::filesystem::path path_;
 };
 
+// A test's folders as its first bases, so that the game made after them can
+// be handed them: a game folder, or, for a game whose data lie elsewhere, an
+// empty folder for what it writes (the saves, the records, the game in
+// progress).
+struct WithTempGameFolder {
+  TempGameFolder folder;
+};
+struct WithPlayerFolder {
+  TempGameFolder playerFolder{TempGameFolder::Empty};
+};
+
 }  // namespace kalvo::test

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "TempGameFolder.h"
 #include "TestGame.h"
 #include "WindowTestSupport.h"
 
@@ -52,20 +53,13 @@ Help makeHelp(QWidget* owner) {
     return Help();
 }
 
-// The player's folder comes first, so that the game can be handed it.
-struct WithPlayerFolder {
-  // What the game writes (the saves, the records, the game in progress) goes
-  // to a folder of the test's own, so that a test leaves nothing in the game
-  // folder.
-  TempGameFolder playerFolder{TempGameFolder::Empty};
-};
-
 template <typename RandomKind = FakeRandom, typename HelpKind = FakeHelp>
 class RealGameTest : public WindowTest,
                      protected WithPlayerFolder,
                      protected TestGame<RandomKind, HelpKind> {
  protected:
-  // The game's files come from the built game folder.
+  // The game's files come from the built game folder; what it writes goes
+  // to the player's folder, so that a test leaves nothing in the game folder.
   RealGameTest()
       : WindowTest(BuiltGameFolder),
         TestGame<RandomKind, HelpKind>(
