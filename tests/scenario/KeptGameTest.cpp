@@ -48,13 +48,6 @@ class KeptGame : public GameFixture {
     no();
   }
 
-  // The next start of the program in the same folder, answering the offer.
-  void restart(FakeGame& next, Answer answer) {
-    next.startUp();
-    next.display.answerNext(answer);
-    next.main.offerKeptGame();
-  }
-
   static void expectOffered(const FakeGame& next) {
     ASSERT_FALSE(next.display.boxes().empty());
     EXPECT_EQ(next.display.boxes()[0].text, Offer);
@@ -97,7 +90,7 @@ TEST_P(SignalAtEveryStage, TheRestartOffersTheStartOfTheInterruptedMove) {
   EXPECT_TRUE(kept());
 
   FakeGame next{folder.folders()};
-  restart(next, Answer::Yes);
+  next.startUpAnsweringTheKeptGame(Answer::Yes);
   expectOffered(next);
   EXPECT_TRUE(next.display.errors().empty());
   const GameState& g = next.main.game();
@@ -183,14 +176,14 @@ TEST_F(KeptGame, NoDiscardsTheKeptGame) {
   main.leaveGame();
   {
     FakeGame next{folder.folders()};
-    restart(next, Answer::No);
+    next.startUpAnsweringTheKeptGame(Answer::No);
     expectOffered(next);
     EXPECT_EQ(next.main.game().Mode, "begin");
     EXPECT_TRUE(next.display.isEnabled(Ctl::Onn));
     EXPECT_FALSE(kept());
   }
   FakeGame third{folder.folders()};
-  restart(third, Answer::Yes);
+  third.startUpAnsweringTheKeptGame(Answer::Yes);
   EXPECT_TRUE(third.display.boxes().empty()) << "nothing is offered";
   EXPECT_EQ(third.main.game().Mode, "begin");
 }
@@ -261,7 +254,7 @@ TEST_F(KeptGame, AKeptGameThatFailsTheChecksIsRefusedAndRemoved) {
   for (const auto& c : cases) {
     folder.write(KeptGameFile, c.bytes);
     FakeGame next{folder.folders()};
-    restart(next, Answer::Yes);
+    next.startUpAnsweringTheKeptGame(Answer::Yes);
     ASSERT_EQ(next.display.errors().size(), 1u) << c.what;
     EXPECT_EQ(next.display.errors()[0].rfind("Прерванную игру продолжить нельзя, она удалена. ", 0),
               0u)
@@ -369,7 +362,7 @@ TEST_F(KeptGame, TwoRunningGamesSavingIntoDifferentSlotsKeepBoth) {
   display.type({Ctl::SlotEdit, 1}, "Игра А");
 
   FakeGame b{folder.folders()};
-  restart(b, Answer::Yes);
+  b.startUpAnsweringTheKeptGame(Answer::Yes);
   b.setUpGame({"Вера", "Глеб"});
   b.main.game().Players[1].Rubles = 1234;
   ASSERT_TRUE(b.display.click(Ctl::Save));
@@ -417,7 +410,7 @@ TEST_F(KeptGame, ASecondGameNeitherOffersNorTakesTheGameOfARunningOne) {
 TEST_F(KeptGame, TheSecondGameIsKeptOnceTheFirstForgetsItsGame) {
   playIntoTheSecondMove();
   FakeGame second{folder.folders()};
-  restart(second, Answer::Yes);
+  second.startUpAnsweringTheKeptGame(Answer::Yes);
   second.setUpGame({"Вера", "Глеб"});
   display.answerNext(Answer::Yes);
   ASSERT_TRUE(display.click(Ctl::Exitt));
@@ -447,7 +440,7 @@ TEST_F(KeptGame, TheGameOfAProgramThatIsGoneIsOfferedAndNotWrittenOver) {
   EXPECT_EQ(display.errors().size(), 1u) << "a second fault is not told again";
 
   FakeGame next{folder.folders()};
-  restart(next, Answer::Yes);
+  next.startUpAnsweringTheKeptGame(Answer::Yes);
   expectOffered(next);
   EXPECT_EQ(next.main.game().Players[1].Name.str(), "Анна");
   EXPECT_EQ(next.main.game().Mode, "move.1");
@@ -474,7 +467,7 @@ TEST_F(KeptGame, AKeptGameWhoseLockIsNoFileIsNeitherOfferedNorTouched) {
   fs::remove(folder.path() / KeptGameLockFile);
   fs::create_directory(folder.path() / KeptGameLockFile);
   FakeGame next{folder.folders()};
-  restart(next, Answer::No);
+  next.startUpAnsweringTheKeptGame(Answer::No);
   EXPECT_TRUE(next.display.boxes().empty());
   ASSERT_EQ(next.display.errors().size(), 1u);
   EXPECT_EQ(next.display.errors()[0].rfind(
@@ -496,7 +489,7 @@ TEST_F(KeptGame, AStartRemovesWhatAKilledWriteLeft) {
   const std::string leftover = std::string(KeptGameFile) + ".0123456789abcdef.new";
   folder.write(leftover, "the half of a game");
   FakeGame next{folder.folders()};
-  restart(next, Answer::Yes);
+  next.startUpAnsweringTheKeptGame(Answer::Yes);
   EXPECT_FALSE(fs::exists(folder.path() / leftover));
 }
 

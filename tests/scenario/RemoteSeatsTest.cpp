@@ -313,9 +313,7 @@ TEST_F(RemotePlay, AKeptGameAsksNothingWhenNotHosting) {
   FakeNetworkSeats again;
   FakeGame next{folder.folders()};
   next.main.setNetworkSeats(&again);
-  next.startUp();
-  next.display.answerNext(Answer::Yes);
-  next.main.offerKeptGame();
+  next.startUpAnsweringTheKeptGame(Answer::Yes);
   EXPECT_EQ(next.display.boxes().size(), 1u);
   EXPECT_TRUE(again.offers.empty());
 }

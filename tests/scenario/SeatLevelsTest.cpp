@@ -160,9 +160,7 @@ TEST_F(LevelsKept, TheKeptGameKeepsEachSeatsLevel) {
   main.leaveGame();  // as a signal leaves it: kept
 
   FakeGame next{folder.folders()};
-  next.startUp();
-  next.display.answerNext(Answer::Yes);
-  next.main.offerKeptGame();
+  next.startUpAnsweringTheKeptGame(Answer::Yes);
   EXPECT_EQ(next.main.game().Mode, "move.1");
   EXPECT_EQ(levelsOf(next.main.game()), (std::vector<L>{L::Strong, L::Rule, L::Beginner}));
   EXPECT_TRUE(next.display.errors().empty());
@@ -174,9 +172,7 @@ TEST_F(LevelsKept, BrokenKeptLevelsAreToldAndTheGameGoesOnAtTheRule) {
   folder.write(KeptLevelsFile, "KLVL");
 
   FakeGame next{folder.folders()};
-  next.startUp();
-  next.display.answerNext(Answer::Yes);
-  next.main.offerKeptGame();
+  next.startUpAnsweringTheKeptGame(Answer::Yes);
   ASSERT_EQ(next.display.errors().size(), 1u);
   EXPECT_EQ(next.display.errors()[0],
             ignored(KeptLevelsFile, "длина файла не 108 байт, а 4", "прерванной игры") +
@@ -193,9 +189,7 @@ TEST_F(LevelsKept, AForgottenKeptGameTakesItsLevelsWithIt) {
   ASSERT_FALSE(folder.read(KeptLevelsFile).empty());
 
   FakeGame next{folder.folders()};
-  next.startUp();
-  next.display.answerNext(Answer::No);
-  next.main.offerKeptGame();
+  next.startUpAnsweringTheKeptGame(Answer::No);
   EXPECT_EQ(folder.read(KeptGameFile), "");
   EXPECT_EQ(folder.read(KeptLevelsFile), "");
 }

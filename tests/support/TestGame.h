@@ -173,6 +173,14 @@ struct FakeGameOf : OwnFakeDisplay, TestGame<RandomKind, HelpKind, AudioKind> {
                .moves = moves,
                .beforeStart = justAfterAMoveTick(display, this->random)});
   }
+
+  // A later start of the program in a folder where a game was kept: the
+  // start-up, and the offer to go on with that game answered.
+  void startUpAnsweringTheKeptGame(Answer answer) {
+    this->startUp();
+    display.answerNext(answer);
+    this->main.offerKeptGame();
+  }
 };
 
 using FakeGame = FakeGameOf<>;
