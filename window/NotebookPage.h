@@ -48,7 +48,8 @@ class NotebookPage : public QWidget {
   qreal scale_ = 1.0;
 };
 
-// The scale of the notebook `w` lies on; 1 for a widget on none.
+// The scale of the notebook `w` lies on; 1 for a widget on none, and for
+// no widget.
 qreal notebookScale(const QWidget* w);
 
 // A rectangle of `w` in the notebook's pixels, from its top-left corner, in

@@ -3,9 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
-#include <cmath>
-
 #include "NotebookPage.h"
+#include "NotebookScale.h"
 
 namespace kalvo {
 
@@ -20,10 +19,7 @@ ScaledStyle::ScaledStyle() : QProxyStyle(QApplication::style()->name()) {}
 
 int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                              const QWidget* widget) const {
-  const int length = QProxyStyle::pixelMetric(metric, option, widget);
-  const qreal scale = widget ? notebookScale(widget) : 1.0;
-  if (scale == 1.0 || length <= 0) return length;
-  return std::max(1, static_cast<int>(std::lround(length * scale)));
+  return scaledLength(QProxyStyle::pixelMetric(metric, option, widget), notebookScale(widget));
 }
 
 void useNotebookStyle(QWidget* w) {
