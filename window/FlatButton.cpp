@@ -100,7 +100,7 @@ void FlatButton::paintGlyph(QPainter& painter, bool sunken) const {
   // The embossed copy is one pixel larger for its shadow; centre the glyph
   // itself, not the shadow.
   const QSize size = glyphSize();
-  const QSize key = notebookSize();
+  const QSize key = notebookSizeOf(this);
   QPoint corner((key.width() - size.width()) / 2, (key.height() - size.height()) / 2);
   if (sunken) corner += QPoint(1, 1);
   const QSize own = picture.deviceIndependentSize().toSize();
@@ -133,11 +133,6 @@ void FlatButton::paintCaption(QPainter& painter, QPoint shift, int shadow) const
   painter.drawText(r.translated(shadow, shadow), flags, text());
   painter.setPen(BevelShadow);
   painter.drawText(r, flags, text());
-}
-
-QSize FlatButton::notebookSize() const {
-  const NotebookPage* page = notebookPageOf(this);
-  return page ? page->placeOf(this).size() : size();
 }
 
 }  // namespace kalvo

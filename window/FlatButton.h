@@ -45,8 +45,6 @@ class FlatButton : public QAbstractButton {
  private:
   bool drawnSunken() const;
   QSize glyphSize() const;
-  // The key's size in the notebook's pixels.
-  QSize notebookSize() const;
   void paintFrame(QPainter& painter, qreal scale) const;
   void paintGlyph(QPainter& painter, bool sunken) const;
   void paintCaption(QPainter& painter, QPoint shift, int shadow) const;

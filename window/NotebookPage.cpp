@@ -79,6 +79,11 @@ qreal notebookScale(const QWidget* w) {
   return page ? page->scale() : 1.0;
 }
 
+QSize notebookSizeOf(const QWidget* w) {
+  const NotebookPage* page = notebookPageOf(w);
+  return page ? page->placeOf(w).size() : w->size();
+}
+
 QRect scaledWithin(const QWidget* w, const QRect& rect) {
   const NotebookPage* page = notebookPageOf(w);
   if (!page || page->scale() == 1.0) return rect;

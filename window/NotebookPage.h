@@ -52,6 +52,10 @@ class NotebookPage : public QWidget {
 // no widget.
 qreal notebookScale(const QWidget* w);
 
+// The size `w` was placed at in the notebook's pixels; its own size when it
+// lies on no notebook.
+QSize notebookSizeOf(const QWidget* w);
+
 // A rectangle of `w` in the notebook's pixels, from its top-left corner, in
 // `w`'s own pixels: by its edges, as the controls themselves are placed.
 QRect scaledWithin(const QWidget* w, const QRect& rect);

@@ -18,7 +18,7 @@ void PictureBox::setPicture(const QPixmap& picture) {
   shown_ = picture;
   fitted_ = QPixmap();
   const bool fills = look_ == PictureLook::StretchedTransparent ||
-                     picture.deviceIndependentSize().toSize() == notebookSize();
+                     picture.deviceIndependentSize().toSize() == notebookSizeOf(this);
   setAttribute(Qt::WA_OpaquePaintEvent, fills && !picture.hasAlphaChannel());
   update();
 }
@@ -34,7 +34,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     return;
   }
   const QSize size = shown_.deviceIndependentSize().toSize();
-  const QSize room = notebookSize();
+  const QSize room = notebookSizeOf(this);
   const QPoint corner = look_ == PictureLook::Centred
                             ? QPoint((room.width() - size.width()) / 2,
                                      (room.height() - size.height()) / 2)
@@ -64,11 +64,6 @@ void PictureBox::drawFitted(QPainter& painter, const QRect& target) {
     fitted_.setDevicePixelRatio(devicePixelRatioF());
   }
   painter.drawPixmap(target.topLeft(), fitted_);
-}
-
-QSize PictureBox::notebookSize() const {
-  const NotebookPage* page = notebookPageOf(this);
-  return page ? page->placeOf(this).size() : size();
 }
 
 }  // namespace kalvo

@@ -28,8 +28,6 @@ class PictureBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The control's size in the notebook's pixels.
-  QSize notebookSize() const;
   void drawFitted(QPainter& painter, const QRect& target);
 
   PictureLook look_;
