@@ -126,17 +126,17 @@ class MainWindow : public QWidget, public Display {
   // MainWindow.cpp
   static void useGameFaceEverywhere();
   void setUpWindow();
+  QWidget* require(Control c) const;
+  template <typename W>
+  W* requireAs(Control c) const;
+  QTimer* requireTimer(Ctl timer) const;
+  void forget(QWidget* gone);
 
   // MainWindowPlace.cpp
   void layOutNotebook();
   QRect screenArea(bool whole) const;
   void takeStateByHand();
   void noteNormalPlace();
-  QWidget* require(Control c) const;
-  template <typename W>
-  W* requireAs(Control c) const;
-  QTimer* requireTimer(Ctl timer) const;
-  void forget(QWidget* gone);
 
   // MainWindowControls.cpp
   QString pathOf(const std::string& gameFile) const;
