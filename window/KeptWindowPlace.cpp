@@ -118,10 +118,7 @@ WindowPlace placeToOpen(const std::optional<WindowPlace>& kept, const QList<QRec
 WindowPlace placeToOpen(const std::optional<WindowPlace>& kept) {
   QList<QRect> screens;
   for (const QScreen* screen : QGuiApplication::screens()) screens << screen->geometry();
-  const QScreen* primary = QGuiApplication::primaryScreen();
-  return placeToOpen(kept, screens,
-                     primary ? primary->availableGeometry()
-                             : QRect(0, 0, WindowWidth, WindowHeight));
+  return placeToOpen(kept, screens, primaryWorkArea());
 }
 
 QSize sizeAt(const WindowPlace& place) {

@@ -25,11 +25,6 @@ namespace kalvo {
 
 namespace {
 
-QRect primaryWorkArea() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect(0, 0, WindowWidth, WindowHeight);
-}
-
 qreal primaryRatio() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->devicePixelRatio() : 1.0;

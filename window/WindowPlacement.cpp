@@ -1,5 +1,8 @@
 #include "WindowPlacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 
 #include "ControlTable.h"
@@ -18,6 +21,11 @@ int middleOrStart(int start, int room, int length) {
 QPoint placeInWorkArea(const QRect& workArea, QSize window) {
   return {middleOrStart(workArea.left(), workArea.width(), window.width()),
           middleOrStart(workArea.top(), workArea.height(), window.height())};
+}
+
+QRect primaryWorkArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, WindowWidth, WindowHeight);
 }
 
 QRect firstStartPlace(const QRect& workArea) {

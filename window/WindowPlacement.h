@@ -12,6 +12,10 @@ namespace kalvo {
 
 QPoint placeInWorkArea(const QRect& workArea, QSize window);
 
+// The primary screen's work area; the notebook's own size where there is no
+// screen.
+QRect primaryWorkArea();
+
 // The window of the first start: the notebook as large as the work area
 // lets it (at its own size on a work area of 1024 x 768), but never below
 // three quarters of its size, in the middle of the work area.
