@@ -29,14 +29,15 @@ GameFolders chooseGameFolders(const QString& programFolder, const QString& userF
   return {pathOf(data), pathOf(userFolder.isEmpty() ? workingFolder : userFolder)};
 }
 
+QString desktopUserFolder(const QString& home, const QString& xdgHome, const QString& inHome) {
+  if (QDir::isAbsolutePath(xdgHome)) return xdgHome;
+  if (QDir::isAbsolutePath(home)) return home + QLatin1Char('/') + inHome;
+  return {};
+}
+
 QString usersDataFolder(const QString& home, const QString& xdgDataHome) {
-  QString data;
-  if (QDir::isAbsolutePath(xdgDataHome))
-    data = xdgDataHome;
-  else if (QDir::isAbsolutePath(home))
-    data = home + QStringLiteral("/.local/share");
-  else
-    return {};
+  const QString data = desktopUserFolder(home, xdgDataHome, QStringLiteral(".local/share"));
+  if (data.isEmpty()) return {};
   return QDir::cleanPath(data + QLatin1Char('/') + QCoreApplication::applicationName());
 }
 

@@ -21,6 +21,11 @@ namespace kalvo {
 GameFolders chooseGameFolders(const QString& programFolder, const QString& userFolder,
                               const QString& workingFolder);
 
+// The user's folder of the desktop's for one kind of file: the folder its
+// variable (XDG_DATA_HOME, XDG_CONFIG_HOME) names when that is absolute,
+// else `inHome` under HOME; empty when HOME is not absolute either.
+QString desktopUserFolder(const QString& home, const QString& xdgHome, const QString& inHome);
+
 // The user's own folder for the program's files, by the desktop's rules for
 // data folders: under XDG_DATA_HOME when that names an absolute folder, else
 // under HOME's ".local/share"; empty when neither does. Without HOME the

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ControlTable.h"
+#include "FolderChoice.h"
 #include "WindowPlacement.h"
 
 namespace kalvo {
@@ -53,14 +54,9 @@ bool someScreenShows(const QRect& window, const QList<QRect>& screens) {
 }  // namespace
 
 QString windowSettingsFile(const QString& home, const QString& xdgConfigHome) {
-  QString folder;
-  if (!xdgConfigHome.isEmpty() && QDir::isAbsolutePath(xdgConfigHome))
-    folder = xdgConfigHome;
-  else if (!home.isEmpty() && QDir::isAbsolutePath(home))
-    folder = home + QStringLiteral("/.config");
-  else
-    return {};
-  return QDir::cleanPath(folder + QStringLiteral("/kalvo2/window.conf"));
+  const QString config = desktopUserFolder(home, xdgConfigHome, QStringLiteral(".config"));
+  if (config.isEmpty()) return {};
+  return QDir::cleanPath(config + QStringLiteral("/kalvo2/window.conf"));
 }
 
 KeptWindowPlace::KeptWindowPlace(QString group)
