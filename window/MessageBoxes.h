@@ -1,8 +1,8 @@
 #pragma once
 // The game's modal boxes: a question with Yes and No (warning or
 // confirmation), a plain notice with OK, and the error box. They belong to
-// the main window and stay above it, since the window itself stays above
-// all others; their nested event loop keeps the window's timers ticking.
+// the main window and open over it, writing at the notebook's scale; their
+// nested event loop keeps the window's timers ticking.
 // Each opens among the window's open boxes, under an id of its own
 // (OpenBoxes.h).
 
