@@ -62,6 +62,8 @@ measure() {  # screen factor mode
 first=
 for c in "${cases[@]}"; do
   IFS=: read -r screen factor mode <<<"$c"
+  # Without a scale factor the second field is the mode.
+  [ -n "$mode" ] || { mode=$factor; factor=1; }
   for ((i = 0; i < runs; i++)); do measure "$screen" "$factor" "$mode"; done >"$out/rss"
   rss=$(cut -d' ' -f1 <"$out/rss" | median)
   own=$(cut -d' ' -f2 <"$out/rss" | median)
