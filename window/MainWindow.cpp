@@ -39,8 +39,10 @@ MainWindow::MainWindow(std::filesystem::path dataFolder, QSize expected)
   const QRect area = primaryWorkArea();
   const QRect first = expected.isEmpty() ? firstStartPlace(area)
                                          : QRect(placeInWorkArea(area, expected), expected);
-  expected = first.size();
-  pictureScale_ = pictureScaleFor(scaleToFill(expected) * primaryRatio());
+  // The controls are placed and given their fonts at the scale they are
+  // shown at, not at the notebook's own size and then all again.
+  page_->setScale(scaleToFill(first.size()));
+  pictureScale_ = pictureScaleFor(page_->scale() * primaryRatio());
   readStartUpPicturesAhead();
   useGameFaceEverywhere();
   setUpWindow();
