@@ -27,8 +27,7 @@ qreal scaleToFill(QSize window) {
 }
 
 QRect notebookArea(QSize window) {
-  const qreal scale = scaleToFill(window);
-  const QSize size(scaledEdge(WindowWidth, scale), scaledEdge(WindowHeight, scale));
+  const QSize size = windowAtScale(scaleToFill(window));
   return {QPoint((window.width() - size.width()) / 2, (window.height() - size.height()) / 2),
           size};
 }
