@@ -21,11 +21,17 @@ using strong::standing;
 struct Holdings {
   std::array<Wide, FirmCount + 1> shares{};
   Wide cash = 0;
+
+  friend bool operator==(const Holdings&, const Holdings&) = default;
 };
 
 class Trader {
  public:
-  Trader(const TableView& view, MoveHalf half) : view_(view), half_(half), board_(strong::boardOf(view)) {}
+  Trader(const TableView& view, MoveHalf half)
+      : view_(view),
+        half_(half),
+        board_(strong::boardOf(view)),
+        worth_(strong::liquidWorth(board_, board_.me)) {}
 
   TradePlan plan() {
     const Holdings now = current();
@@ -36,8 +42,13 @@ class Trader {
       const Holdings from = best;
       for (double part : {0.5, 0.2})
         for (int source = 0; source <= FirmCount; ++source)
-          for (int target = 0; target <= FirmCount; ++target)
-            if (source != target) consider(shifted(from, source, target, part), best, bestScore);
+          for (int target = 0; target <= FirmCount; ++target) {
+            if (source == target) continue;
+            // Most shifts move nothing (a holding the seat has not, money
+            // it has not); the round's start was weighed already.
+            const Holdings h = shifted(from, source, target, part);
+            if (h != from) consider(h, best, bestScore);
+          }
       if (best.shares == from.shares) break;
     }
     return planFor(best);
@@ -58,14 +69,14 @@ class Trader {
 
   // Everything in money, in one firm, or half each in two firms.
   std::vector<Holdings> starts() const {
-    const Wide worth = strong::liquidWorth(board_, board_.me);
     std::vector<Holdings> starts;
     Holdings money;
-    money.cash = worth;
+    money.cash = worth_;
     starts.push_back(money);
-    for (int f = 1; f <= FirmCount; ++f) starts.push_back(buying(money, f, worth));
+    for (int f = 1; f <= FirmCount; ++f) starts.push_back(buying(money, f, worth_));
     for (int f = 1; f <= FirmCount; ++f)
-      for (int g = f + 1; g <= FirmCount; ++g) starts.push_back(buying(buying(money, f, worth / 2), g, worth / 2));
+      for (int g = f + 1; g <= FirmCount; ++g)
+        starts.push_back(buying(buying(money, f, worth_ / 2), g, worth_ / 2));
     return starts;
   }
 
@@ -81,8 +92,7 @@ class Trader {
 
   // Part of the worth moved from one holding (0: the money) to another.
   Holdings shifted(Holdings h, int source, int target, double part) const {
-    const auto worth = static_cast<double>(strong::liquidWorth(board_, board_.me));
-    const Wide amount = static_cast<Wide>(worth * part);
+    const Wide amount = static_cast<Wide>(static_cast<double>(worth_) * part);
     if (source != 0) {
       const auto i = static_cast<std::size_t>(source);
       const Wide n = std::min(h.shares[i], (amount + rate(source) - 1) / rate(source));
@@ -97,7 +107,7 @@ class Trader {
 
   // Holdings already weighed as the best are not weighed again.
   void consider(const Holdings& h, Holdings& best, double& bestScore) {
-    if (h.shares == best.shares && h.cash == best.cash) return;
+    if (h == best) return;
     const double s = score(h);
     if (s > bestScore + 1e-9) {
       best = h;
@@ -152,6 +162,7 @@ class Trader {
   const TableView& view_;
   MoveHalf half_;
   Board board_;
+  Wide worth_;  // everything the seat has, counted at the rates
 };
 
 }  // namespace
