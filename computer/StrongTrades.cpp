@@ -14,7 +14,6 @@ namespace {
 
 using strong::Board;
 using strong::Purse;
-using strong::standing;
 
 // Holdings the seat means to have after a half-move's trading, and the money
 // that stays over, all counted at the rates.
@@ -142,9 +141,9 @@ class Trader {
     const Board b = boardWith(h);
     const Int after = view_.movesAfterThis();
     if (half_ == MoveHalf::BeforeEvent) return strong::afterOwnEvent(b, after);
-    if (after == 0) return standing(b, 0);
     // The next rival's event, as the rule names; the outlooks stand for the
-    // moves after it.
+    // moves after it. There is one: strongTrades plans nothing after the
+    // last move's event.
     const int next = b.me % b.seats + 1;
     return strong::afterRivalsEvent(b, next, after - 1);
   }
