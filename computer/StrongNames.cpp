@@ -19,36 +19,38 @@ struct Names {
 
 // Every way to name the firms, each firm once: the best for the seat.
 void searchNames(const Board& board, const std::vector<RateChange>& changes, std::size_t i, Firms excluded,
-                 std::vector<int>& named, Int moves, Names& best) {
+                 std::vector<int>& named, const Horizon& ahead, Names& best) {
   if (i == changes.size()) {
-    const double score = standing(board, moves);
+    const double score = standing(board, ahead);
     if (best.firms.empty() || score > best.score) best = {named, score};
     return;
   }
   for (int f = 1; f <= FirmCount; ++f) {
     if (excluded & bit(f)) continue;
     named.push_back(f);
-    searchNames(changed(board, f, changes[i]), changes, i + 1, excluded | bit(f), named, moves, best);
+    searchNames(changed(board, f, changes[i]), changes, i + 1, excluded | bit(f), named, ahead, best);
     named.pop_back();
   }
 }
 
-Names bestNames(const Board& board, const std::vector<RateChange>& changes, Firms excluded, Int moves) {
+Names bestNames(const Board& board, const std::vector<RateChange>& changes, Firms excluded,
+                const Horizon& ahead) {
   Names best;
   std::vector<int> named;
-  searchNames(board, changes, 0, excluded, named, moves, best);
+  searchNames(board, changes, 0, excluded, named, ahead, best);
   return best;
 }
 
 // One name after another, each the best on its own: quick enough to look
 // ahead with.
-double greedyNames(Board board, const std::vector<RateChange>& changes, Firms excluded, Int moves) {
+double greedyNames(Board board, const std::vector<RateChange>& changes, Firms excluded,
+                   const Horizon& ahead) {
   for (std::size_t i = 0; i < changes.size(); ++i) {
     int bestFirm = 0;
     double bestScore = 0;
     for (int f = 1; f <= FirmCount; ++f) {
       if (excluded & bit(f)) continue;
-      const double score = standing(changed(board, f, changes[i]), moves);
+      const double score = standing(changed(board, f, changes[i]), ahead);
       if (bestFirm == 0 || score > bestScore) {
         bestFirm = f;
         bestScore = score;
@@ -57,7 +59,7 @@ double greedyNames(Board board, const std::vector<RateChange>& changes, Firms ex
     board = changed(board, bestFirm, changes[i]);
     excluded |= bit(bestFirm);
   }
-  return standing(board, moves);
+  return standing(board, ahead);
 }
 
 // What one share of a candidate gains by the change, as the game's rule
@@ -73,8 +75,8 @@ Wide ruleGain(const RateChange& change, Int rate) {
 }
 
 double namedByRule(const Board& board, int mover, const std::vector<RateChange>& changes, std::size_t i,
-                   Firms excluded, Int moves) {
-  if (i == changes.size()) return standing(board, moves);
+                   Firms excluded, const Horizon& ahead) {
+  if (i == changes.size()) return standing(board, ahead);
   int top = 0;
   Wide topScore = 0, lowScore = 0;
   for (int f = 1; f <= FirmCount; ++f) {
@@ -93,13 +95,14 @@ double namedByRule(const Board& board, int mover, const std::vector<RateChange>&
     lowScore = std::min(lowScore, score);
   }
   if (topScore != lowScore)
-    return namedByRule(changed(board, top, changes[i]), mover, changes, i + 1, excluded | bit(top), moves);
+    return namedByRule(changed(board, top, changes[i]), mover, changes, i + 1, excluded | bit(top),
+                       ahead);
   // All alike: the rule draws a firm, each as likely.
   double total = 0;
   int counted = 0;
   for (int f = 1; f <= FirmCount; ++f) {
     if (excluded & bit(f)) continue;
-    total += namedByRule(changed(board, f, changes[i]), mover, changes, i + 1, excluded | bit(f), moves);
+    total += namedByRule(changed(board, f, changes[i]), mover, changes, i + 1, excluded | bit(f), ahead);
     ++counted;
   }
   return total / counted;
@@ -109,21 +112,22 @@ double namedByRule(const Board& board, int mover, const std::vector<RateChange>&
 
 // The seat's standing once `mover` has had his market event, naming as the
 // rule names.
-double afterRivalsEvent(const Board& board, int mover, Int moves) {
+double afterRivalsEvent(const Board& board, int mover, const Horizon& ahead) {
   double total = 0;
   for (const EventCase& c : eventCases(2))
     for (int f = 1; f <= FirmCount; ++f) {
-      total += c.odds / FirmCount * namedByRule(changed(board, f, c.eventFirm), mover, c.named, 0, bit(f), moves);
+      total += c.odds / FirmCount *
+               namedByRule(changed(board, f, c.eventFirm), mover, c.named, 0, bit(f), ahead);
     }
   return total;
 }
 
 // The seat's standing after its own market event, naming the best it can.
-double afterOwnEvent(const Board& board, Int moves) {
+double afterOwnEvent(const Board& board, const Horizon& ahead) {
   double total = 0;
   for (const EventCase& c : eventCases(1))
     for (int f = 1; f <= FirmCount; ++f)
-      total += c.odds / FirmCount * greedyNames(changed(board, f, c.eventFirm), c.named, bit(f), moves);
+      total += c.odds / FirmCount * greedyNames(changed(board, f, c.eventFirm), c.named, bit(f), ahead);
   return total;
 }
 
@@ -131,7 +135,7 @@ double afterOwnEvent(const Board& board, Int moves) {
 
 std::vector<int> strongNames(const TableView& view, const NamingTask& task) {
   return strong::bestNames(strong::boardOf(view), task.changes, strong::firmsOf(task.excluded),
-                           view.movesAfterThis())
+                           strong::Horizon(view.movesAfterThis()))
       .firms;
 }
 

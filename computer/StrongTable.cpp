@@ -120,13 +120,14 @@ constexpr Int LastRounds = 2;
 
 }  // namespace
 
-double standing(const Board& board, Int moves) {
-  const OutlookRow& row = outlooksAfter(moves);
+double standing(const Board& board, const Horizon& ahead) {
   std::array<ShareOutlook, FirmCount + 1> outlook{};
   for (int f = 1; f <= FirmCount; ++f)
-    outlook[static_cast<std::size_t>(f)] = outlookIn(row, board.rates[static_cast<std::size_t>(f)]);
+    outlook[static_cast<std::size_t>(f)] =
+        outlookIn(ahead.outlooks, board.rates[static_cast<std::size_t>(f)]);
   const std::array<double, MaxPlayers + 1> mean = meansOf(board, outlook);
-  if (moves <= LastRounds * board.seats) return chanceAgainstEach(board, mean, outlook, moves);
+  if (ahead.moves <= LastRounds * board.seats)
+    return chanceAgainstEach(board, mean, outlook, ahead.moves);
   double richest = 0;
   for (int q = 1; q <= board.seats; ++q)
     if (q != board.me) richest = std::max(richest, mean[static_cast<std::size_t>(q)]);

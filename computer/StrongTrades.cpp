@@ -27,10 +27,10 @@ struct Holdings {
 class Trader {
  public:
   Trader(const TableView& view, MoveHalf half)
-      : view_(view),
-        half_(half),
+      : half_(half),
         board_(strong::boardOf(view)),
-        worth_(strong::liquidWorth(board_, board_.me)) {}
+        worth_(strong::liquidWorth(board_, board_.me)),
+        ahead_(view.movesAfterThis() - (half == MoveHalf::AfterEvent ? 1 : 0)) {}
 
   TradePlan plan() {
     const Holdings now = current();
@@ -139,13 +139,9 @@ class Trader {
 
   double score(const Holdings& h) const {
     const Board b = boardWith(h);
-    const Int after = view_.movesAfterThis();
-    if (half_ == MoveHalf::BeforeEvent) return strong::afterOwnEvent(b, after);
-    // The next rival's event, as the rule names; the outlooks stand for the
-    // moves after it. There is one: strongTrades plans nothing after the
-    // last move's event.
+    if (half_ == MoveHalf::BeforeEvent) return strong::afterOwnEvent(b, ahead_);
     const int next = b.me % b.seats + 1;
-    return strong::afterRivalsEvent(b, next, after - 1);
+    return strong::afterRivalsEvent(b, next, ahead_);
   }
 
   TradePlan planFor(const Holdings& h) const {
@@ -158,10 +154,14 @@ class Trader {
     return plan;
   }
 
-  const TableView& view_;
   MoveHalf half_;
   Board board_;
   Wide worth_;  // everything the seat has, counted at the rates
+  // Before the event, the moves after this one; after it, the next rival's
+  // event is weighed on its own and the outlooks stand for the moves after
+  // that. There is one: strongTrades plans nothing after the last move's
+  // event.
+  strong::Horizon ahead_;
 };
 
 }  // namespace

@@ -31,10 +31,20 @@ Board boardOf(const TableView& view);
 // holder is paid the dividend or pays the penalty.
 void moveRate(Board& board, int firm, Int raw);
 
-// How the seat stands against its rivals when `moves` moves remain, from
-// the shares' outlooks: the fortune it can expect less the richest rival's;
-// in the last two rounds, the log of its chance to end richer than each.
-double standing(const Board& board, Int moves);
+// The moves that remain after a table the seat weighs, and the shares'
+// outlooks over them: looked up once for a whole search, which weighs many
+// tables at the same distance from the end.
+struct Horizon {
+  explicit Horizon(Int moves) : moves(moves), outlooks(outlooksAfter(moves)) {}
+  Int moves;
+  const OutlookRow& outlooks;
+};
+
+// How the seat stands against its rivals when `ahead.moves` moves remain,
+// from the shares' outlooks: the fortune it can expect less the richest
+// rival's; in the last two rounds, the log of its chance to end richer than
+// each.
+double standing(const Board& board, const Horizon& ahead);
 
 // What the seat holds in all when everything is sold at the rates.
 Wide liquidWorth(const Board& board, int seat);
@@ -50,7 +60,7 @@ Firms firmsOf(const std::vector<int>& firms);
 // The seat's standing, on average over the market events to come: once
 // `mover`, a rival, has had his, naming as the game's rule names; or once
 // the seat has had its own, naming the best it can.
-double afterRivalsEvent(const Board& board, int mover, Int moves);
-double afterOwnEvent(const Board& board, Int moves);
+double afterRivalsEvent(const Board& board, int mover, const Horizon& ahead);
+double afterOwnEvent(const Board& board, const Horizon& ahead);
 
 }  // namespace kalvo::strong
