@@ -102,7 +102,7 @@ LevelsRead readLevelsFile(const GameFolders& folders, std::string_view fileName)
   if (read.fault == ReadFault::Missing) return {};
   if (!read.ok()) return {{}, readProblem(read, LevelsFileSize)};
   try {
-    return {TLevelsFile::decode(read.bytes), {}};
+    return {TLevelsFile::decode(read.bytes), {}, true};
   } catch (const FileError& e) {
     return {{}, e.what()};
   }

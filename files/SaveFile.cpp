@@ -178,8 +178,7 @@ TSaveFile::Written TSaveFile::saveSlot(const GameFolders& folders, const TSaveFi
     const std::string bytes = readFileStart(path, SavedGamesFile, SaveFileSize);
     if (bytes.size() == SaveFileSize) written.games = decode(bytes);
   }
-  if (const LevelsRead read = readLevelsFile(folders, SavedLevelsFile);
-      read.fault.empty() && fileExists(folders.pathOf(SavedLevelsFile)))
+  if (const LevelsRead read = readLevelsFile(folders, SavedLevelsFile); read.taken)
     written.levels = read.levels;
   written.games.storeSlot(slot, name, game, typingInterval);
   written.games.writeFile(folders);

@@ -69,7 +69,8 @@ class TLevelsFile {
 // were kept. Never throws; reads at most one byte more than a levels file.
 struct LevelsRead {
   TLevelsFile levels;
-  std::string fault;  // empty when the file was read or is not there
+  std::string fault;   // empty when the file was read or is not there
+  bool taken = false;  // a levels file lay there and was read
 };
 LevelsRead readLevelsFile(const GameFolders& folders, std::string_view fileName);
 

@@ -165,6 +165,7 @@ class LevelsOnDisk : public ::testing::Test {
 TEST_F(LevelsOnDisk, AMissingFileIsNoFault) {
   const LevelsRead read = readLevelsFile(here(), SavedLevelsFile);
   EXPECT_EQ(read.fault, "");
+  EXPECT_FALSE(read.taken);
   EXPECT_EQ(read.levels, TLevelsFile());
 }
 
@@ -172,6 +173,7 @@ TEST_F(LevelsOnDisk, AGoodFileIsRead) {
   folder.write(SavedLevelsFile, slot2File());
   const LevelsRead read = readLevelsFile(here(), SavedLevelsFile);
   EXPECT_EQ(read.fault, "");
+  EXPECT_TRUE(read.taken);
   EXPECT_EQ(read.levels.levelsOf(2, 0xA1B2C3D4u)[1], L::Strong);
 }
 
@@ -206,6 +208,7 @@ TEST_F(LevelsOnDisk, WhatCannotBeTakenIsIgnoredWithItsReason) {
     c.put(p);
     const LevelsRead read = readLevelsFile(here(), SavedLevelsFile);
     EXPECT_EQ(read.fault, c.says) << c.what;
+    EXPECT_EQ(read.taken, !*c.says) << c.what;
     const L seat1 = *c.says ? L::Rule : L::Strong;
     EXPECT_EQ(read.levels.levelsOf(2, 0xA1B2C3D4u)[1], seat1) << c.what;
   }
@@ -241,7 +244,8 @@ TEST_F(LevelsOnDisk, ASaveWritesTheRecordAsEverAndTheLevelsBesideIt) {
 }
 
 // Another game's save into the other slots stays, the levels with it; a
-// levels file that cannot be taken is replaced from what the panel knew.
+// levels file that cannot be taken, or none, is replaced from what the
+// panel knew.
 TEST_F(LevelsOnDisk, ASaveKeepsTheOtherSlotsLevels) {
   TSaveFile::saveSlot(here(), TSaveFile(), TLevelsFile(), 1, "Первая",
                       twoSeats(1, levels({L::Beginner})), Typing);
@@ -261,6 +265,13 @@ TEST_F(LevelsOnDisk, ASaveKeepsTheOtherSlotsLevels) {
   EXPECT_EQ(again.fault, "");
   EXPECT_EQ(again.levels.levelsOf(1, after.fingerprint(1)), levels({L::Beginner}));
   EXPECT_EQ(again.levels.levelsOf(2, after.fingerprint(2)), SeatLevels()) << "not known";
+
+  fs::remove(path(SavedLevelsFile));
+  TSaveFile::saveSlot(here(), after, known, 4, "Четвёртая", twoSeats(4, levels({})), Typing);
+  const TSaveFile last = TSaveFile::readFile(here());
+  EXPECT_EQ(readLevelsFile(here(), SavedLevelsFile).levels.levelsOf(1, last.fingerprint(1)),
+            levels({L::Beginner}))
+      << "no levels file";
 }
 
 // A game saved over by a program that keeps no levels plays at the rule.
