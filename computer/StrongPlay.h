@@ -1,8 +1,9 @@
 #pragma once
 // The pieces of the strong level's thinking, shared by its trading and its
-// naming and open to its tests: the table as it stands in the seat's mind,
-// how a change of a rate falls on every holder, how the seat weighs a table
-// against its rivals, and what it can expect of a market event to come.
+// naming, and by nothing outside the level: the table as it stands in the
+// seat's mind, how a change of a rate falls on every holder, how the seat
+// weighs a table against its rivals, and what it can expect of a market
+// event to come.
 
 #include <array>
 #include <vector>
