@@ -9,10 +9,11 @@
 namespace kalvo {
 
 // Removes the new files of saved.kvf, records.kvf and kept.kvf, and of the
-// levels beside the games, left in the player's folder. Only a regular file under such a name goes; a link, a
-// folder or any other file stays. A folder that another running game writes
-// in now (it holds the folder's lock while it writes) is left as it is and
-// cleaned at a later start; nothing here is ever reported.
+// levels beside the games, left in the player's folder. Only a regular file
+// under such a name goes; a link, a folder or any other file stays. A folder
+// that another running game writes in now (it holds the folder's lock while
+// it writes) is left as it is and cleaned at a later start; nothing here is
+// ever reported.
 void removeLeftovers(const GameFolders& folders);
 
 }  // namespace kalvo
