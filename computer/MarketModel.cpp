@@ -2,38 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <deque>
 #include <mutex>
 
 namespace kalvo {
 
-Int halvedRate(Int rate) {
-  Wide half = rate / 2;
-  if (rate % 2 != 0 && half % 2 != 0) half += rate > 0 ? 1 : -1;  // a half goes to even
-  if (half % 10 > 0) half += 5;
-  return static_cast<Int>(half);
-}
-
 Int changedRate(const RateChange& change, Int rate) {
   switch (change.op) {
     case RateChange::Op::Add: return rate + change.sum;
     case RateChange::Op::Double: return 2 * rate;
-    case RateChange::Op::Halve: return halvedRate(rate);
+    case RateChange::Op::Halve: return halved(rate);
   }
   return rate;
-}
-
-Limited withinLimits(Int rate) {
-  if (rate > HighestRate) {
-    const Int tens = rate - HighestRate;
-    Int dividend = tens / 10;
-    const Int rest = tens % 10;
-    if (rest > 5 || (rest == 5 && dividend % 2 != 0)) ++dividend;  // halves to even
-    return {HighestRate, dividend, 0};
-  }
-  if (rate < LowestRate) return {LowestRate, 0, std::abs(rate)};
-  return {rate, 0, 0};
 }
 
 namespace {

@@ -10,17 +10,6 @@ constexpr Int RublesConverted = 30000000;
 constexpr Int CurrencyForRubles = 300000;
 constexpr Int CurrencyBlock = 1000;
 
-// x / 10 to the nearest integer, a half going to the even neighbour.
-Wide tenthRoundedToEven(Wide x) {
-  Wide q = x / 10, r = x % 10;
-  if (r < 0) {  // keep the remainder positive
-    q -= 1;
-    r += 10;
-  }
-  if (r > 5 || (r == 5 && q % 2 != 0)) ++q;
-  return q;
-}
-
 Int narrow(Wide x) { return static_cast<Int>(x); }  // callers keep x within range
 
 }  // namespace
@@ -76,32 +65,19 @@ Purchase tryPurchase(TPlayer& player, int firm, Int rate, Int count) {
   return Purchase::Made;
 }
 
-Int halved(Int rate) {
-  Wide half = rate / 2;
-  if (rate % 2 != 0 && half % 2 != 0) half += rate > 0 ? 1 : -1;  // a half goes to even
-  if (half % 10 > 0) half += 5;
-  return narrow(half);
-}
-
 void applyRateLimits(GameState& game, int firm) {
   Int& rate = game.Rates[firm].Rate;
-  if (rate > HighestRate) {
-    const Wide perShare = tenthRoundedToEven(Wide{rate} - HighestRate);
-    for (int p = 1; p <= game.PlayerCount; ++p) {
-      TPlayer& player = game.Players[p];
-      creditRubles(player, perShare * player.Shares[firm]);
-    }
-    rate = HighestRate;
-  }
-  if (rate < LowestRate) {
-    const Wide perShare = rate < 0 ? -Wide{rate} : Wide{rate};
-    for (int p = 1; p <= game.PlayerCount; ++p) {
-      TPlayer& player = game.Players[p];
-      const Wide loss = perShare * player.Shares[firm];
+  const Limited limited = withinLimits(rate);
+  if (limited.rate == rate) return;
+  for (int p = 1; p <= game.PlayerCount; ++p) {
+    TPlayer& player = game.Players[p];
+    if (rate > HighestRate) creditRubles(player, Wide{limited.dividend} * player.Shares[firm]);
+    if (rate < LowestRate) {
+      const Wide loss = Wide{limited.penalty} * player.Shares[firm];
       player.Rubles = loss > player.Rubles ? 0 : narrow(player.Rubles - loss);
     }
-    rate = LowestRate;
   }
+  rate = limited.rate;
 }
 
 }  // namespace kalvo

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameState.h"
+#include "RateLimits.h"
 
 namespace kalvo {
 
@@ -33,10 +34,6 @@ bool trySale(TPlayer& player, int firm, Int rate, Int count);
 // second. Paid as payForShares pays.
 enum class Purchase { Made, CannotPay, TooMany };
 Purchase tryPurchase(TPlayer& player, int firm, Int rate, Int count);
-
-// A halved rate: the half rounded to even, then raised by 5 when it does not
-// end in 0, so that a multiple of 10 stays one (110 -> 60, 10 -> 10).
-Int halved(Int rate);
 
 // How the console tells the change of the event firm's rate, as the
 // event's kind, variant and first amount make it ("вырос на 100 ед.    ").

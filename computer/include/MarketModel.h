@@ -9,25 +9,12 @@
 #include <vector>
 
 #include "ComputerLevels.h"
+#include "RateLimits.h"
 
 namespace kalvo {
 
-// A halved rate as the game halves: the half rounded to even, raised by 5
-// when it does not end in 0 (110 -> 60, 10 -> 10).
-Int halvedRate(Int rate);
-
 // The rate after the change, before the limits.
 Int changedRate(const RateChange& change, Int rate);
-
-// What the limits make of a rate: back within 10..310, a dividend of one
-// ruble a share for each 10 above 310 (halves to even), a penalty of the
-// rate below zero for each share below 10.
-struct Limited {
-  Int rate = 0;
-  Int dividend = 0;  // rubles a share
-  Int penalty = 0;   // rubles a share, taken from the rubles only
-};
-Limited withinLimits(Int rate);
 
 // One way a market event can fall, with its odds: the event firm's change
 // and the changes of the firms its mover then names (one, or X, Y and Z).
