@@ -80,9 +80,10 @@ int main(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i)
     if (!readOption(o, argv[i])) {
-      std::fprintf(stderr,
-                   "usage: kalvo_strength [--level=L] [--against=M] [--seats=N] [--games=G] [--moves=K] "
-                   "[--seed=S]\n  L, M: beginner, rule or strong\n");
+      std::fprintf(
+          stderr,
+          "usage: kalvo_strength [--level=L] [--against=M] [--seats=N] [--games=G] [--moves=K] "
+          "[--seed=S]\n  L, M: beginner, rule or strong\n");
       return 2;
     }
   kalvo::test::Simulation simulation;
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
               100.0 * wins / o.games, low, high);
   const double median = moveTimes.empty() ? 0 : moveTimes[moveTimes.size() / 2];
   const double largest = moveTimes.empty() ? 0 : moveTimes.back();
-  std::printf("decisions of %s: median %.2f ms, largest %.2f ms\n", o.levelName.c_str(), median, largest);
+  std::printf("decisions of %s: median %.2f ms, largest %.2f ms\n", o.levelName.c_str(), median,
+              largest);
   return 0;
 }

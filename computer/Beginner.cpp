@@ -14,7 +14,8 @@ namespace {
 constexpr Int FailingRate = 50;  // a firm this low looks lost to a beginner
 
 bool rises(const RateChange& change) {
-  return change.op == RateChange::Op::Double || (change.op == RateChange::Op::Add && change.sum > 0);
+  return change.op == RateChange::Op::Double ||
+         (change.op == RateChange::Op::Add && change.sum > 0);
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ constexpr Int MostMoves = 640;
 class Outlooks {
  public:
   Outlooks() {
-    for (int i = 0; i < OutlookSteps; ++i) table_[0][static_cast<std::size_t>(i)] = {static_cast<double>(rateOf(i)), 0, 0};
+    for (int i = 0; i < OutlookSteps; ++i)
+      table_[0][static_cast<std::size_t>(i)] = {static_cast<double>(rateOf(i)), 0, 0};
   }
 
   const OutlookRow& row(Int moves) {
@@ -69,7 +70,8 @@ class Outlooks {
     while (static_cast<Int>(table_.size()) <= moves) {
       const OutlookRow& last = table_.back();
       OutlookRow next{};
-      for (int i = 0; i < OutlookSteps; ++i) next[static_cast<std::size_t>(i)] = step(cases, last, rateOf(i));
+      for (int i = 0; i < OutlookSteps; ++i)
+        next[static_cast<std::size_t>(i)] = step(cases, last, rateOf(i));
       table_.push_back(next);
     }
     return table_[static_cast<std::size_t>(moves)];
@@ -99,7 +101,8 @@ class Outlooks {
   }
 
   std::mutex mutex_;
-  std::deque<OutlookRow> table_ = std::deque<OutlookRow>(1);  // a deque keeps rows in place as it grows
+  // A deque keeps its rows in place as it grows.
+  std::deque<OutlookRow> table_ = std::deque<OutlookRow>(1);
 };
 
 Outlooks& outlooks() {

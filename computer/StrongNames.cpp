@@ -18,8 +18,8 @@ struct Names {
 };
 
 // Every way to name the firms, each firm once: the best for the seat.
-void searchNames(const Board& board, const std::vector<RateChange>& changes, std::size_t i, Firms excluded,
-                 std::vector<int>& named, const Horizon& ahead, Names& best) {
+void searchNames(const Board& board, const std::vector<RateChange>& changes, std::size_t i,
+                 Firms excluded, std::vector<int>& named, const Horizon& ahead, Names& best) {
   if (i == changes.size()) {
     const double score = standing(board, ahead);
     if (best.firms.empty() || score > best.score) best = {named, score};
@@ -28,7 +28,8 @@ void searchNames(const Board& board, const std::vector<RateChange>& changes, std
   for (int f = 1; f <= FirmCount; ++f) {
     if (excluded & bit(f)) continue;
     named.push_back(f);
-    searchNames(changed(board, f, changes[i]), changes, i + 1, excluded | bit(f), named, ahead, best);
+    searchNames(changed(board, f, changes[i]), changes, i + 1, excluded | bit(f), named, ahead,
+                best);
     named.pop_back();
   }
 }
@@ -74,8 +75,8 @@ Wide ruleGain(const RateChange& change, Int rate) {
   return change.sum;
 }
 
-double namedByRule(const Board& board, int mover, const std::vector<RateChange>& changes, std::size_t i,
-                   Firms excluded, const Horizon& ahead) {
+double namedByRule(const Board& board, int mover, const std::vector<RateChange>& changes,
+                   std::size_t i, Firms excluded, const Horizon& ahead) {
   if (i == changes.size()) return standing(board, ahead);
   int top = 0;
   Wide topScore = 0, lowScore = 0;
@@ -84,7 +85,8 @@ double namedByRule(const Board& board, int mover, const std::vector<RateChange>&
     const Wide gain = ruleGain(changes[i], board.rates[static_cast<std::size_t>(f)]);
     Wide score = 0;
     for (int q = 1; q <= board.seats; ++q) {
-      const Wide g = board.purse[static_cast<std::size_t>(q)].shares[static_cast<std::size_t>(f)] * gain;
+      const Wide g =
+          board.purse[static_cast<std::size_t>(q)].shares[static_cast<std::size_t>(f)] * gain;
       score += q == mover ? g * (board.seats - 1) : -g;
     }
     if (top == 0) lowScore = score;
@@ -102,7 +104,8 @@ double namedByRule(const Board& board, int mover, const std::vector<RateChange>&
   int counted = 0;
   for (int f = 1; f <= FirmCount; ++f) {
     if (excluded & bit(f)) continue;
-    total += namedByRule(changed(board, f, changes[i]), mover, changes, i + 1, excluded | bit(f), ahead);
+    total +=
+        namedByRule(changed(board, f, changes[i]), mover, changes, i + 1, excluded | bit(f), ahead);
     ++counted;
   }
   return total / counted;
@@ -127,7 +130,8 @@ double afterOwnEvent(const Board& board, const Horizon& ahead) {
   double total = 0;
   for (const EventCase& c : eventCases(1))
     for (int f = 1; f <= FirmCount; ++f)
-      total += c.odds / FirmCount * greedyNames(changed(board, f, c.eventFirm), c.named, bit(f), ahead);
+      total +=
+          c.odds / FirmCount * greedyNames(changed(board, f, c.eventFirm), c.named, bit(f), ahead);
   return total;
 }
 

@@ -20,7 +20,8 @@ Board boardOf(const TableView& view) {
   for (int f = 1; f <= FirmCount; ++f) board.rates[static_cast<std::size_t>(f)] = view.rates[f];
   for (int q = 1; q <= view.seats; ++q) {
     Purse& purse = board.purse[static_cast<std::size_t>(q)];
-    for (int f = 1; f <= FirmCount; ++f) purse.shares[static_cast<std::size_t>(f)] = view.seat[q].shares[f];
+    for (int f = 1; f <= FirmCount; ++f)
+      purse.shares[static_cast<std::size_t>(f)] = view.seat[q].shares[f];
     purse.rubles = view.seat[q].rubles;
     purse.currency = view.seat[q].currency;
   }
@@ -73,7 +74,8 @@ double logChance(double z) {
 
 // The fortunes' means when `moves` moves remain, seat 1 first; a penalty
 // takes rubles only, and no more than there are.
-std::array<double, MaxPlayers + 1> meansOf(const Board& board, const std::array<ShareOutlook, FirmCount + 1>& outlook) {
+std::array<double, MaxPlayers + 1> meansOf(const Board& board,
+                                           const std::array<ShareOutlook, FirmCount + 1>& outlook) {
   std::array<double, MaxPlayers + 1> mean{};
   for (int q = 1; q <= board.seats; ++q) {
     const Purse& purse = board.purse[static_cast<std::size_t>(q)];
@@ -84,7 +86,8 @@ std::array<double, MaxPlayers + 1> meansOf(const Board& board, const std::array<
       penalties += s * outlook[static_cast<std::size_t>(f)].penalty;
     }
     const auto rubles = static_cast<double>(purse.rubles);
-    mean[static_cast<std::size_t>(q)] = rubles + static_cast<double>(RublesPerCurrency * purse.currency) +
+    mean[static_cast<std::size_t>(q)] = rubles +
+                                        static_cast<double>(RublesPerCurrency * purse.currency) +
                                         held - std::min(std::max(rubles, 0.0), penalties);
   }
   return mean;
@@ -107,8 +110,9 @@ double chanceAgainstEach(const Board& board, const std::array<double, MaxPlayers
                                          rival.shares[static_cast<std::size_t>(f)]);
       spread += d * d * outlook[static_cast<std::size_t>(f)].variance;
     }
-    total += logChance((mean[static_cast<std::size_t>(board.me)] - mean[static_cast<std::size_t>(q)]) /
-                       std::sqrt(spread));
+    total +=
+        logChance((mean[static_cast<std::size_t>(board.me)] - mean[static_cast<std::size_t>(q)]) /
+                  std::sqrt(spread));
   }
   return total;
 }

@@ -147,7 +147,8 @@ class Trader {
   TradePlan planFor(const Holdings& h) const {
     TradePlan plan;
     for (int f = 1; f <= FirmCount; ++f) {
-      const Wide d = h.shares[static_cast<std::size_t>(f)] - mine().shares[static_cast<std::size_t>(f)];
+      const Wide d =
+          h.shares[static_cast<std::size_t>(f)] - mine().shares[static_cast<std::size_t>(f)];
       if (d < 0) plan.sell[f] = static_cast<Int>(-d);
       if (d > 0) plan.buy[f] = static_cast<Int>(d);
     }

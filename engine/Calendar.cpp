@@ -38,7 +38,8 @@ constexpr std::array kSeasons = {
 
 bool inSeason(std::string_view firm, int month) {
   for (const Season& s : kSeasons)
-    if (s.firm == firm) return month >= 1 && month <= 12 && s.months[static_cast<std::size_t>(month)];
+    if (s.firm == firm)
+      return month >= 1 && month <= 12 && s.months[static_cast<std::size_t>(month)];
   return false;
 }
 

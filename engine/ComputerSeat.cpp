@@ -90,7 +90,8 @@ void ComputerSeat::nameFirms(const EventRow& row) {
   for (int i = 0; i < row.namedCount; ++i) {
     std::vector<int> excluded = {game_.EventFirm};
     if (several) excluded = {game_.EventFirm, game_.AiFirmX, game_.AiFirmY};
-    const int f = nameFirm(row.named[static_cast<std::size_t>(i)].step, std::move(excluded), several);
+    const int f =
+        nameFirm(row.named[static_cast<std::size_t>(i)].step, std::move(excluded), several);
     if (several) *remembered[i] = static_cast<Byte>(f);
   }
 }
@@ -118,7 +119,8 @@ void ComputerSeat::tradeByPlan(ComputerLevel level) {
   const int p = game_.CurPlayer;
   const MoveHalf half = game_.Mode == mode::SellBuy2 ? MoveHalf::AfterEvent : MoveHalf::BeforeEvent;
   const TableView view = viewOf(game_, p);
-  const TradePlan plan = level == ComputerLevel::Strong ? strongTrades(view, half) : beginnerTrades(view, half);
+  const TradePlan plan =
+      level == ComputerLevel::Strong ? strongTrades(view, half) : beginnerTrades(view, half);
   TPlayer& player = game_.Players[p];
   for (int f = 1; f <= FirmCount; ++f) {
     const Int n = plan.sell[f];
@@ -127,7 +129,8 @@ void ComputerSeat::tradeByPlan(ComputerLevel level) {
   }
   for (int f = 1; f <= FirmCount; ++f) {
     const Int n = plan.buy[f];
-    game_.AiWork = n > 0 && tryPurchase(player, f, game_.Rates[f].Rate, n) == Purchase::Made ? n : 0;
+    game_.AiWork =
+        n > 0 && tryPurchase(player, f, game_.Rates[f].Rate, n) == Purchase::Made ? n : 0;
     board_.show();
   }
 }
@@ -152,7 +155,8 @@ void ComputerSeat::planNames(const EventRow& row, int from, std::vector<int> exc
     }
   }
   const TableView view = viewOf(game_, game_.CurPlayer);
-  plannedNames_ = level == ComputerLevel::Strong ? strongNames(view, task) : beginnerNames(view, task);
+  plannedNames_ =
+      level == ComputerLevel::Strong ? strongNames(view, task) : beginnerNames(view, task);
 }
 
 }  // namespace kalvo

@@ -39,7 +39,8 @@ void TMain::EndGame() {
     return;
   }
   for (int place = 1; place <= RecordPlaces; ++place)
-    display.setText(recordLabel(place), recordLine(table.places[static_cast<std::size_t>(place - 1)]));
+    display.setText(recordLabel(place),
+                    recordLine(table.places[static_cast<std::size_t>(place - 1)]));
 }
 
 }  // namespace kalvo

@@ -110,7 +110,8 @@ SavedGame TSaveFile::loadSlot(int slot) const {
     TPlayer& player = g.players[p];
     player.Name = checkedText(bytes_, at, PlayerName::capacity, fileName_, slot, "имя игрока");
     for (int f = 1; f <= FirmCount; ++f)
-      player.Shares[f] = bytes::readInt(bytes_, at + SharesOffset + 4 * static_cast<std::size_t>(f - 1));
+      player.Shares[f] =
+          bytes::readInt(bytes_, at + SharesOffset + 4 * static_cast<std::size_t>(f - 1));
     player.Rubles = bytes::readInt(bytes_, at + RublesOffset);
     player.Currency = bytes::readInt(bytes_, at + CurrencyOffset);
     player.IsComputer = static_cast<Byte>(bytes_[at + ComputerOffset]);
@@ -127,7 +128,8 @@ void TSaveFile::storeSlot(int slot, const std::string& name, const GameState& ga
     const TPlayer& player = game.Players[p];
     bytes::writeText(bytes_, at, PlayerName::capacity, player.Name);
     for (int f = 1; f <= FirmCount; ++f)
-      bytes::writeInt(bytes_, at + SharesOffset + 4 * static_cast<std::size_t>(f - 1), player.Shares[f]);
+      bytes::writeInt(bytes_, at + SharesOffset + 4 * static_cast<std::size_t>(f - 1),
+                      player.Shares[f]);
     bytes::writeInt(bytes_, at + RublesOffset, player.Rubles);
     bytes::writeInt(bytes_, at + CurrencyOffset, player.Currency);
     bytes_[at + ComputerOffset] = static_cast<char>(player.IsComputer);

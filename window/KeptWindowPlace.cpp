@@ -60,8 +60,9 @@ QString windowSettingsFile(const QString& home, const QString& xdgConfigHome) {
 }
 
 KeptWindowPlace::KeptWindowPlace(QString group)
-    : KeptWindowPlace(std::move(group), windowSettingsFile(qEnvironmentVariable("HOME"),
-                                                           qEnvironmentVariable("XDG_CONFIG_HOME"))) {}
+    : KeptWindowPlace(std::move(group),
+                      windowSettingsFile(qEnvironmentVariable("HOME"),
+                                         qEnvironmentVariable("XDG_CONFIG_HOME"))) {}
 
 KeptWindowPlace::KeptWindowPlace(QString group, QString file)
     : group_(std::move(group)), file_(std::move(file)) {}

@@ -29,7 +29,8 @@ bool OpenBoxes::close(int id) {
 }
 
 QMessageBox* OpenBoxes::find(int id) const {
-  const auto it = std::find_if(open_.begin(), open_.end(), [id](const Open& o) { return o.id == id; });
+  const auto it =
+      std::find_if(open_.begin(), open_.end(), [id](const Open& o) { return o.id == id; });
   return it == open_.end() ? nullptr : it->box.data();
 }
 

@@ -53,7 +53,8 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringLis
 void RadioGroup::scaleChanged(qreal scale) {
   const int margin = scaledLength(6, scale);
   grid_->setContentsMargins(margin, 0, margin, 0);
-  for (QRadioButton* item : shared_) item->setFont(withPixels(font(), pixelsOf(font()) - 2 * scale));
+  for (QRadioButton* item : shared_)
+    item->setFont(withPixels(font(), pixelsOf(font()) - 2 * scale));
 }
 
 void RadioGroup::setCaption(const QString& caption) {

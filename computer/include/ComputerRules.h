@@ -34,7 +34,8 @@ int chooseFirm(const GameState& game, int p, const std::vector<int>& candidates,
                const std::function<Int(int)>& change);
 
 // A rule for naming firms, chooseFirm or another one to play against it.
-using FirmChooser = std::function<int(const GameState& game, int p, const std::vector<int>& candidates,
-                                      const std::function<Int(int)>& change)>;
+using FirmChooser =
+    std::function<int(const GameState& game, int p, const std::vector<int>& candidates,
+                      const std::function<Int(int)>& change)>;
 
 }  // namespace kalvo

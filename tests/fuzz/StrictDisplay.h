@@ -87,7 +87,9 @@ class StrictDisplay : public Display {
   void watchBox(const std::string& text, BoxKind kind, bool) override { messageBox(text, kind); }
   int nextBoxId() const override { return lastBoxId_ + 1; }
   // As the window: only a box that is open closes.
-  bool closeBox(int id) override { return std::find(open_.begin(), open_.end(), id) != open_.end(); }
+  bool closeBox(int id) override {
+    return std::find(open_.begin(), open_.end(), id) != open_.end();
+  }
   void processPendingEvents() override {}
   WorkArea workArea() const override { return {WindowWidth, WindowHeight}; }
   void closeWindow() override {}

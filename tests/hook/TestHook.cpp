@@ -167,7 +167,9 @@ void TestHook::peekBox() {
 
 void TestHook::tellWindow() {
   const QRect area = window_.geometry();
-  const char* state = window_.isFullScreen() ? "full" : window_.isMaximized() ? "maximised" : "normal";
+  const char* state = window_.isFullScreen()  ? "full"
+                      : window_.isMaximized() ? "maximised"
+                                              : "normal";
   say("window " + std::to_string(area.x()) + ' ' + std::to_string(area.y()) + ' ' +
       std::to_string(area.width()) + ' ' + std::to_string(area.height()) + ' ' + state);
 }

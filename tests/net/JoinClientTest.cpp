@@ -248,7 +248,8 @@ struct NestingDisplay : FakeDisplay {
     forget(id);
   }
   bool closeBox(int id) override {
-    const auto it = std::find_if(loops.begin(), loops.end(), [id](const Waiting& w) { return w.id == id; });
+    const auto it =
+        std::find_if(loops.begin(), loops.end(), [id](const Waiting& w) { return w.id == id; });
     if (it == loops.end()) return false;
     it->loop->quit();
     forget(id);

@@ -43,8 +43,9 @@ TEST_F(Calendar, AFebruaryStartNeverPassesThe28th) {
   random.queue({1, 27});
   main.ClndrTimer();
   EXPECT_EQ(date(), "28 . 2 . 2002");
-  EXPECT_EQ(std::vector<int>(random.ranges().begin() + static_cast<long>(before), random.ranges().end()),
-            (std::vector<int>{12, 28}));
+  EXPECT_EQ(
+      std::vector<int>(random.ranges().begin() + static_cast<long>(before), random.ranges().end()),
+      (std::vector<int>{12, 28}));
 }
 
 TEST_F(Calendar, TurnsMonthsAndYears) {

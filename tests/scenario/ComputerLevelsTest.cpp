@@ -51,7 +51,8 @@ TEST(StrongSeat, DecidesTheSameWhateverTheDrawsToCome) {
   };
   for (const std::vector<int>& event : events) {
     StrongTable a, b;
-    const auto queue = [](StrongTable& t, const std::vector<int>& draws, std::initializer_list<int> toCome) {
+    const auto queue = [](StrongTable& t, const std::vector<int>& draws,
+                          std::initializer_list<int> toCome) {
       for (int d : draws) t.random.queue({d});
       t.play({}, toCome);
     };
@@ -59,7 +60,8 @@ TEST(StrongSeat, DecidesTheSameWhateverTheDrawsToCome) {
     queue(b, event, {0, 1, 0, 5, 2, 0, 0, 4});
     ASSERT_EQ(a.main.game().MoveNo, 2) << "the move was played";
     EXPECT_EQ(a.main.game().Players, b.main.game().Players) << "event " << event[0];
-    for (int f = 1; f <= FirmCount; ++f) EXPECT_EQ(a.main.game().Rates[f].Rate, b.main.game().Rates[f].Rate);
+    for (int f = 1; f <= FirmCount; ++f)
+      EXPECT_EQ(a.main.game().Rates[f].Rate, b.main.game().Rates[f].Rate);
     EXPECT_EQ(a.drawsTaken(), event.size()) << "it drew nothing but the event";
     EXPECT_NE(a.main.game().Players[1], StrongTable().main.game().Players[1]) << "it did trade";
   }

@@ -59,7 +59,9 @@ class UnderFire {
 
  private:
   const GameState& game() const { return run_.main.game(); }
-  std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(clicks_); }
+  std::size_t pick(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(clicks_);
+  }
   bool coin(double p) { return std::bernoulli_distribution(p)(clicks_); }
 
   void clickEverything() {

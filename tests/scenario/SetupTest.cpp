@@ -230,8 +230,9 @@ TEST_F(Setup, TheComputersItemChosenAgainStepsTheSeatsLevel) {
 TEST_F(Setup, TheRowsHintTellsTheLevel) {
   players(2);
   const Control row{Ctl::PlayerKindGroup, 2};
-  EXPECT_EQ(display.state(row).hint,
-            "Кто играет за игрока 2. Уровень компьютера меняется, если щёлкнуть «Компьютер» ещё раз");
+  EXPECT_EQ(
+      display.state(row).hint,
+      "Кто играет за игрока 2. Уровень компьютера меняется, если щёлкнуть «Компьютер» ещё раз");
   display.choose(row, 0);
   display.choose(row, 0);
   EXPECT_EQ(display.state(row).hint,

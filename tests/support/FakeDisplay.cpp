@@ -106,7 +106,8 @@ void FakeDisplay::place(Control c, const Placement& p) {
 }
 
 void FakeDisplay::create(const NewControl& wanted) {
-  if (controls_.count(wanted.id)) throw std::logic_error("created twice: " + controlName(wanted.id));
+  if (controls_.count(wanted.id))
+    throw std::logic_error("created twice: " + controlName(wanted.id));
   ControlState s;
   s.text = wanted.text;
   s.shown = wanted.shown;

@@ -120,7 +120,8 @@ using Planner = TradePlan (*)(const TableView&, MoveHalf);
 
 // Every sale, then every purchase, through a player's own checks.
 TEST(ComputerLevels, TradePlansPassAPlayersChecks) {
-  const std::pair<const char*, Planner> levels[] = {{"beginner", beginnerTrades}, {"strong", strongTrades}};
+  const std::pair<const char*, Planner> levels[] = {{"beginner", beginnerTrades},
+                                                    {"strong", strongTrades}};
   for (const auto& [level, planner] : levels)
     for (const TableCase& t : tables())
       for (MoveHalf half : {MoveHalf::BeforeEvent, MoveHalf::AfterEvent}) {
@@ -128,12 +129,14 @@ TEST(ComputerLevels, TradePlansPassAPlayersChecks) {
         t.set(view);
         const TradePlan plan = planner(view, half);
         TPlayer player = playerOf(view.seat[view.me]);
-        const std::string where = std::string(level) + ", " + t.name + (half == MoveHalf::AfterEvent ? ", after" : "");
+        const std::string where =
+            std::string(level) + ", " + t.name + (half == MoveHalf::AfterEvent ? ", after" : "");
         // A count of 0 is no trade at all.
         for (int f = 1; f <= FirmCount; ++f) {
           EXPECT_GE(plan.sell[f], 0) << where;
           if (plan.sell[f] > 0) {
-            EXPECT_TRUE(trySale(player, f, view.rates[f], plan.sell[f])) << where << ": sale of firm " << f;
+            EXPECT_TRUE(trySale(player, f, view.rates[f], plan.sell[f]))
+                << where << ": sale of firm " << f;
           }
         }
         for (int f = 1; f <= FirmCount; ++f) {
@@ -156,14 +159,16 @@ TEST(ComputerLevels, NamesArePermittedFirms) {
   using Op = RateChange::Op;
   const NamingTask tasks[] = {
       task({{Op::Add, -30}, {Op::Add, -20}, {Op::Add, -10}}, {3}),
-      task({{Op::Add, -20}, {Op::Add, -10}}, {3, 1}),  // a player named X, then left it to the computer
+      // A player named X, then left the seat to the computer.
+      task({{Op::Add, -20}, {Op::Add, -10}}, {3, 1}),
       task({{Op::Add, -10}}, {6, 2, 5}),
       task({{Op::Halve}}, {1}),
       task({{Op::Double}}, {6}),
       task({{Op::Add, 60}}, {4}),
       task({{Op::Add, -60}}, {2}),
   };
-  const std::pair<const char*, Namer> levels[] = {{"beginner", beginnerNames}, {"strong", strongNames}};
+  const std::pair<const char*, Namer> levels[] = {{"beginner", beginnerNames},
+                                                  {"strong", strongNames}};
   for (const auto& [level, namer] : levels)
     for (const TableCase& t : tables())
       for (const NamingTask& k : tasks) {
@@ -174,7 +179,8 @@ TEST(ComputerLevels, NamesArePermittedFirms) {
         std::set<int> seen(k.excluded.begin(), k.excluded.end());
         for (int f : names) {
           EXPECT_TRUE(f >= 1 && f <= FirmCount) << level << ", " << t.name;
-          EXPECT_TRUE(seen.insert(f).second) << level << ", " << t.name << ": firm " << f << " not permitted";
+          EXPECT_TRUE(seen.insert(f).second)
+              << level << ", " << t.name << ": firm " << f << " not permitted";
         }
       }
 }
@@ -233,7 +239,8 @@ TEST(StrongLevel, TradesIntoTheCheapFirm) {
     const Int bought = plan.buy[6];
     EXPECT_GE(bought * 10, StartRubles) << "at least every ruble it had";
     Wide left = StartRubles;
-    for (int f = 1; f <= FirmCount; ++f) left += Wide{plan.sell[f]} * view.rates[f] - Wide{plan.buy[f]} * view.rates[f];
+    for (int f = 1; f <= FirmCount; ++f)
+      left += Wide{plan.sell[f]} * view.rates[f] - Wide{plan.buy[f]} * view.rates[f];
     EXPECT_LT(left, 10) << "no ruble kept back";
   }
 }
@@ -252,7 +259,8 @@ TEST(BeginnerLevel, BuysWhatStandsHighAndDropsWhatStandsLow) {
   view.rates[5] = 250;
   const TradePlan plan = beginnerTrades(view, MoveHalf::BeforeEvent);
   EXPECT_EQ(plan.sell[1], StartShares) << "a firm at 40 looks lost";
-  EXPECT_EQ(plan.buy[5], (StartRubles + StartShares * 40) / 2 / 250) << "half its rubles on the dearest";
+  EXPECT_EQ(plan.buy[5], (StartRubles + StartShares * 40) / 2 / 250)
+      << "half its rubles on the dearest";
   using Op = RateChange::Op;
   view.seat[1].shares[3] = 40;
   view.seat[1].shares[2] = 0;

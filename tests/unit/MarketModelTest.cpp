@@ -16,7 +16,8 @@ TEST(MarketModel, ChangesRatesAsTheMarketEventDoes) {
   for (Int rate = -40; rate <= 700; rate += 5) {
     EXPECT_EQ(changedRate({RateChange::Op::Halve}, rate), applyStep(event_rows::Halved, rate, 0));
     EXPECT_EQ(changedRate({RateChange::Op::Double}, rate), applyStep(event_rows::Doubled, rate, 0));
-    EXPECT_EQ(changedRate({RateChange::Op::Add, -30}, rate), applyStep(event_rows::plus(-30), rate, 0));
+    EXPECT_EQ(changedRate({RateChange::Op::Add, -30}, rate),
+              applyStep(event_rows::plus(-30), rate, 0));
   }
 }
 

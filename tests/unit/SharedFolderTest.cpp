@@ -81,7 +81,8 @@ TEST_F(SharedFolder, TwoGamesReplacingOneFileAtOnceNeverFail) {
   const auto writer = [](char fill) {
     return [fill] {
       try {
-        for (int i = 0; i < Writes; ++i) replaceFile(here.pathOf("saved.kvf"), "saved.kvf", std::string(4688, fill));
+        for (int i = 0; i < Writes; ++i)
+          replaceFile(here.pathOf("saved.kvf"), "saved.kvf", std::string(4688, fill));
         return 0;
       } catch (const FileError&) {
         return 1;
@@ -103,7 +104,8 @@ TEST_F(SharedFolder, TwoGamesReplacingOneFileAtOnceNeverFail) {
 TEST_F(SharedFolder, ASaveKeepsTheSlotsAnotherGameSavedMeanwhile) {
   const TSaveFile panelOfA;  // A opened its panel before there was a file
   const TSaveFile afterB =
-      TSaveFile::saveSlot(here, TSaveFile(), TLevelsFile(), 2, "Борис", gameMarked(2), Typing).games;
+      TSaveFile::saveSlot(here, TSaveFile(), TLevelsFile(), 2, "Борис", gameMarked(2), Typing)
+          .games;
   const TSaveFile afterA =
       TSaveFile::saveSlot(here, panelOfA, TLevelsFile(), 1, "Анна", gameMarked(1), Typing).games;
   EXPECT_EQ(afterA.bytes(), TSaveFile::readFile(here).bytes());
@@ -132,8 +134,8 @@ TEST_F(SharedFolder, TwoGamesSavingAtOnceKeepBothSlots) {
     return [slot] {
       try {
         for (int i = 1; i <= Saves; ++i)
-          TSaveFile::saveSlot(here, TSaveFile(), TLevelsFile(), slot, "Игра " + std::to_string(slot),
-                              gameMarked(i), Typing);
+          TSaveFile::saveSlot(here, TSaveFile(), TLevelsFile(), slot,
+                              "Игра " + std::to_string(slot), gameMarked(i), Typing);
         return 0;
       } catch (const FileError&) {
         return 1;
@@ -200,7 +202,8 @@ TEST_F(SharedFolder, TheLockKeepsAnotherGameOutUntilItGoes) {
 TEST_F(SharedFolder, ALockFileThatIsNoFileIsRefused) {
   for (const auto& place :
        {std::function<void()>([] { fs::create_directory(here.pathOf(FolderLockFile)); }),
-        std::function<void()>([] { fs::create_symlink("/dev/null", here.pathOf(FolderLockFile)); })}) {
+        std::function<void()>(
+            [] { fs::create_symlink("/dev/null", here.pathOf(FolderLockFile)); })}) {
     fs::remove_all(here.pathOf(FolderLockFile));
     place();
     EXPECT_THROW(FolderLock(here, std::chrono::milliseconds(0)), FileError);

@@ -60,7 +60,8 @@ TEST_F(DeskNewspaper, PrintsOverThePrintedHeadlineAndChart) {
   const QPainterPath area = newspaperPrintArea();
   EXPECT_TRUE(area.contains(QRectF(toQt(sheet::Headline))));
   EXPECT_TRUE(area.contains(QRectF(toQt(sheet::Chart))));
-  EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(toQt(sheet::PictureSize))).contains(area.boundingRect()));
+  EXPECT_TRUE(
+      QRectF(QPointF(0, 0), QSizeF(toQt(sheet::PictureSize))).contains(area.boundingRect()));
 }
 
 // Repaints copy the page; only a new page draws it again.

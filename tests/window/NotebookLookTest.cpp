@@ -159,12 +159,14 @@ class NotebookLook : public RealGameTest<SeedSeven> {
       return;
     }
     const auto it = kept.looks.find(name);
-    ASSERT_NE(it, kept.looks.end()) << "no look " << name.toStdString() << " in " << FixturePath.toStdString();
+    ASSERT_NE(it, kept.looks.end())
+        << "no look " << name.toStdString() << " in " << FixturePath.toStdString();
     const QStringList differ = differingTiles(tiles, it->second);
     if (differ.isEmpty()) return;
     const QString path = keepShot(name, shown);
-    ADD_FAILURE() << differ.size() << " tiles differ (" << differ.join(QLatin1Char(' ')).toStdString()
-                  << "); the window showed " << path.toStdString();
+    ADD_FAILURE() << differ.size() << " tiles differ ("
+                  << differ.join(QLatin1Char(' ')).toStdString() << "); the window showed "
+                  << path.toStdString();
   }
 
   static QString keepShot(const QString& name, const QImage& shown) {

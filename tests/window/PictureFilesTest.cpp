@@ -195,8 +195,9 @@ TEST_F(WindowPictures, SixteenBitPngsLoadUpToTheLargeSetsPlace) {
 // from the top) passed the header check and came out 29 x 262145 pixels.
 TEST_F(WindowPictures, ABitmapWhoseHeaderHidesItsHeightIsRefused) {
   const QString path = QString::fromStdString(file("lying.bmp"));
-  writeBytes(path, QByteArray::fromBase64("Qk10AAAI/////zUAAAAoAAAAHQAAAP//+/8BABgAAAAAAEAIAACSoKiOm///"
-                                          "IaQA/////////////////////////////////wD/AP8A"));
+  writeBytes(path,
+             QByteArray::fromBase64("Qk10AAAI/////zUAAAAoAAAAHQAAAP//+/8BABgAAAAAAEAIAACSoKiOm///"
+                                    "IaQA/////////////////////////////////wD/AP8A"));
   const std::string error = pictureErrorOf([&] { readPicture(path); });
   EXPECT_EQ(error.rfind("Не удаётся открыть файл " + path.toStdString() + ": ", 0), 0u) << error;
 }

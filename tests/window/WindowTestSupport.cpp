@@ -126,7 +126,8 @@ void showActive(QWidget& window) {
 }
 
 void writeJpeg(const QString& path, const QImage& image, JpegColours colours, bool progressive) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "wb"));
+  std::unique_ptr<std::FILE, FileCloser> file(
+      std::fopen(QFile::encodeName(path).constData(), "wb"));
   if (!file) throw std::runtime_error("cannot write " + path.toStdString());
   jpeg_compress_struct cinfo;
   jpeg_error_mgr err;
@@ -146,7 +147,8 @@ void writeJpeg(const QString& path, const QImage& image, JpegColours colours, bo
   while (cinfo.next_scanline < cinfo.image_height) {
     const int y = static_cast<int>(cinfo.next_scanline);
     for (int x = 0; x < image.width(); ++x)
-      storePixel(image.pixel(x, y), colours, &row[static_cast<std::size_t>(x * cinfo.input_components)]);
+      storePixel(image.pixel(x, y), colours,
+                 &row[static_cast<std::size_t>(x * cinfo.input_components)]);
     JSAMPROW rows[1] = {row.data()};
     jpeg_write_scanlines(&cinfo, rows, 1);
   }
@@ -162,7 +164,8 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 
 QByteArray readBytes(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+  if (!file.open(QIODevice::ReadOnly))
+    throw std::runtime_error("cannot read " + path.toStdString());
   return file.readAll();
 }
 
@@ -176,7 +179,8 @@ QImage stripes(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      image.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, (x ^ y) * 4 % 256));
+      image.setPixel(x, y,
+                     qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, (x ^ y) * 4 % 256));
   return image;
 }
 
