@@ -99,6 +99,7 @@ struct HostServer::Peer {
   Allowance pace{0, 0};  // the messages it may send
   std::unique_ptr<Clock::Alarm> joinDeadline;
   bool waitedForDecision = false;  // its deadline was moved on for the host's decision
+  bool choosing = false;           // offered the free seats, its code taken
 };
 
 HostServer::HostServer(MirrorDisplay& mirror, EventSink& game, std::function<int()> seatToMove,
@@ -298,7 +299,9 @@ void HostServer::onNewConnection() {
 // dropped player's seat: the host's decision then has a limit of its own.
 void HostServer::onJoinDeadline(Peer& peer) {
   if (peer.seat != 0 || peer.closing) return;
-  if (!hasAsked(peer)) return refuse(peer, "Код игры не назван вовремя");
+  if (!hasAsked(peer))
+    return refuse(peer, peer.choosing ? "Место в игре не выбрано вовремя"
+                                      : "Код игры не назван вовремя");
   if (peer.waitedForDecision) return refuse(peer, "Ведущий не решил вовремя, отдать ли вам место");
   peer.waitedForDecision = true;
   peer.joinDeadline->set(Clock::Ms(options_.decideWithinMs));
@@ -396,6 +399,8 @@ void HostServer::offerChoice(Peer& peer) {
   if (choice.seats.empty()) return refuse(peer, "Все места игроков за другими компьютерами заняты");
   if (choice.seats.size() == 1 && neverTaken == 1) return take(peer, firstNeverTaken);
   send(peer, choice);
+  peer.choosing = true;
+  peer.joinDeadline->set(Clock::Ms(options_.chooseWithinMs));
 }
 
 void HostServer::take(Peer& peer, int number) {

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <algorithm>
+#include <utility>
 
 #include "SystemClock.h"
 
@@ -168,7 +169,9 @@ void JoinClient::onMessage(const QByteArray& bytes) {
     if (seat_ != 0)
       return end(QStringLiteral(
           "Ведущий игры прислал неверные данные (выбор места, когда место уже дано)"));
-    // The player is asked once the socket's signal has returned.
+    // The player is asked once the socket's signal has returned, and takes
+    // his time: the host bounds it, and tells when it is up.
+    joinAlarm_->stop();
     QTimer::singleShot(0, this, [this, c = *choice] { chooseSeat(c); });
     return;
   }
@@ -205,8 +208,11 @@ void JoinClient::chooseSeat(const SeatChoice& choice) {
   for (const FreeSeat& free : choice.seats) {
     std::string question = "Вы играете за игрока " + free.name + " ?";
     if (free.dropped) question += "\rОн отключился: ведущий игры должен согласиться.";
-    if (display_.messageBox(question, BoxKind::Confirmation) != Answer::Yes) continue;
+    seatQuestion_ = display_.nextBoxId();
+    const Answer answer = display_.messageBox(question, BoxKind::Confirmation);
+    seatQuestion_ = 0;
     if (ended_) return;
+    if (answer != Answer::Yes) continue;
     send(Join{ProtocolVersion, code_.toStdString(), token_, free.seat});
     awaitHost(joinTimeLimit_);  // the seat's welcome is awaited as the first was
     return;
@@ -294,6 +300,9 @@ void JoinClient::end(const QString& reason, bool hostLeft) {
   hostLeft_ = hostLeft;
   joinAlarm_->stop();
   while (!openBoxes_.empty()) closeBox(openBoxes_.back().id);
+  // A question the connection no longer waits for is not left open under
+  // the box that tells why.
+  if (seatQuestion_ != 0) display_.closeBox(std::exchange(seatQuestion_, 0));
   steps_.clear();
   socket_->abort();
   // Told in a box of its own once the socket's signal has returned.

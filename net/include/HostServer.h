@@ -52,6 +52,9 @@ class HostServer : public QObject {
     // A joiner who asked for a dropped player's seat waits this long for
     // the host's decision, as long as the joined window waits for it.
     int decideWithinMs = 120000;
+    // A joiner offered the free seats by name chooses within this: a player
+    // reads the question, so the join's ten seconds are too short for it.
+    int chooseWithinMs = 120000;
     int pingEveryMs = 5000;
     int silentForMs = 20000;     // no word from a peer for so long: dropped
     int wrongCodeLockMs = 1000;  // doubles with every wrong code, up to a minute

@@ -151,6 +151,7 @@ class JoinClient : public QObject, public EventSink {
   Allowance boxes_{BoxesPerSecond, 2.0 * BoxesPerSecond};
   std::string seatName_;
   bool hostAsked_ = false;
+  int seatQuestion_ = 0;  // the box of the question which seat is his, while it is open
   EventSink* localKeys_ = nullptr;
   std::string byeReason_;
   bool byeHostLeft_ = false;

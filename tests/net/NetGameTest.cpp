@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "Loopback.h"
 
 namespace kalvo::net::test {
@@ -14,7 +17,7 @@ class NetGame : public Loopback {
   // Boris plays seat 1 from another computer, Anna seat 2 at the host.
   void SetUp() override {
     host.startUp();
-    serve({{1, "Борис"}});
+    serve({{1, "Борис"}}, options);
     boris = join();
     ASSERT_EQ(boris->client.seat(), 1);
     EXPECT_EQ(boris->client.seatName(), "Борис");
@@ -25,7 +28,16 @@ class NetGame : public Loopback {
     caughtUp(*boris);
   }
 
+  HostServer::Options options;
   std::unique_ptr<Joiner> boris;
+};
+
+// A host whose joiners have less time to choose their seat than the host
+// waits for a word from a peer: the clock can then run past the choice's
+// limit while no ping needs an answer.
+class NetGameChoosing : public NetGame {
+ protected:
+  NetGameChoosing() { options.chooseWithinMs = options.silentForMs - 5000; }
 };
 
 TEST_F(NetGame, APlayerAtAnotherComputerPlaysAWholeMove) {
@@ -133,6 +145,50 @@ TEST_F(NetGame, AJoinerWhoAskedForADroppedSeatWaitsForTheHostsDecision) {
   clock.advance(Clock::Ms(HostServer::Options{}.joinWithinMs));
   clock.advance(Clock::Ms(HostServer::Options{}.decideWithinMs));
   ASSERT_TRUE(waitFor([&] { return server->askedSeat() == 0; }));
+}
+
+// A player offered the free seats reads the question before he answers: he
+// may take longer than the join's ten seconds, up to the choice's own
+// limit, and when that is up the question closes under the box that says so.
+TEST_F(NetGameChoosing, AJoinerMayTakeHisTimeOverWhichSeatIsHis) {
+  const std::string question =
+      "Вы играете за игрока Борис ?\rОн отключился: ведущий игры должен согласиться.";
+  boris->client.dropConnection();
+  ASSERT_TRUE(waitFor([&] { return server->seatWaited(1); }));
+  // The question stays open while the clock runs; the player then answers
+  // Yes, unless the connection ended meanwhile.
+  const auto askedFor = [&](Clock::Ms thinking, bool untilEnded) {
+    auto j = std::make_unique<Joiner>(clock);
+    j->display.answerNext([&, thinking, untilEnded, j = j.get()] {
+      clock.advance(thinking);
+      settle();
+      if (untilEnded) {
+        EXPECT_TRUE(waitFor([&] { return !j->client.endReason().isEmpty(); }));
+      }
+      return Answer::Yes;
+    });
+    j->client.join(url(), Code);
+    return j;
+  };
+
+  auto thoughtful = askedFor(Clock::Ms(options.joinWithinMs + 1000), false);
+  ASSERT_TRUE(waitFor([&] { return server->askedSeat() == 1; }))
+      << thoughtful->client.endReason().toStdString();
+  EXPECT_EQ(thoughtful->display.boxes().front().text, question);
+  EXPECT_TRUE(thoughtful->client.endReason().isEmpty());
+  server->admit(1, false);
+  ASSERT_TRUE(waitFor([&] { return !thoughtful->client.endReason().isEmpty(); }));
+
+  auto away = askedFor(Clock::Ms(options.chooseWithinMs + 1000), true);
+  ASSERT_TRUE(waitFor([&] { return away->display.boxes().size() >= 2; }));
+  EXPECT_EQ(away->client.endReason(), "Место в игре не выбрано вовремя");
+  EXPECT_EQ(server->askedSeat(), 0);
+  const auto& boxes = away->display.boxes();
+  const auto asked = std::find_if(boxes.begin(), boxes.end(),
+                                  [&](const FakeDisplay::Box& b) { return b.text == question; });
+  ASSERT_NE(asked, boxes.end());
+  EXPECT_EQ(away->display.closedBoxes(), std::vector<int>{asked->id})
+      << "the question is closed, not left open under the reason";
 }
 
 TEST_F(NetGame, WhenTheHostLeavesTheJoinedWindowSaysSoAndCloses) {
